@@ -1,0 +1,190 @@
+// Standard number text, print zones and text-to-number conversion.
+#include "common/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace common {
+namespace {
+
+// Decimal digits and exponent of |value| rounded half away from zero to `digits`
+// significant digits: value = 0.d1d2... x 10^(exponent + 1), written as d1.d2... E exponent.
+struct Decimal {
+  std::string digits;  // no trailing zeros; empty for zero
+  int exponent = 0;
+};
+
+Decimal RoundDecimal(double magnitude, int digits) {
+  Decimal result;
+  if (magnitude == 0.0 || !std::isfinite(magnitude)) {
+    return result;
+  }
+  // Forty digits are exact for the ties that can occur in single and double precision
+  // values of ordinary size; rounding is done here by hand so that ties go away from zero.
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.40e", magnitude);
+  std::string mantissa;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') {
+      mantissa.push_back(*p);
+    }
+  }
+  int exponent = std::atoi(p + 1);
+  std::string kept = mantissa.substr(0, static_cast<size_t>(digits));
+  if (mantissa[static_cast<size_t>(digits)] >= '5') {
+    int i = digits - 1;
+    while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
+      kept[static_cast<size_t>(i)] = '0';
+      --i;
+    }
+    if (i < 0) {
+      kept.insert(kept.begin(), '1');
+      kept.pop_back();
+      ++exponent;
+    } else {
+      ++kept[static_cast<size_t>(i)];
+    }
+  }
+  while (!kept.empty() && kept.back() == '0') {
+    kept.pop_back();
+  }
+  result.digits = kept;
+  result.exponent = exponent;
+  return result;
+}
+
+}  // namespace
+
+std::string NumberTextDigits(double value, int digits) {
+  if (std::isnan(value)) {
+    return " NaN";
+  }
+  if (std::isinf(value)) {
+    return value < 0 ? "-Inf" : " Inf";
+  }
+  const std::string sign = value < 0 ? "-" : " ";
+  Decimal d = RoundDecimal(std::fabs(value), digits);
+  if (d.digits.empty()) {
+    return " 0";
+  }
+  std::string text;
+  const int e = d.exponent;
+  const int n = static_cast<int>(d.digits.size());
+  if (e >= -2 && e < digits) {
+    if (e >= 0) {
+      if (n <= e + 1) {
+        text = d.digits;
+        text.append(static_cast<size_t>(e + 1 - n), '0');
+      } else {
+        text.assign(d.digits, 0, static_cast<size_t>(e + 1));
+        text.push_back('.');
+        text.append(d.digits, static_cast<size_t>(e + 1));
+      }
+    } else {
+      text.assign(".");
+    text.append(static_cast<size_t>(-e - 1), '0');
+    text.append(d.digits);
+    }
+  } else {
+    text = d.digits.substr(0, 1);
+    if (n > 1) {
+      text.push_back('.');
+      text.append(d.digits, 1);
+    }
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", e < 0 ? '-' : '+',
+                  e < 0 ? -e : e);
+    text += exponentText;
+  }
+  std::string signedText = sign;
+  signedText.append(text);
+  return signedText;
+}
+
+std::string NumberText(float value) { return NumberTextDigits(static_cast<double>(value), 7); }
+
+std::string JoinPrintZones(const std::vector<std::string>& texts) {
+  std::string line;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    line += texts[i];
+    if (i + 1 < texts.size() && line.size() % PrintZoneWidth != 0) {
+      line.append(PrintZoneWidth - line.size() % PrintZoneWidth, ' ');
+    }
+  }
+  return line;
+}
+
+std::string PrintLine(const std::vector<float>& values) {
+  std::vector<std::string> texts;
+  texts.reserve(values.size());
+  for (float v : values) {
+    texts.push_back(NumberText(v) + " ");
+  }
+  return JoinPrintZones(texts) + LineEnd;
+}
+
+double TextToNumber(std::string_view text, size_t* used) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+    ++i;
+  }
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    number.push_back(text[i++]);
+  }
+  bool anyDigit = false;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    number.push_back(text[i++]);
+    anyDigit = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    number.push_back(text[i++]);
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      number.push_back(text[i++]);
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) {
+    if (used != nullptr) {
+      *used = 0;
+    }
+    return 0.0;
+  }
+  // An exponent counts only when digits follow its marker and optional sign.
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+      exponent.push_back(text[j++]);
+    }
+    if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+        exponent.push_back(text[j++]);
+      }
+      number += exponent;
+      i = j;
+    }
+  }
+  if (used != nullptr) {
+    *used = i;
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+double TextToNumber(std::string_view text) { return TextToNumber(text, nullptr); }
+
+std::string Trim(std::string_view text) {
+  size_t b = 0;
+  size_t e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) {
+    ++b;
+  }
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) {
+    --e;
+  }
+  return std::string(text.substr(b, e - b));
+}
+
+}  // namespace common

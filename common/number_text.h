@@ -1,0 +1,49 @@
+// The standard number text of a value, the 14-column print zones of the text files and the
+// text-to-number conversion that every screen and reader uses.
+// Pure text work: no file or screen I/O here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+constexpr int PrintZoneWidth = 14;
+constexpr const char* LineEnd = "\r\n";
+
+// The standard number text of a single-precision value: rounded to 7 significant digits
+// (half away from zero), trailing zeros dropped, no zero before the point, led by a blank
+// when not negative or by "-". Fixed notation for 0.01 <= |x| < 1E+07, otherwise exponent
+// form with "E", a sign and two digits: " .5", "-2.5", " 700", " 1E+07", " 5.55E-06",
+// " .3333333", " 0".
+std::string NumberText(float value);
+
+// The same form for a double-precision value with up to `digits` significant digits
+// (1..17); fixed notation for 0.01 <= |x| < 10^digits. NumberText(v) equals
+// NumberTextDigits(v, 7) for every float v.
+std::string NumberTextDigits(double value, int digits);
+
+// Joins texts into one line of print zones: every text but the last is padded with blanks
+// to the next multiple of 14 columns (a text that ends exactly on a zone boundary is
+// followed directly by the next one). Adds no line end.
+std::string JoinPrintZones(const std::vector<std::string>& texts);
+
+// One line of numbers in the standard print form: each number text followed by one blank,
+// laid out in print zones, ended by CR LF.
+std::string PrintLine(const std::vector<float>& values);
+
+// The text-to-number conversion of the screens and readers: leading blanks skipped, an
+// optional sign, digits with an optional point and an optional exponent ("E" or "D", then
+// an optional sign and digits); conversion stops at the first character that cannot
+// continue the number. Empty or non-numeric text gives 0.
+double TextToNumber(std::string_view text);
+
+// Like TextToNumber, but reports how many characters of `text` the number used
+// (0 when there is no number at the start, after leading blanks).
+double TextToNumber(std::string_view text, size_t* used);
+
+// Removes leading and trailing blanks (spaces and tabs).
+std::string Trim(std::string_view text);
+
+}  // namespace common

@@ -1,0 +1,1 @@
+// Placeholder until the stress formulas land.
