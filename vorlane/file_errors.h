@@ -1,0 +1,48 @@
+// The file-error mechanism of vorlane: opening, reading and writing the text files that
+// screens name, with the user's messages for every failure. A failure shows its message,
+// leaves the code in VorlaneState::FileErrorCode for the caller to test and reset, and the
+// caller asks again; the design data in memory is never touched here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/console.h"
+
+namespace vorlane {
+
+struct VorlaneState;
+
+constexpr int FileNotFoundCode = 53;
+constexpr int BadFileNameCode = 64;
+constexpr int FileCreateErrorCode = 75;  // cannot be created or written (permission, disk, folder)
+
+// True when `name` can name a file: not empty after trimming, and without * ? < > | " or
+// control characters.
+bool IsValidFileName(std::string_view name);
+
+// Reads the whole file `name` (in the current folder unless it holds a path) into
+// `*contents`. A bad name shows "Bad File Name" (code 64), a missing or unreadable file
+// "File Not Found" (code 53), both with ShowMessage; returns false and sets
+// state.FileErrorCode. `*contents` is untouched on failure.
+bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                   std::string* contents);
+
+// Writes `contents` as the file `name`, replacing any file of that name only once the new
+// text is complete (a temporary file in the same folder, renamed over the old one). A bad
+// name shows "Bad File Name"; a file that cannot be created or written shows a message
+// naming it; returns false and sets state.FileErrorCode. An existing file stays as it was
+// on failure.
+bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                    const std::string& contents);
+
+// Shows `message` to the user and waits for one key: in ShowMessage's place when it fits
+// in 16 cells, else in a framed box (15 on 4, rows 21 to 23) that is cleared afterwards.
+void ShowFileMessage(toolkit::Console& console, VorlaneState& state, std::string_view message);
+
+// Ends the program for any other run-time error: restores the terminal (through the
+// console's Shutdown), prints the code on a line of its own and `message`, exits with a
+// non-zero status.
+[[noreturn]] void FatalRuntimeError(toolkit::Console& console, int code, std::string_view message);
+
+}  // namespace vorlane
