@@ -89,6 +89,9 @@ class Console {
   // cells are kept and shown again on Resume.
   virtual void Suspend() {}
   virtual void Resume() {}
+  // Gives the terminal back for good (before a fatal report or at exit); safe to call
+  // more than once.
+  virtual void Shutdown() {}
 
   const Cell& CellAt(int row, int column) const;
   // The character codes of `row`, all 80 of them.

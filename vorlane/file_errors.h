@@ -36,10 +36,6 @@ bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::st
 bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     const std::string& contents);
 
-// Shows `message` to the user and waits for one key: in ShowMessage's place when it fits
-// in 16 cells, else in a framed box (15 on 4, rows 21 to 23) that is cleared afterwards.
-void ShowFileMessage(toolkit::Console& console, VorlaneState& state, std::string_view message);
-
 // Ends the program for any other run-time error: restores the terminal (through the
 // console's Shutdown), prints the code on a line of its own and `message`, exits with a
 // non-zero status.
