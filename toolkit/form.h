@@ -1,0 +1,36 @@
+// The field editor of every input screen: a grid of fixed-width text fields with range
+// checks, and the boxed form around it. The grid uses columns 1..ncols and rows 1..nrows of
+// slots.FieldValues / FieldMin / FieldMax; ncols is the length of slots.WidthDigits, whose
+// characters give the column widths (code - 48: "6" is 6 cells, ":" 10). A field holding
+// exactly "Yes" or "No" is a Yes/No field, switched with y/n and Left/Right.
+#pragma once
+
+#include "toolkit/console.h"
+#include "toolkit/screen_slots.h"
+
+namespace toolkit {
+
+// Draws a form and edits it: a box from (left, top), 3 + length(MenuTexts[1]) + the column
+// widths (each plus one) wide, the prompts MenuTexts[1..nrows] from column left + 3,
+// headerLines (0..2) header lines centred in white 15 (MenuTexts[21], and with 2 also
+// MenuTexts[20] and [19]) above a separator line, then EditGrid on the fields, which start
+// 3 cells after the first prompt. Everything EditGrid says about keys and results holds.
+void ShowForm(Console& console, ScreenSlots& slots, float fg, float bg, float left, float top,
+              float rowStep, float nrows, float headerLines);
+
+// Edits the grid whose first field (column 1, row 1) is at screen column x0, row y0; grid
+// row r lies on y0 + (r - 1) * rowStep, one blank cell separates neighbouring columns.
+// Shows help line 0 (one row), 2 (one column) or 7 (several columns, with character 209
+// marks on row y0 - 1 just left of each column). Field texts are trimmed, padded to their
+// width and shown in fg on bg; typing overwrites, Ins/Del/Backspace shift, Left/Right move,
+// Enter and Tab/Shift-Tab go across, Up/Down go between rows. A field that was edited and
+// holds a value outside [FieldMin, FieldMax] (equal bounds: no check) keeps the cursor with
+// the message " Value must be between  lo and  hi" until corrected (vorlane only; the range
+// program checks nothing). On return slots.LastKey is "\r" (Enter on the last field),
+// PgDnKey (PgDn) or "\x1b" (Esc: at once, no check, texts as edited, callers store nothing);
+// on acceptance all texts are trimmed. With LastKey == DisplayOnlyKey on entry it draws the
+// texts untouched and returns. The cursor is hidden on return.
+void EditGrid(Console& console, ScreenSlots& slots, float fg, float bg, float x0, float y0,
+              float rowStep, float nrows);
+
+}  // namespace toolkit
