@@ -1,0 +1,33 @@
+// The three design-menu items that work on the whole design data set: reading a design
+// file, saving one, and the one-screen summary "Show Input Data" in which the main values
+// can be edited.
+#pragma once
+
+#include "toolkit/console.h"
+#include "vorlane/vorlane_state.h"
+
+namespace vorlane {
+
+// "\Read Input Data from File": asks for the file name (one-field form at column 32, row 3,
+// starting with the design file name), which becomes the design file name, and reads the
+// design from that file in the current folder. A missing file or bad name shows "File Not
+// Found" or "Bad File Name", a file that ends early or holds a wrong value shows a message
+// naming the file and the line; in every such case the design data set stays exactly as it
+// was and the form asks again. Esc leaves without reading. Returns true when a file was read.
+bool ShowReadInputData(toolkit::Console& console, VorlaneState& state);
+
+// "Sa\ve Input Data": asks for the file name (column 32, row 14), which becomes the design
+// file name, and writes the design file. The old file is replaced only by a complete new
+// one; a bad name or a file that cannot be created shows a message and the form asks again.
+// Esc writes nothing. Returns true when the file was written.
+bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state);
+
+// "Show Input \Data": clears the screen to black and lists, in a red box, the main values
+// of the design that apply to it (layers, shoulder, traffic, temperature and foundation
+// modes decide which rows appear), each editable within its bounds. On acceptance every
+// shown value is stored (the slab length entered in feet, stored in inches; month 1's
+// temperature differentials copied to all months; the k value to all months); on Esc
+// nothing is stored. Returns true when accepted.
+bool ShowInputData(toolkit::Console& console, VorlaneState& state);
+
+}  // namespace vorlane
