@@ -1,0 +1,185 @@
+// The joint analysis faulting model, in single precision as the screens have always
+// computed it.
+#include "vorlane/joint_faulting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorlane {
+namespace {
+
+constexpr float Pi = 3.14159f;
+
+// Base indicators and restraint factor by BaseType code.
+struct BaseTerms {
+  float Granular = 0.0f, AsphaltCement = 0.0f, CementTreated = 0.0f, LeanConcrete = 0.0f,
+        OpenGraded = 0.0f;
+  float Restraint = 0.0f;
+};
+
+BaseTerms BaseTermsOf(int baseType) {
+  BaseTerms b;
+  b.Granular = baseType == 1 ? 1.0f : 0.0f;
+  b.AsphaltCement = baseType == 2 ? 1.0f : 0.0f;
+  b.CementTreated = (baseType == 3 || baseType == 4) ? 1.0f : 0.0f;
+  b.LeanConcrete = baseType == 5 ? 1.0f : 0.0f;
+  b.OpenGraded = baseType == 6 ? 1.0f : 0.0f;
+  if (baseType == 1) {
+    b.Restraint = 0.8f;
+  } else if (baseType >= 2 && baseType <= 6) {
+    b.Restraint = 0.65f;
+  }
+  return b;
+}
+
+// Any shoulder but a bituminous one carries part of the joint load.
+float ShoulderTerm(const engine::EngineInput& values) {
+  return values.ShoulderType == 1 ? 0.0f : 1.0f;
+}
+
+// The k term shared by all dowel expressions.
+float SupportTerm(float k) { return 56.0f * std::pow(k, -1.809f); }
+
+// Largest bearing stress of the dowels within one radius of relative stiffness, 12 in
+// apart, under a 4050-lb share of the wheel load. The dowel count follows from l alone, so
+// a slab from a file that needs more dowels than usual gets them all.
+float MaxDowelBearingStress(float l, float z, float d, float es, float kDowel) {
+  const int dowels = static_cast<int>(std::floor(l / 12.0f)) + 1;
+  std::vector<float> weight(static_cast<size_t>(dowels));
+  float weightSum = 0.0f;
+  for (int j = 1; j <= dowels; ++j) {
+    weight[static_cast<size_t>(j - 1)] =
+        std::max(0.0f, (l - 12.0f * static_cast<float>(j - 1)) / l);
+    weightSum += weight[static_cast<size_t>(j - 1)];
+  }
+  const float inertia = std::pow(d / 2.0f, 4.0f) * Pi * 0.25f;
+  const float beta = std::pow(kDowel * d / (4.0f * es * inertia), 0.25f);
+  float largest = 0.0f;
+  for (float w : weight) {
+    const float load = 4050.0f * w / weightSum;
+    const float stress =
+        kDowel * load * (2.0f + beta * z) / (4.0f * beta * beta * beta * es * inertia);
+    largest = std::max(largest, stress);
+  }
+  return largest;
+}
+
+bool AllFinite(const std::array<float, 4>& c) {
+  return std::all_of(c.begin(), c.end(), [](float x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+JointGeometry JointFaultingGeometry(const engine::EngineInput& values) {
+  const float e = values.SlabModulus;
+  const float h = values.SlabThickness[1];
+  const float mu = values.PoissonRatio;
+  const float k = values.SubgradeModulus;
+  JointGeometry g;
+  // The slab's radius of relative stiffness; computed here in single precision like the
+  // rest of the model.
+  const float stiffness = e * h * h * h / (12.0f * (1.0f - mu * mu) * k);
+  g.StiffnessRadius = stiffness > 0.0f ? std::pow(stiffness, 0.25f) : NAN;
+  const float l = g.StiffnessRadius;
+  const BaseTerms base = BaseTermsOf(values.BaseType);
+  g.JointOpening = base.Restraint * values.SlabLength[1] *
+                   (values.ThermalCoefficient * values.TemperatureRange / 2.0f + 0.00015f);
+  g.CornerDeflection = 9000.0f * (1.1f - 7.018957f / l) / (k * l * l);
+  return g;
+}
+
+std::array<float, 4> JointFaultingCoefficients(const engine::EngineInput& values,
+                                               const JointGeometry& geometry) {
+  const float l = geometry.StiffnessRadius;
+  const float z = geometry.JointOpening;
+  const float k = values.SubgradeModulus;
+  const float nb = ShoulderTerm(values);
+  std::array<float, 4> c{};
+  if (values.Doweled == 1) {
+    for (size_t dia = 0; dia < FaultingDowelDiameters.size(); ++dia) {
+      const float stress = MaxDowelBearingStress(l, z, FaultingDowelDiameters[dia],
+                                                 values.DowelModulus, values.DowelSupportModulus);
+      const float coefficient =
+          0.003f * std::pow(stress / 1000.0f, 2.0f) + SupportTerm(k) - 0.0074f * nb;
+      c[dia] = std::max(0.0f, coefficient);
+    }
+    return c;
+  }
+  const BaseTerms base = BaseTermsOf(values.BaseType);
+  c[1] = 0.04546f + 0.05115f * base.Granular + 0.007279f * base.CementTreated +
+         0.003183f * base.AsphaltCement - 0.003714f * base.OpenGraded -
+         0.006441f * base.LeanConcrete;
+  c[0] = 0.0183f * std::pow(100.0f * z, 0.5585f) +
+         0.000619f * std::pow(100.0f * geometry.CornerDeflection, 1.7229f) +
+         0.04f * std::pow(values.FreezingIndex / 1000.0f, 1.984f) - 0.0077f * nb -
+         0.00263f * static_cast<float>(values.SubgradeSoil) -
+         0.00891f * static_cast<float>(values.Subdrains) + 0.000038f;
+  // A 1-in dowel of fixed steel (Es 29000000, K 1500000) with its load share taken from l.
+  const float inertia1 = 0.7853975f * std::pow(0.5f, 4.0f);
+  const float beta1 =
+      static_cast<float>(std::pow(1500000.0 / static_cast<double>(116000000.0f * inertia1), 0.25));
+  const float load1 = 97200.0f / (l + 12.0f);
+  const float stress1 =
+      1500000.0f * load1 * (2.0f + beta1 * z) / (116000000.0f * inertia1 * beta1 * beta1 * beta1);
+  c[2] = 0.003f * std::pow(stress1 / 1000.0f, 2.0f) + SupportTerm(k) - 0.0074f * nb;
+  return c;
+}
+
+FaultingResult FaultingAnalysis(const FaultingInputs& inputs) {
+  FaultingResult result;
+  const engine::EngineInput& v = inputs.Values;
+  result.Doweled = v.Doweled == 1;
+  result.Geometry = JointFaultingGeometry(v);
+  const float l = result.Geometry.StiffnessRadius;
+  if (!std::isfinite(l) || l <= 0.0f) {
+    result.Error =
+        "The radius of relative stiffness is undefined: check E, h, the Poisson ratio and k.";
+    return result;
+  }
+  result.Coefficients = JointFaultingCoefficients(v, result.Geometry);
+  if (!AllFinite(result.Coefficients) || !std::isfinite(result.Geometry.CornerDeflection)) {
+    result.Error =
+        "Joint faulting cannot be computed for these inputs (a value is outside "
+        "its bounds).";
+    return result;
+  }
+  const float life = std::nearbyint(v.DesignLife);
+  const int years =
+      life >= 1.0f ? static_cast<int>(std::min(life, static_cast<float>(engine::MaxDesignYears)))
+                   : 0;
+  const float e1 = inputs.EsalFirstYear;
+  const float en = inputs.EsalLastYear;
+  const std::array<float, 4>& c = result.Coefficients;
+  float cumulative = 0.0f;
+  bool cautioned = false;
+  for (int i = 1; i <= years; ++i) {
+    const float yearIndex = static_cast<float>(i);
+    // The growth divisor is 20 for every design life.
+    cumulative = cumulative + e1 + (en - e1) * yearIndex / 20.0f;
+    if (!(cumulative >= 0.0f)) {
+      result.NegativeTrafficYear = i;
+      break;
+    }
+    FaultingYear row;
+    row.Year = i;
+    row.CumulativeEsal = cumulative;
+    if (cumulative > FaultingReliableEsal && !cautioned) {
+      row.CautionBefore = true;
+      cautioned = true;
+    }
+    if (result.Doweled) {
+      for (size_t d = 0; d < c.size(); ++d) {
+        row.Faulting[d] = c[d] * std::pow(cumulative, 0.5f);
+      }
+    } else {
+      const float erosion = 10.0f * c[1] * std::pow(cumulative, 0.2076f);
+      const float pumping = std::pow(cumulative, 0.25f) * (0.00565f * erosion + c[0]);
+      const float dowelLike = c[2] * std::pow(cumulative, 0.5f);
+      row.Faulting[0] = std::max(pumping, dowelLike);
+    }
+    result.Years.push_back(row);
+  }
+  return result;
+}
+
+}  // namespace vorlane
