@@ -1,0 +1,300 @@
+// Field forms, headings, rows and trace records of the engine's output files.
+#include "engine/results_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+constexpr int ExactDigits = 60;  // enough to see every tie of a float or double of ordinary size
+
+std::string Stars(int width) { return std::string(static_cast<size_t>(width), '*'); }
+
+std::string RightJustified(const std::string& text, int width) {
+  if (static_cast<int>(text.size()) > width) {
+    return Stars(width);
+  }
+  return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
+}
+
+// The significant digits of `magnitude` (> 0) and its decimal exponent:
+// magnitude = d0.d1d2... x 10^exponent.
+void ExactDecimal(double magnitude, std::string* digits, int* exponent) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%.*e", ExactDigits, magnitude);
+  digits->clear();
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') {
+      digits->push_back(*p);
+    }
+  }
+  *exponent = std::atoi(p + 1);
+}
+
+// The first `keep` digits of `digits`, rounded half away from zero at the next digit; a
+// carry out of the first digit sets *carried and keeps the length. keep may exceed the
+// digits (zeros follow) and may be 0 (the result is "1" when the first digit rounds up).
+std::string RoundedDigits(const std::string& digits, int keep, bool* carried) {
+  *carried = false;
+  std::string kept;
+  for (int i = 0; i < keep; ++i) {
+    kept.push_back(i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)] : '0');
+  }
+  const bool roundUp =
+      keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5';
+  if (!roundUp) {
+    return kept;
+  }
+  int i = keep - 1;
+  while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
+    kept[static_cast<size_t>(i)] = '0';
+    --i;
+  }
+  if (i < 0) {
+    kept.insert(kept.begin(), '1');
+    *carried = true;
+  } else {
+    ++kept[static_cast<size_t>(i)];
+  }
+  return kept;
+}
+
+// A line of label texts: each text after the marker; every text but the last also followed
+// by the marker.
+std::string MarkedTexts(char marker, const std::vector<const char*>& texts) {
+  std::string line = " ";
+  for (size_t i = 0; i < texts.size(); ++i) {
+    line += marker;
+    line += texts[i];
+    if (i + 1 < texts.size()) {
+      line += marker;
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string IntField(int64_t value, int width) {
+  return RightJustified(std::to_string(value), width);
+}
+
+std::string FixedField(double value, int width, int decimals) {
+  if (!std::isfinite(value)) {
+    return Stars(width);
+  }
+  // Integer digits of round(|value| x 10^decimals).
+  std::string scaled = "0";
+  if (value != 0.0) {
+    std::string digits;
+    int exponent = 0;
+    ExactDecimal(std::fabs(value), &digits, &exponent);
+    const int keep = exponent + 1 + decimals;
+    if (keep >= 0) {
+      bool carried = false;
+      std::string rounded = RoundedDigits(digits, keep, &carried);
+      const size_t first = rounded.find_first_not_of('0');
+      scaled = first == std::string::npos ? "0" : rounded.substr(first);
+    }
+  }
+  const bool isZero = scaled == "0";
+  if (static_cast<int>(scaled.size()) < decimals + 1) {
+    scaled.insert(0, static_cast<size_t>(decimals + 1) - scaled.size(), '0');
+  }
+  const size_t integerLength = scaled.size() - static_cast<size_t>(decimals);
+  std::string integerPart = scaled.substr(0, integerLength);
+  if (integerPart == "0" && decimals > 0) {
+    integerPart.clear();
+  }
+  // A value that rounds to zero is printed without its sign.
+  std::string text = (value < 0.0 && !isZero) ? "-" : "";
+  text += integerPart + "." + scaled.substr(integerLength);
+  return RightJustified(text, width);
+}
+
+std::string ExpField(double value, int width, int decimals) {
+  if (!std::isfinite(value)) {
+    return Stars(width);
+  }
+  std::string mantissa(static_cast<size_t>(decimals), '0');
+  int exponent = 0;  // of the form .d1d2... x 10^exponent
+  if (value != 0.0) {
+    std::string digits;
+    int e = 0;
+    ExactDecimal(std::fabs(value), &digits, &e);
+    bool carried = false;
+    mantissa = RoundedDigits(digits, decimals, &carried);
+    exponent = e + 1;
+    if (carried) {
+      mantissa.pop_back();
+      ++exponent;
+    }
+  }
+  const bool isZero = mantissa.find_first_not_of('0') == std::string::npos;
+  std::string text = (value < 0.0 && !isZero) ? "-." : ".";
+  text += mantissa;
+  const int magnitude = std::abs(exponent);
+  char exponentText[16];
+  if (magnitude <= 99) {
+    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
+                  magnitude);
+  } else if (magnitude <= 999) {
+    std::snprintf(exponentText, sizeof exponentText, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
+  } else {
+    return Stars(width);
+  }
+  text += exponentText;
+  return RightJustified(text, width);
+}
+
+bool HasEsalColumn(const EngineInput& input) {
+  return !(input.TrafficMode == 1 && input.SpectraGivenAs != 1);
+}
+
+bool HasTransverseHeadings(const EngineInput& input) { return input.CrackingMode == 2; }
+
+std::vector<std::string> CaseHeaderLines(char marker, const EngineInput& input, float radius,
+                                         float jointSpacingFeet, int32_t slabCase) {
+  const std::string m(1, marker);
+  std::vector<std::string> lines;
+  std::string name = input.ProjectName.substr(0, 11);
+  name.resize(11, ' ');
+  lines.push_back(m + "Project Name : " + name);
+  lines.push_back(m + "      l =" + m + FixedField(jointSpacingFeet, 5, 1) + m +
+                  "  ; Slab length (feet)");
+  lines.push_back(m + "      h =" + m +
+                  FixedField(input.SlabThickness[static_cast<size_t>(slabCase)], 5, 1) + m +
+                  "  ; Slab thickness (in.)");
+  if (input.Doweled == 0) {
+    lines.push_back(" " + m + "Undoweled Joint");
+  } else {
+    lines.push_back(m + " dowdia =" + m + FixedField(input.DowelDiameter, 5, 2) + m +
+                    "  ; Dowel Diameter (in.)");
+  }
+  lines.emplace_back();
+  lines.push_back(m + "    rrs =" + m + FixedField(radius, 5, 1) + m + "  ; Radius of Relative " +
+                  "Stiffness (in.)");
+  lines.push_back(m + "l / rrs =" + m + FixedField(jointSpacingFeet * 12.0f / radius, 5, 1));
+  // The moduli are rounded to whole units the way the engine truncates: trunc(x + 0.5).
+  const auto rounded = [](float x) -> int64_t {
+    const double r = std::trunc(static_cast<double>(x) + 0.5);
+    return std::isfinite(r) && std::fabs(r) < 1e15 ? static_cast<int64_t>(r) : INT64_MAX;
+  };
+  lines.push_back(m + "     mr =" + m + IntField(rounded(input.ModulusOfRupture), 5) + m +
+                  "  ; Modulus of Rupture (psi)");
+  lines.push_back(m + "      k =" + m + IntField(rounded(input.SubgradeModulus), 5) + m +
+                  "  ; Foundation Support (pci)");
+  lines.emplace_back();
+  if (input.LayerSystem == 1) {
+    lines.push_back(" " + m + "One Layer System");
+  } else {
+    std::string line = m + "Two Layers " + (input.LayerSystem == 2 ? "(Unbonded)" : "(Bonded)");
+    line.resize(26, ' ');
+    lines.push_back(line + "Base Thickness =" + FixedField(input.BaseThickness, 5, 1) + "in.");
+  }
+  const char* shoulder = input.ShoulderType == 1   ? "Bituminous Shoulder"
+                         : input.ShoulderType == 2 ? "Tied Shoulder"
+                                                   : "Outer Widened Lane";
+  lines.push_back(" " + m + shoulder);
+  const char* model = input.FatigueModel == 1   ? "Field Slabs"
+                      : input.FatigueModel == 2 ? "Beams"
+                                                : "PCA";
+  lines.push_back(m + "Fatigue Model = " + model);
+  const char* traffic = input.TrafficMode == 0      ? "ESAL's"
+                        : input.SpectraGivenAs == 1 ? "Load Spectra (% of ADTT)"
+                                                    : "Load Spectra (No. of load repetitions)";
+  lines.push_back(m + "Traffic Data  = " + traffic);
+  lines.emplace_back();
+  lines.push_back(" " + m + "                   DAMAGE BY YEAR");
+  lines.push_back(" " + m + "                   --------------");
+  const bool esal = HasEsalColumn(input);
+  if (HasTransverseHeadings(input)) {
+    if (esal) {
+      lines.push_back(MarkedTexts(marker, {"        ", "   ESAL ", " Fatigue", "  Transverse ",
+                                           "  Fault ", " Spalling", "     PSR"}));
+      lines.push_back(MarkedTexts(
+          marker, {"    Year", "  (E+06)", " Damage ", "  Cracking(%)", " (in/jt)", "(No./mile)"}));
+    } else {
+      lines.push_back(MarkedTexts(
+          marker, {"        ", " Fatigue", "  Transverse ", "  Fault ", " Spalling", "     PSR"}));
+      lines.push_back(
+          MarkedTexts(marker, {"    Year", " Damage ", "  Cracking(%)", " (in/jt)", "(No./mile)"}));
+    }
+  } else if (esal) {
+    lines.push_back(MarkedTexts(marker, {"        ", "   ESAL ", " Fatigue", " Longitudinal"}));
+    lines.push_back(MarkedTexts(marker, {"    Year", "  (E+06)", " Damage ", " Cracking(%)"}));
+  } else {
+    lines.push_back(MarkedTexts(marker, {"    Year", "  Damage", "  Longitudinal Cracking(%)"}));
+  }
+  lines.emplace_back();
+  return lines;
+}
+
+std::string TransverseRowLine(const EngineInput& input, const YearRow& row) {
+  std::string line = IntField(row.Year, 9);
+  const bool esal = HasEsalColumn(input);
+  if (esal) {
+    line += FixedField(row.CumulativeEsal, 10, 2);
+  }
+  line += ExpField(row.CumulativeDamage, 11, 2);
+  line += "     ";
+  line += FixedField(row.CrackedPercent, 5, 1);
+  line += FixedField(row.FaultPerJoint, 13, 2);
+  line += IntField(row.SpalledJointsPerMile, 10);
+  line += FixedField(row.Psr, 13, esal ? 1 : 3);
+  return line;
+}
+
+std::string LongitudinalRowLine(const EngineInput& input, const YearRow& row) {
+  std::string line = IntField(row.Year, 9);
+  if (HasEsalColumn(input)) {
+    line += FixedField(row.CumulativeEsal, 10, 2);
+    line += ExpField(row.CumulativeDamage, 12, 2);
+    line += "     ";
+  } else {
+    line += ExpField(row.CumulativeDamage, 11, 2);
+    line += "             ";
+  }
+  line += FixedField(row.CrackedPercent, 5, 1);
+  return line;
+}
+
+std::string PageBreakLine() { return " \f"; }
+
+std::vector<std::string> TraceClimateRecord(float radius, float k, float differential,
+                                            int32_t index, int32_t dayNight) {
+  std::vector<std::string> lines(4);
+  lines.push_back("L =" + FixedField(radius, 5, 1) + "     K =" + FixedField(k, 5, 0) +
+                  "     T =" + FixedField(differential, 5, 0) + "     M =" + IntField(index, 3) +
+                  "     DN =" + IntField(dayNight, 2));
+  return lines;
+}
+
+std::vector<std::string> TraceAxleRecord(int32_t axleType, float load, float repetitions) {
+  std::vector<std::string> lines(3);
+  lines.push_back("         AXLE =" + IntField(axleType, 2) + "         LOAD =" +
+                  FixedField(load, 6, 0) + "         NREP =" + FixedField(repetitions, 10, 0));
+  return lines;
+}
+
+std::vector<std::string> TracePositionHeading(float radius, float meanDistance, float z,
+                                              float loadStress, float rupture) {
+  std::vector<std::string> lines(2);
+  lines.push_back("A =" + FixedField(radius, 4, 1) + "    DAVG =" + FixedField(meanDistance, 4, 0) +
+                  "    Z =" + FixedField(z, 4, 1) + "    LOADST =" + FixedField(loadStress, 8, 1) +
+                  "    F =" + FixedField(rupture, 7, 1));
+  lines.push_back("  Dd            SR            STRT/F   N(i)     n(i)");
+  return lines;
+}
+
+std::string TracePositionLine(float shift, float relativeY, float factor, float stress, float ratio,
+                              double allowable, float applied, float damage, float damageSum) {
+  return FixedField(shift, 5, 1) + FixedField(relativeY, 7, 3) + FixedField(factor, 7, 3) +
+         FixedField(stress, 8, 1) + FixedField(ratio, 7, 3) + ExpField(allowable, 10, 3) +
+         FixedField(applied, 9, 0) + FixedField(damage, 10, 7) + FixedField(damageSum, 13, 7);
+}
+
+}  // namespace engine
