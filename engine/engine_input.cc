@@ -1,1 +1,429 @@
-// Placeholder until the engine input reader lands.
+// The one reader and the one writer of the input groups. The engine input file, the
+// design files and the range program's copies all go through here, so the order of the
+// groups and their conditions live in one place for reading and one for writing.
+#include "engine/engine_input.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <vector>
+
+#include "common/number_text.h"
+
+namespace engine {
+namespace {
+
+// Standard axle of ESAL traffic: 18 kips on a single axle with dual tires at 100 psi.
+constexpr float StandardAxleLoad = 18.0f;
+constexpr float StandardAxlePercent = 100.0f;
+constexpr float StandardTirePressure = 100.0f;
+constexpr float StandardDualSpacing = 12.0f;
+constexpr float StandardTransverseSpacing = 88.0f;
+
+std::string Indexed(std::string_view name, int i) {
+  return std::string(name) + "[" + std::to_string(i) + "]";
+}
+
+std::string Indexed(std::string_view name, int i, int j) {
+  return Indexed(name, i) + "[" + std::to_string(j) + "]";
+}
+
+// Reads the values of one group and notes the line of its first value.
+class GroupValues {
+ public:
+  GroupValues(common::GroupReader& reader, int* line) : reader_(reader), line_(line) {
+    reader_.BeginGroup();
+  }
+
+  bool Real(float* value, std::string_view name) {
+    return reader_.ReadReal(value, name) && Noted();
+  }
+
+  bool Integer(int32_t* value, std::string_view name) {
+    return reader_.ReadInteger(value, name) && Noted();
+  }
+
+  // Reads an integer that must lie in low..high: counts that size the fixed tables.
+  bool Count(int32_t* value, std::string_view name, int32_t low, int32_t high) {
+    if (!Integer(value, name)) {
+      return false;
+    }
+    if (*value < low || *value > high) {
+      return reader_.Fail(std::string(name) + " must be " + std::to_string(low) + " to " +
+                          std::to_string(high) + ", found " + std::to_string(*value));
+    }
+    return true;
+  }
+
+ private:
+  bool Noted() {
+    if (line_ != nullptr && *line_ == 0) {
+      *line_ = reader_.Line();
+    }
+    return true;
+  }
+
+  common::GroupReader& reader_;
+  int* line_;
+};
+
+bool ReadLevels(common::GroupReader& reader, InputFlavour flavour, EngineInput& in,
+                InputLines& lines) {
+  GroupValues counts(reader, &lines.Group[7]);
+  for (int t = 0; t < AxleTypes; ++t) {
+    if (!counts.Count(&in.LevelCount[t], Indexed("LevelCount", t), 0, MaxLevels)) {
+      return false;
+    }
+  }
+  for (int t = 0; t < AxleTypes; ++t) {
+    for (int j = 1; j <= in.LevelCount[t]; ++j) {
+      GroupValues level(reader, &lines.Level[t][j]);
+      if (!level.Real(&in.LevelLoad[t][j], Indexed("LevelLoad", t, j)) ||
+          !level.Real(&in.LevelPercent[t][j], Indexed("LevelPercent", t, j)) ||
+          !level.Real(&in.LevelTirePressure[t][j], Indexed("LevelTirePressure", t, j)) ||
+          !level.Real(&in.LevelRepetitions[t][j], Indexed("LevelRepetitions", t, j))) {
+        return false;
+      }
+      if (lines.Group[8] == 0) {
+        lines.Group[8] = lines.Level[t][j];
+      }
+      // The engine has no use for the lower load and skips the rest of the line.
+      if (flavour == InputFlavour::DesignFile) {
+        if (!level.Real(&in.LevelLowerLoad[t][j], Indexed("LevelLowerLoad", t, j))) {
+          return false;
+        }
+        // A level starts no lower than the one before it ends.
+        if (j >= 2 && in.LevelLowerLoad[t][j] < in.LevelLoad[t][j - 1]) {
+          in.LevelLowerLoad[t][j] = in.LevelLoad[t][j - 1];
+        }
+      }
+    }
+  }
+  for (int t = 1; t < AxleTypes; ++t) {
+    GroupValues spacing(reader, &lines.Spacing[t]);
+    if (!spacing.Real(&in.TransverseSpacing[t], Indexed("TransverseSpacing", t)) ||
+        !spacing.Real(&in.DualSpacing[t], Indexed("DualSpacing", t)) ||
+        !spacing.Real(&in.LongitudinalSpacing[t], Indexed("LongitudinalSpacing", t))) {
+      return false;
+    }
+  }
+  lines.Group[9] = lines.Spacing[1];
+  return true;
+}
+
+bool ReadTemperatures(common::GroupReader& reader, InputFlavour flavour, EngineInput& in,
+                      InputLines& lines) {
+  if (in.TemperatureMode == 3) {
+    GroupValues count(reader, &lines.Group[10]);
+    if (!count.Count(&in.TemperatureClassCount, "TemperatureClassCount", 1, MaxClasses)) {
+      return false;
+    }
+    // The screens' split of the classes into negative and positive ones; the engine does
+    // not need it.
+    if (flavour == InputFlavour::DesignFile &&
+        (!count.Integer(&in.NegativeClassCount, "NegativeClassCount") ||
+         !count.Integer(&in.PositiveClassCount, "PositiveClassCount"))) {
+      return false;
+    }
+    for (int i = 1; i <= in.TemperatureClassCount; ++i) {
+      GroupValues cls(reader, &lines.Class[i]);
+      if (!cls.Real(&in.ClassDifferential[i], Indexed("ClassDifferential", i)) ||
+          !cls.Real(&in.ClassFrequency[i], Indexed("ClassFrequency", i))) {
+        return false;
+      }
+    }
+    lines.Group[11] = lines.Class[1];
+    return true;
+  }
+  for (int m = 1; m <= Months; ++m) {
+    GroupValues month(reader, &lines.Month[m]);
+    if (!month.Real(&in.DayDifferential[m], Indexed("DayDifferential", m)) ||
+        !month.Real(&in.NightDifferential[m], Indexed("NightDifferential", m)) ||
+        !month.Real(&in.MonthlySubgradeModulus[m], Indexed("MonthlySubgradeModulus", m)) ||
+        !month.Real(&in.MonthlyTruckPercent[m], Indexed("MonthlyTruckPercent", m))) {
+      return false;
+    }
+  }
+  lines.Group[12] = lines.Month[1];
+  return true;
+}
+
+bool ReadGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput& in,
+                InputLines& lines) {
+  reader.BeginGroup();
+  if (flavour == InputFlavour::Engine) {
+    std::string line;
+    if (!reader.ReadLineText(&line, "ProjectName")) {
+      return false;
+    }
+    line.resize(EngineNameLength, ' ');
+    in.ProjectName = line;
+  } else if (!reader.ReadTextItem(&in.ProjectName, "ProjectName")) {
+    return false;
+  }
+  lines.Group[2] = reader.Line();
+
+  GroupValues g3(reader, &lines.Group[3]);
+  if (!g3.Real(&in.ModulusOfRupture, "ModulusOfRupture") ||
+      !g3.Real(&in.RuptureVariation, "RuptureVariation") ||
+      !g3.Real(&in.DesignLife, "DesignLife")) {
+    return false;
+  }
+  // The yearly damage table holds MaxDesignYears years.
+  if (!(in.DesignLife > 0.0f && in.DesignLife <= static_cast<float>(MaxDesignYears))) {
+    return reader.Fail("DesignLife must be above 0 and at most " + std::to_string(MaxDesignYears) +
+                       " years, found" + common::NumberText(in.DesignLife));
+  }
+  if (!g3.Real(&in.OpeningAge, "OpeningAge") || !g3.Real(&in.OpeningMonth, "OpeningMonth")) {
+    return false;
+  }
+
+  GroupValues g4(reader, &lines.Group[4]);
+  if (!g4.Real(&in.DaytimeTruckPercent, "DaytimeTruckPercent") ||
+      !g4.Real(&in.AxlesPerTruck, "AxlesPerTruck") ||
+      !g4.Real(&in.WheelPathOffset, "WheelPathOffset") ||
+      !g4.Real(&in.WheelPathDeviation, "WheelPathDeviation") ||
+      !g4.Integer(&in.StrengthGainFlag, "StrengthGainFlag")) {
+    return false;
+  }
+  in.NighttimeTruckPercent = 100.0f - in.DaytimeTruckPercent;
+
+  GroupValues g5(reader, &lines.Group[5]);
+  if (!g5.Real(&in.AdttBegin, "AdttBegin") || !g5.Real(&in.AdttEnd, "AdttEnd") ||
+      !g5.Integer(&in.FatigueModel, "FatigueModel") || !g5.Real(&in.Group5Spare, "Group5Spare") ||
+      !g5.Integer(&in.FoundationMode, "FoundationMode")) {
+    return false;
+  }
+
+  GroupValues g6(reader, &lines.Group[6]);
+  if (!g6.Real(&in.EsalFirstYear, "EsalFirstYear") || !g6.Real(&in.EsalLastYear, "EsalLastYear") ||
+      !g6.Integer(&in.TrafficMode, "TrafficMode") ||
+      !g6.Integer(&in.TemperatureMode, "TemperatureMode") ||
+      !g6.Integer(&in.SpectraGivenAs, "SpectraGivenAs")) {
+    return false;
+  }
+
+  if (in.TrafficMode == 1) {
+    if (!ReadLevels(reader, flavour, in, lines)) {
+      return false;
+    }
+  } else if (flavour == InputFlavour::Engine) {
+    in.LevelLoad[0][0] = StandardAxleLoad;
+    in.LevelPercent[0][0] = StandardAxlePercent;
+    in.LevelTirePressure[0][0] = StandardTirePressure;
+    in.DualSpacing[1] = StandardDualSpacing;
+    in.TransverseSpacing[1] = StandardTransverseSpacing;
+  }
+
+  if (!ReadTemperatures(reader, flavour, in, lines)) {
+    return false;
+  }
+
+  GroupValues g13(reader, &lines.Group[13]);
+  if (!g13.Integer(&in.LayerSystem, "LayerSystem") ||
+      !g13.Integer(&in.ShoulderType, "ShoulderType") ||
+      !g13.Real(&in.AggInterlockStiffness, "AggInterlockStiffness") ||
+      !g13.Real(&in.WidenedLaneWidth, "WidenedLaneWidth")) {
+    return false;
+  }
+
+  GroupValues g14(reader, &lines.Group[14]);
+  if (!g14.Real(&in.SlabModulus, "SlabModulus") || !g14.Real(&in.BaseModulus, "BaseModulus") ||
+      !g14.Count(&in.SlabCaseCount, "SlabCaseCount", 1, MaxSlabCases) ||
+      !g14.Real(&in.BaseThickness, "BaseThickness")) {
+    return false;
+  }
+  for (int c = 1; c <= in.SlabCaseCount; ++c) {
+    GroupValues slab(reader, &lines.SlabCase[c]);
+    if (!slab.Real(&in.SlabThickness[c], Indexed("SlabThickness", c)) ||
+        !slab.Real(&in.SlabLength[c], Indexed("SlabLength", c))) {
+      return false;
+    }
+  }
+  lines.Group[15] = lines.SlabCase[1];
+
+  GroupValues g16(reader, &lines.Group[16]);
+  if (!g16.Real(&in.SubgradeModulus, "SubgradeModulus") ||
+      !g16.Real(&in.PoissonRatio, "PoissonRatio") ||
+      !g16.Real(&in.ThermalCoefficient, "ThermalCoefficient") ||
+      !g16.Real(&in.TransverseSpacing[0], "TransverseSpacing[0]")) {
+    return false;
+  }
+
+  GroupValues g17(reader, &lines.Group[17]);
+  if (!g17.Integer(&in.Doweled, "Doweled") || !g17.Integer(&in.DCracking, "DCracking") ||
+      !g17.Integer(&in.LiquidSealant, "LiquidSealant") ||
+      !g17.Integer(&in.PreformedSeal, "PreformedSeal") ||
+      !g17.Real(&in.JointStiffness, "JointStiffness")) {
+    return false;
+  }
+
+  if (in.Doweled == 1) {
+    GroupValues g18(reader, &lines.Group[18]);
+    if (!g18.Real(&in.DowelDiameter, "DowelDiameter") ||
+        !g18.Real(&in.DowelModulus, "DowelModulus") ||
+        !g18.Real(&in.DowelSupportModulus, "DowelSupportModulus")) {
+      return false;
+    }
+  }
+
+  GroupValues g19(reader, &lines.Group[19]);
+  return g19.Integer(&in.BaseType, "BaseType") && g19.Integer(&in.Subdrains, "Subdrains") &&
+         g19.Integer(&in.SubgradeSoil, "SubgradeSoil") &&
+         g19.Real(&in.TemperatureRange, "TemperatureRange") &&
+         g19.Real(&in.FreezingIndex, "FreezingIndex");
+}
+
+// The text of an integer: led by a blank when not negative, like a number text.
+std::string IntegerText(int32_t value) {
+  std::string text = std::to_string(value);
+  if (value >= 0) {
+    text.insert(text.begin(), ' ');
+  }
+  return text;
+}
+
+// One value of a written line: a number text followed by one blank.
+struct Item {
+  Item(float value) : text(common::NumberText(value) + " ") {}
+  Item(int32_t value) : text(IntegerText(value) + " ") {}
+  std::string text;
+};
+
+void AddLine(std::string& out, std::initializer_list<Item> items) {
+  std::vector<std::string> texts;
+  texts.reserve(items.size());
+  for (const Item& item : items) {
+    texts.push_back(item.text);
+  }
+  out += common::JoinPrintZones(texts);
+  out += common::LineEnd;
+}
+
+}  // namespace
+
+bool ReadInputGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput* input,
+                     InputLines* lines, std::string* error) {
+  InputLines unused;
+  InputLines& noted = lines != nullptr ? *lines : unused;
+  noted = InputLines{};
+  if (ReadGroups(reader, flavour, *input, noted)) {
+    return true;
+  }
+  if (error != nullptr) {
+    *error = reader.Error();
+  }
+  return false;
+}
+
+bool ReadEngineInputText(std::string_view text, const std::string& fileName, EngineInput* input,
+                         InputLines* lines, std::string* error) {
+  common::GroupReader reader(text, fileName);
+  EngineInput read;
+  InputLines readLines;
+  GroupValues g1(reader, &readLines.Group[1]);
+  bool ok = g1.Real(&read.EquivalencyFactor, "EquivalencyFactor") &&
+            g1.Integer(&read.TraceFlag, "TraceFlag") &&
+            g1.Integer(&read.CrackingMode, "CrackingMode");
+  if (!ok) {
+    if (error != nullptr) {
+      *error = reader.Error();
+    }
+    return false;
+  }
+  const int group1Line = readLines.Group[1];
+  if (!ReadInputGroups(reader, InputFlavour::Engine, &read, &readLines, error)) {
+    return false;
+  }
+  readLines.Group[1] = group1Line;
+  *input = read;
+  if (lines != nullptr) {
+    *lines = readLines;
+  }
+  return true;
+}
+
+bool ReadEngineInput(const std::string& path, EngineInput* input, InputLines* lines,
+                     std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    if (error != nullptr) {
+      *error = path + ": file not found";
+    }
+    return false;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) {
+    if (error != nullptr) {
+      *error = path + ": the file cannot be read";
+    }
+    return false;
+  }
+  return ReadEngineInputText(text.str(), path, input, lines, error);
+}
+
+std::string InputGroupsText(const EngineInput& in) {
+  std::string out = in.ProjectName;
+  out += common::LineEnd;
+  AddLine(out, {in.ModulusOfRupture, in.RuptureVariation, in.DesignLife, in.OpeningAge,
+                in.OpeningMonth});
+  AddLine(out, {in.DaytimeTruckPercent, in.AxlesPerTruck, in.WheelPathOffset, in.WheelPathDeviation,
+                in.StrengthGainFlag});
+  AddLine(out, {in.AdttBegin, in.AdttEnd, in.FatigueModel, in.Group5Spare, in.FoundationMode});
+  AddLine(out, {in.EsalFirstYear, in.EsalLastYear, in.TrafficMode, in.TemperatureMode,
+                in.SpectraGivenAs});
+  if (in.TrafficMode == 1) {
+    // The counts stay inside the tables; a count past them is our own mistake, and the
+    // file written then still reads back.
+    std::array<int32_t, AxleTypes> count{};
+    for (int t = 0; t < AxleTypes; ++t) {
+      count[t] = std::clamp(in.LevelCount[t], 0, MaxLevels);
+    }
+    AddLine(out, {count[0], count[1], count[2], count[3]});
+    for (int t = 0; t < AxleTypes; ++t) {
+      for (int j = 1; j <= count[t]; ++j) {
+        AddLine(out, {in.LevelLoad[t][j], in.LevelPercent[t][j], in.LevelTirePressure[t][j],
+                      in.LevelRepetitions[t][j], in.LevelLowerLoad[t][j]});
+      }
+    }
+    for (int t = 1; t < AxleTypes; ++t) {
+      AddLine(out, {in.TransverseSpacing[t], in.DualSpacing[t], in.LongitudinalSpacing[t]});
+    }
+  }
+  if (in.TemperatureMode == 3) {
+    const int32_t classes = std::clamp(in.TemperatureClassCount, 1, MaxClasses);
+    AddLine(out, {classes, in.NegativeClassCount, in.PositiveClassCount});
+    for (int i = 1; i <= classes; ++i) {
+      AddLine(out, {in.ClassDifferential[i], in.ClassFrequency[i]});
+    }
+  } else {
+    for (int m = 1; m <= Months; ++m) {
+      AddLine(out, {in.DayDifferential[m], in.NightDifferential[m], in.MonthlySubgradeModulus[m],
+                    in.MonthlyTruckPercent[m]});
+    }
+  }
+  AddLine(out, {in.LayerSystem, in.ShoulderType, in.AggInterlockStiffness, in.WidenedLaneWidth});
+  const int32_t cases = std::clamp(in.SlabCaseCount, 1, MaxSlabCases);
+  AddLine(out, {in.SlabModulus, in.BaseModulus, cases, in.BaseThickness});
+  for (int c = 1; c <= cases; ++c) {
+    AddLine(out, {in.SlabThickness[c], in.SlabLength[c]});
+  }
+  AddLine(out,
+          {in.SubgradeModulus, in.PoissonRatio, in.ThermalCoefficient, in.TransverseSpacing[0]});
+  AddLine(out, {in.Doweled, in.DCracking, in.LiquidSealant, in.PreformedSeal, in.JointStiffness});
+  if (in.Doweled == 1) {
+    AddLine(out, {in.DowelDiameter, in.DowelModulus, in.DowelSupportModulus});
+  }
+  AddLine(out, {in.BaseType, in.Subdrains, in.SubgradeSoil, in.TemperatureRange, in.FreezingIndex});
+  return out;
+}
+
+std::string EngineInputText(const EngineInput& in) {
+  std::string out;
+  AddLine(out, {in.EquivalencyFactor, in.TraceFlag, in.CrackingMode});
+  return out + InputGroupsText(in);
+}
+
+}  // namespace engine

@@ -7,14 +7,17 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "common/group_reader.h"
 
 namespace engine {
 
-constexpr int AxleTypes = 4;      // 0 single/single tires, 1 single/dual, 2 tandem, 3 tridem
-constexpr int MaxLevels = 20;     // load levels per axle type, 1..20 (level 0 is the ESAL axle)
-constexpr int MaxClasses = 40;    // temperature classes, 1..40
-constexpr int Months = 12;        // months 1..12
-constexpr int MaxSlabCases = 5;   // slab cases 1..5
+constexpr int AxleTypes = 4;     // 0 single/single tires, 1 single/dual, 2 tandem, 3 tridem
+constexpr int MaxLevels = 20;    // load levels per axle type, 1..20 (level 0 is the ESAL axle)
+constexpr int MaxClasses = 40;   // temperature classes, 1..40
+constexpr int Months = 12;       // months 1..12
+constexpr int MaxSlabCases = 5;  // slab cases 1..5
 constexpr int MaxDesignYears = 50;
 
 // One field per value of the engine input; names, units and codes as in the input file.
@@ -114,6 +117,60 @@ struct EngineInput {
   bool operator==(const EngineInput&) const = default;
 };
 
-// DECLARATIONS OF THE READER AND WRITER FOLLOW (being written).
+// Which reader takes the groups. The engine keeps 11 blank-padded characters of the
+// project name, ignores the fifth value of a level line and the two extra counts of the
+// temperature classes, and sets the standard axle when the traffic is given as ESALs. The
+// design-file reader keeps the name up to its first comma (leading blanks skipped), the
+// lower loads (raised to the upper load of the level before where they lie below it) and
+// the extra counts; groups absent from the file keep the values the record had.
+enum class InputFlavour { Engine, DesignFile };
+
+constexpr int EngineNameLength = 11;  // characters of the project name the engine keeps
+
+// Line numbers (1-based) of the groups as read, 0 for a group that is absent, so that
+// checks of values can name the line. Group is indexed by group number 1..19 (the line of
+// the group's first value); the others by level, class, month, slab case and axle type
+// 1..3 (the lines of groups 8, 11, 12, 15 and 9).
+struct InputLines {
+  std::array<int, 20> Group{};
+  std::array<std::array<int, MaxLevels + 1>, AxleTypes> Level{};
+  std::array<int, MaxClasses + 1> Class{};
+  std::array<int, Months + 1> Month{};
+  std::array<int, MaxSlabCases + 1> SlabCase{};
+  std::array<int, AxleTypes> Spacing{};
+};
+
+// Reads groups 2 to 19 from `reader` into `*input`, in file order and under the
+// conditions of the modes read so far (TrafficMode 1: levels and spacings; TemperatureMode
+// 3: classes, else twelve months; Doweled 1: dowels). Sets NighttimeTruckPercent to 100
+// minus DaytimeTruckPercent. Refuses, besides unreadable values and an early end, a level
+// count outside 0..20, a class count outside 1..40, a slab case count outside 1..5 and a
+// design life not above 0 or above 50 years. `lines` may be null. On failure returns false
+// with one line in `*error` naming the file and line; `*input` is then partly read.
+bool ReadInputGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput* input,
+                     InputLines* lines, std::string* error);
+
+// Reads a whole engine input text (group 1, then groups 2 to 19, engine flavour) into
+// `*input`, starting from a default record, so that absent groups hold zeros. `fileName`
+// is used in messages. On failure returns false, sets `*error` and leaves `*input` as it
+// was. `lines` may be null.
+bool ReadEngineInputText(std::string_view text, const std::string& fileName, EngineInput* input,
+                         InputLines* lines, std::string* error);
+
+// Reads the engine input file at `path` as ReadEngineInputText does, naming the file by
+// `path` in messages. A file that cannot be opened gives "<path>: file not found".
+// Opens no other file.
+bool ReadEngineInput(const std::string& path, EngineInput* input, InputLines* lines,
+                     std::string* error);
+
+// Groups 2 to 19 of `input` in the standard print form: one line per group, numbers in
+// 14-column print zones, integers written without a point, the project name alone and
+// as it is, every line ended by CR LF. Writes what the readers read back: the level
+// lines and spacings only for TrafficMode 1, the classes for TemperatureMode 3 (else the
+// twelve months), the dowels for Doweled 1. Counts must lie inside the limits above.
+std::string InputGroupsText(const EngineInput& input);
+
+// Group 1 (EquivalencyFactor, TraceFlag, CrackingMode) followed by InputGroupsText.
+std::string EngineInputText(const EngineInput& input);
 
 }  // namespace engine

@@ -1,0 +1,221 @@
+// Free-form item reading over the lines of a grouped text file.
+#include "common/group_reader.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "common/number_text.h"
+
+namespace common {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The item as it may appear in a one-line message: control and non-ASCII bytes become
+// "?", and a long item is cut, so that a damaged file cannot garble the report.
+std::string Shown(std::string_view item) {
+  constexpr size_t MaxShown = 24;
+  std::string shown;
+  for (size_t i = 0; i < item.size() && i < MaxShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(item[i]);
+    shown.push_back(c < 32 || c > 126 ? '?' : static_cast<char>(c));
+  }
+  if (item.size() > MaxShown) {
+    shown += "...";
+  }
+  return "\"" + shown + "\"";
+}
+
+bool IsIntegerText(std::string_view item) {
+  size_t i = 0;
+  if (i < item.size() && (item[i] == '+' || item[i] == '-')) {
+    ++i;
+  }
+  if (i == item.size()) {
+    return false;
+  }
+  for (; i < item.size(); ++i) {
+    if (item[i] < '0' || item[i] > '9') {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+GroupReader::GroupReader(std::string_view text, std::string fileName)
+    : text_(text), fileName_(std::move(fileName)) {
+  // A line ends at LF, at CR LF or at a CR alone; a last line without a line end still
+  // counts, an empty tail after the last line end does not.
+  size_t start = 0;
+  size_t i = 0;
+  while (i < text_.size()) {
+    const char c = text_[i];
+    if (c == '\n' || c == '\r') {
+      lines_.push_back(text_.substr(start, i - start));
+      i += (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < text_.size()) {
+    lines_.push_back(text_.substr(start));
+  }
+}
+
+void GroupReader::BeginGroup() {
+  if (rowTouched_) {
+    ++row_;
+    rowTouched_ = false;
+  }
+  column_ = 0;
+}
+
+bool GroupReader::SkipToItem() {
+  while (row_ < lines_.size()) {
+    const std::string_view line = lines_[row_];
+    while (column_ < line.size() && IsBlank(line[column_])) {
+      ++column_;
+    }
+    if (column_ < line.size()) {
+      return true;
+    }
+    ++row_;
+    column_ = 0;
+    rowTouched_ = false;
+  }
+  return false;
+}
+
+std::string_view GroupReader::TakeItem() {
+  const std::string_view line = lines_[row_];
+  const size_t start = column_;
+  while (column_ < line.size() && !IsBlank(line[column_]) && line[column_] != ',') {
+    ++column_;
+  }
+  const std::string_view item = line.substr(start, column_ - start);
+  // The separator: blanks, then at most one comma.
+  while (column_ < line.size() && IsBlank(line[column_])) {
+    ++column_;
+  }
+  if (column_ < line.size() && line[column_] == ',') {
+    ++column_;
+  }
+  rowTouched_ = true;
+  line_ = static_cast<int>(row_) + 1;
+  return item;
+}
+
+bool GroupReader::Fail(std::string_view what) {
+  error_ = fileName_ + ", line " + std::to_string(line_) + ": " + std::string(what);
+  return false;
+}
+
+bool GroupReader::FailAtEnd(std::string_view name) {
+  line_ = static_cast<int>(lines_.size()) + 1;
+  return Fail("the file ends before " + std::string(name));
+}
+
+bool GroupReader::ReadReal(float* value, std::string_view name) {
+  if (!SkipToItem()) {
+    return FailAtEnd(name);
+  }
+  const std::string_view item = TakeItem();
+  if (item.empty()) {
+    return Fail("expected a number for " + std::string(name) + ", found an empty item");
+  }
+  size_t used = 0;
+  const double number = TextToNumber(item, &used);
+  if (used != item.size()) {
+    return Fail("expected a number for " + std::string(name) + ", found " + Shown(item));
+  }
+  if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX)) {
+    return Fail("the number " + Shown(item) + " for " + std::string(name) + " is too large");
+  }
+  *value = static_cast<float>(number);
+  return true;
+}
+
+bool GroupReader::ReadInteger(int32_t* value, std::string_view name) {
+  if (!SkipToItem()) {
+    return FailAtEnd(name);
+  }
+  const std::string_view item = TakeItem();
+  if (item.empty()) {
+    return Fail("expected an integer for " + std::string(name) + ", found an empty item");
+  }
+  if (!IsIntegerText(item)) {
+    return Fail("expected an integer for " + std::string(name) + ", found " + Shown(item));
+  }
+  const bool negative = item[0] == '-';
+  int64_t magnitude = 0;
+  for (char c : item) {
+    if (c >= '0' && c <= '9') {
+      magnitude = magnitude * 10 + (c - '0');
+      if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) {
+        break;
+      }
+    }
+  }
+  const int64_t number = negative ? -magnitude : magnitude;
+  if (number < std::numeric_limits<int32_t>::min() ||
+      number > std::numeric_limits<int32_t>::max()) {
+    return Fail("the integer " + Shown(item) + " for " + std::string(name) + " is too large");
+  }
+  *value = static_cast<int32_t>(number);
+  return true;
+}
+
+bool GroupReader::ReadLineText(std::string* text, std::string_view name) {
+  if (row_ >= lines_.size()) {
+    return FailAtEnd(name);
+  }
+  *text = std::string(lines_[row_].substr(column_));
+  line_ = static_cast<int>(row_) + 1;
+  ++row_;
+  column_ = 0;
+  rowTouched_ = false;
+  return true;
+}
+
+bool GroupReader::ReadTextItem(std::string* text, std::string_view name) {
+  if (row_ >= lines_.size()) {
+    return FailAtEnd(name);
+  }
+  const std::string_view line = lines_[row_];
+  while (column_ < line.size() && IsBlank(line[column_])) {
+    ++column_;
+  }
+  size_t start = column_;
+  size_t end = 0;
+  if (column_ < line.size() && line[column_] == '"') {
+    start = ++column_;
+    while (column_ < line.size() && line[column_] != '"') {
+      ++column_;
+    }
+    end = column_;
+    if (column_ < line.size()) {
+      ++column_;  // the closing quote
+    }
+    while (column_ < line.size() && IsBlank(line[column_])) {
+      ++column_;
+    }
+  } else {
+    while (column_ < line.size() && line[column_] != ',') {
+      ++column_;
+    }
+    end = column_;
+  }
+  if (column_ < line.size() && line[column_] == ',') {
+    ++column_;
+  }
+  *text = std::string(line.substr(start, end - start));
+  rowTouched_ = true;
+  line_ = static_cast<int>(row_) + 1;
+  return true;
+}
+
+}  // namespace common

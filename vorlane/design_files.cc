@@ -1,0 +1,25 @@
+// Writing and reading design files through the one reader and writer of the input groups.
+#include "vorlane/design_files.h"
+
+#include "common/group_reader.h"
+#include "engine/engine_input.h"
+
+namespace vorlane {
+
+std::string DesignFileText(const DesignData& design) {
+  return engine::InputGroupsText(design.Values);
+}
+
+bool ReadDesignData(std::string_view text, const std::string& fileName, DesignData* design,
+                    std::string* error) {
+  DesignData copy = *design;
+  common::GroupReader reader(text, fileName);
+  if (!engine::ReadInputGroups(reader, engine::InputFlavour::DesignFile, &copy.Values, nullptr,
+                               error)) {
+    return false;
+  }
+  *design = copy;
+  return true;
+}
+
+}  // namespace vorlane
