@@ -1,0 +1,82 @@
+// The terminal console: shows the 80 x 25 cell buffer on the program's terminal through
+// ncursesw (UTF-8, 16 colours, or 8 colours with bold for the bright ones) and reads keys in
+// PC form. The terminal is restored on every way out, signals included.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "toolkit/console.h"
+
+namespace toolkit {
+
+// Makes the program's locale one with UTF-8 text: the user's locale when it is UTF-8, else
+// C.UTF-8. Returns false and sets `*error` to one line for the user when neither is
+// available; the locale is then left as the user's. Call before CursesConsole::Start.
+bool SelectUtf8Locale(std::string* error);
+
+// Puts the terminal back into the state it had before the console started (attributes off,
+// cursor shown, alternate screen left, line mode restored). Safe inside a signal handler
+// and when no console runs; does nothing then. For a terminate handler or a fatal path
+// that cannot reach the console.
+void RestoreTerminalNow();
+
+// How a key read from the terminal reaches the screens, in PC form: "" for a key that is
+// ignored. `functionKey` tells a curses key code (KEY_UP ...) from a character `code`.
+// Enter is 10, 13 or KEY_ENTER; Backspace 8, 127 or KEY_BACKSPACE; Ctrl-C (3) and other
+// control characters are ignored; characters beyond ASCII become their code page 437 code
+// when there is one, else they are ignored.
+std::string PcKeyFromTerminal(bool functionKey, unsigned code);
+
+// The code page 437 code of Unicode character `c`, or -1 when it has none (0 has none).
+int UnicodeToCp437(char32_t c);
+
+// How a cell's colours are shown with `colourCount` terminal colours (16 or 8): the colour
+// pair, which is fg * 8 + bg with the pair 0 black on black, and whether bold stands in for
+// a bright foreground (the 8-colour path). fg 0..15, bg 0..7.
+struct TerminalColour {
+  int pair = 0;
+  bool bold = false;
+};
+TerminalColour TerminalColourOf(int fg, int bg, int colourCount);
+
+class CursesConsole : public Console {
+ public:
+  // Starts curses on the program's terminal (standard input and output): raw keys, no
+  // echo, keypad, a 25 ms Esc delay, colours, cursor hidden, and the signal handlers that
+  // restore the terminal on SIGTERM, SIGHUP, SIGINT, SIGQUIT and the crash signals. Returns
+  // null and sets `*error` when the input or output is not a terminal, TERM is missing or
+  // unknown, or the locale is not UTF-8 (call SelectUtf8Locale first); nothing is changed
+  // then. Only one console may run at a time.
+  static std::unique_ptr<CursesConsole> Start(std::string* error);
+  // Shuts down.
+  ~CursesConsole() override;
+
+  // Shows the cells and waits for one key in PC form. Ctrl-C and keys without a PC form
+  // are ignored. While the window is smaller than 80 x 25 a note asks for a larger one and
+  // keys are ignored until it grows. Ends the program with a message when the terminal is
+  // gone (input closed).
+  std::string ReadKey() override;
+  // Shows the cells (clipped to the window) and the cursor when it is visible.
+  void Flush() override;
+  // Hands the terminal back in line mode for a full-screen child; Resume takes it again
+  // and repaints every cell.
+  void Suspend() override;
+  void Resume() override;
+  // Ends curses and gives the terminal back; later calls do nothing.
+  void Shutdown() override;
+
+  // 16, 8, or 0 on a terminal without colours.
+  int ColourCount() const { return colourCount_; }
+
+ private:
+  CursesConsole() = default;
+  bool WindowTooSmall() const;
+  void ShowSizeNote();
+
+  int colourCount_ = 0;
+  bool running_ = false;
+  bool suspended_ = false;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,41 @@
+// Starting child programs by a command text, the way the package's programs start each
+// other, and the one command done in-house ("copy"). No shell is involved: no typed text is
+// ever interpreted by one.
+#pragma once
+
+#include <string>
+
+#include "toolkit/console.h"
+#include "toolkit/screen_slots.h"
+
+namespace toolkit {
+
+// Runs `commandText` and waits until it has ended. The first word names the program; the
+// rest is passed to nobody, except for "copy SOURCE TARGET" (any case), which this
+// function does itself: SOURCE is found without regard to case ("zolt.out" copies
+// "ZOLT.OUT"), TARGET is replaced only once the copy is complete, and "1 file(s) copied"
+// or the reason it failed is printed.
+//
+// The package's programs (zolt, zolto, multrex, dm, prs) are looked for in the folder of
+// the running program first, then on PATH; any other program on PATH only. The child works
+// in the current folder with the same environment and no arguments.
+// - zolt and zolto are batch programs: their standard output and error lines are printed
+//   at the cursor in colour 7 on 0 as they arrive (carriage returns dropped, the screen
+//   scrolling), so they stay on the screen after the child ends. Their input is empty.
+// - Every other program is handed the terminal (console.Suspend, then Resume, which shows
+//   the cells again once it has ended).
+// A program that cannot be found or started, or a copy that fails, prints one line saying
+// so at the cursor in 7 on 0 ("prs: program not found"), shows the help line "Enter any
+// key to continue" and waits for one key. The exit status is never examined.
+void RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText);
+
+// The same, with the package's programs looked for in `programFolder` (then on PATH)
+// instead of the running program's folder. An empty folder means PATH only.
+void RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText,
+                const std::string& programFolder);
+
+// The folder that holds the running program, without a trailing "/"; empty when it cannot
+// be told.
+std::string RunningProgramFolder();
+
+}  // namespace toolkit

@@ -1,0 +1,268 @@
+// Child programs and the copy command, with small shell scripts standing in for the programs.
+#include "toolkit/run_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "toolkit/file_names.h"
+#include "toolkit/help_line.h"
+#include "toolkit/memory_console.h"
+
+namespace toolkit {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary working folder with a program folder and a PATH folder inside it; the
+// current folder and PATH are restored afterwards.
+class ScratchDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/run_command_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    oldFolder_ = fs::current_path();
+    const char* path = std::getenv("PATH");
+    oldPath_ = path != nullptr ? path : "";
+    fs::create_directory(root_ / "work");
+    fs::create_directory(ProgramFolder());
+    fs::create_directory(PathFolder());
+    fs::current_path(root_ / "work");
+    setenv("PATH", (PathFolder() + ":/usr/bin:/bin").c_str(), 1);
+    InitHelpTexts(slots_);
+  }
+  void TearDown() override {
+    fs::current_path(oldFolder_);
+    setenv("PATH", oldPath_.c_str(), 1);
+    fs::remove_all(root_);
+  }
+
+  std::string ProgramFolder() const { return (root_ / "bin").string(); }
+  std::string PathFolder() const { return (root_ / "path").string(); }
+
+  static void WriteScript(const std::string& folder, const std::string& name,
+                          const std::string& body) {
+    std::string path = folder + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    chmod(path.c_str(), 0755);
+  }
+  static void WriteText(const std::string& name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+  }
+  static std::string ReadText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // Row text without its trailing blanks.
+  std::string Row(int row) const {
+    std::string text = console_.RowText(row);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+  std::vector<std::string> WorkFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / "work")) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path root_;
+  fs::path oldFolder_;
+  std::string oldPath_;
+  MemoryConsole console_;
+  ScreenSlots slots_;
+};
+
+using RunCommandTest = ScratchDir;
+using FileNamesTest = ScratchDir;
+
+TEST_F(RunCommandTest, BatchProgramLinesStayOnTheScreenInGreyOnBlack) {
+  WriteScript(ProgramFolder(), "zolt",
+              "printf 'Case 1\\r\\n'\nprintf 'Year\\t1\\n' \necho 'no ZOLT$' >&2\n"
+              "printf '70\\302\\260F '\nprintf 'tail without end'\n");
+  console_.SetColour(15, 3);
+  console_.Clear();
+  RunCommand(console_, slots_, "zolt", ProgramFolder());
+
+  EXPECT_EQ("Case 1", Row(1));
+  EXPECT_EQ("Year    1", Row(2));
+  EXPECT_EQ("no ZOLT$", Row(3));
+  EXPECT_EQ(
+      "70\xF8"
+      "F tail without end",
+      Row(4))
+      << "UTF-8 becomes PC characters";
+  EXPECT_EQ(7, console_.CellAt(1, 1).fg);
+  EXPECT_EQ(0, console_.CellAt(1, 1).bg);
+  EXPECT_EQ(0, console_.Suspends()) << "a batch program keeps the screen";
+  EXPECT_EQ(0, console_.Overruns()) << "no key is waited for";
+}
+
+TEST_F(RunCommandTest, BatchOutputScrollsLikeAConsole) {
+  WriteScript(ProgramFolder(), "zolto",
+              "i=1\nwhile [ $i -le 30 ]; do echo \"line $i\"; i=$((i+1)); done\n");
+  console_.Clear();
+  RunCommand(console_, slots_, "zolto", ProgramFolder());
+  EXPECT_EQ("line 7", Row(1));
+  EXPECT_EQ("line 30", Row(24));
+  EXPECT_EQ("", Row(25));
+  EXPECT_EQ(25, console_.CursorRow());
+}
+
+TEST_F(RunCommandTest, ProgramFolderComesBeforePathAndPathServesTheRest) {
+  WriteScript(ProgramFolder(), "zolt", "echo beside\n");
+  WriteScript(PathFolder(), "zolt", "echo on-path\n");
+  WriteScript(PathFolder(), "zolto", "echo zolto-on-path\n");
+  console_.Clear();
+  RunCommand(console_, slots_, "zolt", ProgramFolder());
+  RunCommand(console_, slots_, "zolto", ProgramFolder());
+  EXPECT_EQ("beside", Row(1));
+  EXPECT_EQ("zolto-on-path", Row(2));
+}
+
+TEST_F(RunCommandTest, FullScreenProgramIsHandedTheTerminalAndGetsNoArguments) {
+  WriteScript(ProgramFolder(), "dm", "echo \"$# $(pwd)\" > ran.txt\n");
+  RunCommand(console_, slots_, "dm  extra words", ProgramFolder());
+  EXPECT_EQ(1, console_.Suspends());
+  EXPECT_EQ("0 " + fs::current_path().string() + "\n", ReadText("ran.txt"));
+}
+
+TEST_F(RunCommandTest, MissingOrBrokenProgramSaysSoAndWaitsForAKey) {
+  struct Case {
+    const char* name;
+    const char* command;
+    const char* line;
+  };
+  WriteScript(ProgramFolder(), "multrex", "");
+  chmod((ProgramFolder() + "/multrex").c_str(), 0644);  // not runnable
+  const Case cases[] = {
+      {"utility absent", "prs", "prs: program not found"},
+      {"package program not runnable", "multrex", "multrex: program not found"},
+      {"unknown program", "nosuchtool", "nosuchtool: program not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryConsole console;
+    console.Clear();
+    console.Type("x");
+    RunCommand(console, slots_, c.command, ProgramFolder());
+    std::string row = console.RowText(1);
+    EXPECT_EQ(c.line, row.substr(0, row.find_last_not_of(' ') + 1));
+    EXPECT_EQ(0u, console.KeysLeft()) << "one key is read";
+    EXPECT_EQ(0, console.Overruns()) << "and only one";
+    EXPECT_EQ(0, console.Suspends());
+    EXPECT_NE(std::string::npos, console.RowText(25).find("Enter any key to continue"));
+  }
+}
+
+TEST_F(RunCommandTest, CopyFindsTheSourceInAnyCaseAndReplacesTheTarget) {
+  WriteText("ZOLT.OUT", "results\r\nrow 2\r\n");
+  WriteText("mine.prn", "old copy");
+  console_.Clear();
+  RunCommand(console_, slots_, "copy zolt.out mine.prn", ProgramFolder());
+  EXPECT_EQ("results\r\nrow 2\r\n", ReadText("mine.prn"));
+  EXPECT_EQ("        1 file(s) copied", Row(1));
+  EXPECT_EQ((std::vector<std::string>{"ZOLT.OUT", "mine.prn"}), WorkFiles()) << "no temporary left";
+  EXPECT_EQ(0, console_.Overruns());
+}
+
+TEST_F(RunCommandTest, CopyIntoAnExistingNameOfOtherCaseReplacesThatFile) {
+  WriteText("ZOLT.OUT", "new");
+  WriteText("REPORTS.PRN", "old");
+  RunCommand(console_, slots_, "COPY zolt.out reports.prn", ProgramFolder());
+  EXPECT_EQ("new", ReadText("REPORTS.PRN"));
+  EXPECT_EQ((std::vector<std::string>{"REPORTS.PRN", "ZOLT.OUT"}), WorkFiles());
+}
+
+TEST_F(RunCommandTest, FailedCopyChangesNothingAndSaysWhy) {
+  struct Case {
+    const char* name;
+    const char* command;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"missing source", "copy zolt.out saved.prn", "File not found - zolt.out"},
+      {"target is a folder", "copy here.txt folder", "Cannot write folder: a folder has that name"},
+      {"bad target name", "copy here.txt a*b", "Bad file name - a*b"},
+      {"no target", "copy here.txt", "copy: give one source file and one target file"},
+  };
+  WriteText("here.txt", "text");
+  fs::create_directory("folder");
+  WriteText("folder/inside", "kept");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryConsole console;
+    console.Clear();
+    console.Type(" ");
+    RunCommand(console, slots_, c.command, ProgramFolder());
+    std::string row = console.RowText(1);
+    EXPECT_EQ(c.line, row.substr(0, row.find_last_not_of(' ') + 1));
+    EXPECT_EQ(0u, console.KeysLeft());
+    EXPECT_EQ((std::vector<std::string>{"folder", "here.txt"}), WorkFiles());
+    EXPECT_EQ("kept", ReadText("folder/inside"));
+  }
+}
+
+TEST_F(RunCommandTest, TypedTextNeverReachesAShell) {
+  WriteText("ZOLT.OUT", "r");
+  RunCommand(console_, slots_, "copy zolt.out x;touch${IFS}pwned", ProgramFolder());
+  RunCommand(console_, slots_, "dm;touch pwned2", ProgramFolder());
+  EXPECT_FALSE(fs::exists("pwned"));
+  EXPECT_FALSE(fs::exists("pwned2"));
+  EXPECT_EQ("r", ReadText("x;touch${IFS}pwned"));
+}
+
+TEST(FileNames, ValidNamesAndCaseInsensitiveLookup) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"plain", "inputs.def", true},
+      {"blanks around", "  JOINTS.PRN ", true},
+      {"empty", "", false},
+      {"only blanks", "   ", false},
+      {"star", "a*.def", false},
+      {"question mark", "a?.def", false},
+      {"angle", "a<b", false},
+      {"pipe", "a|b", false},
+      {"quote", "\"a\"", false},
+      {"control",
+       "a\x01"
+       "b",
+       false},
+      {"tab inside", "a\tb", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.valid, IsValidFileName(c.text));
+  }
+}
+
+TEST_F(FileNamesTest, ReplaceFileKeepsTheOldFileWhenItCannotWrite) {
+  WriteText("keep.prn", "old");
+  chmod("keep.prn", 0444);
+  std::string reason;
+  if (geteuid() != 0) {
+    EXPECT_FALSE(ReplaceFile("keep.prn", "new", &reason));
+    EXPECT_EQ("no permission", reason);
+    EXPECT_EQ("old", ReadText("keep.prn"));
+  }
+  EXPECT_FALSE(ReplaceFile("nofolder/x.prn", "new", &reason));
+  EXPECT_EQ("not found", reason);
+  EXPECT_EQ((std::vector<std::string>{"keep.prn"}), WorkFiles());
+  EXPECT_EQ("ZOLT.OUT", FindFileIgnoringCase("ZOLT.OUT")) << "nothing found leaves the name";
+}
+
+}  // namespace
+}  // namespace toolkit
