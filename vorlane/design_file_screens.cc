@@ -1,10 +1,230 @@
-// Reading, saving and showing the whole design data set.
+// Reading, saving and showing the whole design data set. The files are read and written
+// whole through file_errors, so a failed read leaves the design as it was and a failed save
+// leaves the old file in place.
 #include "vorlane/design_file_screens.h"
 
-namespace vorlane {
+#include <string>
+#include <vector>
 
-bool ShowReadInputData(toolkit::Console&, VorlaneState&) { return false; }
-bool ShowSaveInputData(toolkit::Console&, VorlaneState&) { return false; }
-bool ShowInputData(toolkit::Console&, VorlaneState&) { return false; }
+#include "common/number_text.h"
+#include "toolkit/box.h"
+#include "toolkit/form.h"
+#include "toolkit/help_line.h"
+#include "vorlane/design_data.h"
+#include "vorlane/design_files.h"
+#include "vorlane/design_screen_steps.h"
+#include "vorlane/file_errors.h"
+
+namespace vorlane {
+namespace {
+
+// Asks for the design file name with the one-field form at (32, top); returns false on
+// Esc. An empty name asks again. The accepted name, without surrounding blanks, becomes the
+// design file name.
+bool AskDesignFileName(toolkit::Console& console, VorlaneState& state, float top) {
+  while (true) {
+    std::vector<FormField> fields = {
+        {"Input File Name : ", state.Design.DesignFileName, 0.0f, 0.0f}};
+    if (!RunForm(console, state.Slots, 32.0f, top, 1.0f, 13, fields)) {
+      return false;
+    }
+    const std::string name = common::Trim(fields[0].Text);
+    if (!name.empty()) {
+      state.Design.DesignFileName = name;
+      return true;
+    }
+  }
+}
+
+// One row of the input data summary: the section it opens (or nullptr), its label, the
+// member it edits in a copy of the design, its bounds, and the factor from the shown value
+// to the stored one (12 for the slab length, shown in feet and held in inches).
+struct SummaryRow {
+  const char* Section;
+  const char* Label;
+  float* Member;
+  float Min;
+  float Max;
+  float StoredPerShown = 1.0f;
+};
+
+constexpr int LabelWidth = 47;   // labels are padded with "." to this length
+constexpr int LabelEnd = 65;     // column of a label's last character
+constexpr int ValueColumn = 67;  // column of the value fields
+constexpr int FirstRow = 3;      // screen row of list row 1
+
+// The rows that apply to `v`, in screen order. Each section title goes with the first row
+// of its section that is shown.
+std::vector<SummaryRow> SummaryRows(engine::EngineInput& v) {
+  std::vector<SummaryRow> rows;
+  const char* section = nullptr;
+  auto add = [&](const char* label, float* member, float lo, float hi, float factor = 1.0f) {
+    rows.push_back({section, label, member, lo, hi, factor});
+    section = nullptr;
+  };
+  section = "General:";
+  add("Design Life (years)", &v.DesignLife, 1.0f, 40.0f);
+  add("Opening Month (1-12)", &v.OpeningMonth, 1.0f, 12.0f);
+  section = "Concrete Strength:";
+  add("        Modulus of Rupture 3rd point loading", &v.ModulusOfRupture, 300.0f, 1000.0f);
+  add("Coefficient of Variation", &v.RuptureVariation, 0.0f, 100.0f);
+  section = "Pavement:";
+  add("Elastic Modulus of Concrete (psi)", &v.SlabModulus, 500000.0f, 8000000.0f);
+  add("Poisson Ratio", &v.PoissonRatio, 0.1f, 0.5f);
+  add("Slab Thickness (inches)", &v.SlabThickness[1], 4.0f, 20.0f);
+  add("Slab Length (feet)", &v.SlabLength[1], 8.0f, 100.0f, 12.0f);
+  if (v.LayerSystem > 1) {
+    add("Elastic Modulus of Base (psi)", &v.BaseModulus, 10000.0f, 3000000.0f);
+    add("Thickness of the Base (inches)", &v.BaseThickness, 0.0f, 36.0f);
+  }
+  if (v.ShoulderType == 2) {
+    add("Non-dimensional stiffness (AGG/kl)", &v.AggInterlockStiffness, 0.0f, 2000.0f);
+  }
+  if (v.ShoulderType == 3) {
+    add("Outer Widened Lane", &v.WidenedLaneWidth, 6.0f, 36.0f);
+  }
+  section = "Traffic:";
+  if (v.TrafficMode == 1 && v.SpectraGivenAs == 1) {
+    add("ADTT at the beginning", &v.AdttBegin, 0.0f, 7500.0f);
+    add("ADTT at the end of design period", &v.AdttEnd, 0.0f, 7500.0f);
+    add("Mean Axles per Truck", &v.AxlesPerTruck, 2.0f, 6.0f);
+  }
+  if (v.TrafficMode != 1) {
+    add("Average 18-kip ESAL's in first year", &v.EsalFirstYear, 0.0f, 5000000.0f);
+    add("Average 18-kip ESAL's in last year", &v.EsalLastYear, 0.0f, 5000000.0f);
+  }
+  if (v.TemperatureMode < 3) {
+    add("Percent Trucks during Daytime", &v.DaytimeTruckPercent, 0.0f, 100.0f);
+  }
+  add("Mean dist from slab edge to outer wheel (in.)", &v.WheelPathOffset, 0.0f, 50.0f);
+  add("Std. deviation of lateral distribution (in.)", &v.WheelPathDeviation, 0.0f, 24.0f);
+  section = "Environment:";
+  // The bounds of alpha are the single-precision values nearest to 2.0E-6 and 1.0E-5.
+  add("  Alpha (coeff of thermal expansion)", &v.ThermalCoefficient, 2.0e-6f, 1.0e-5f);
+  if (v.TemperatureMode == 1) {
+    add("Temperature differential during daytime", &v.DayDifferential[1], -70.0f, 70.0f);
+    add("Temperature differential during nighttime", &v.NightDifferential[1], -70.0f, 70.0f);
+  }
+  section = "Foundation Support:";
+  if (v.FoundationMode == 1) {
+    add("         k (psi/in)", &v.SubgradeModulus, 50.0f, 700.0f);
+  }
+  return rows;
+}
+
+// A name from one of the name tables; a code a file brought from outside 1..3 shows as its
+// number instead of reading past the table.
+std::string TableName(const std::array<std::string_view, 4>& table, int32_t code) {
+  if (code >= 1 && code <= 3) {
+    return std::string(table[static_cast<size_t>(code)]);
+  }
+  return common::Trim(common::NumberText(static_cast<float>(code)));
+}
+
+// The label as shown: padded with "." to 47 characters, then without its leading blanks.
+std::string DottedLabel(const std::string& label) {
+  std::string text = label;
+  if (text.size() < LabelWidth) {
+    text.append(LabelWidth - text.size(), '.');
+  }
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+}  // namespace
+
+bool ShowReadInputData(toolkit::Console& console, VorlaneState& state) {
+  while (AskDesignFileName(console, state, 3.0f)) {
+    const std::string name = state.Design.DesignFileName;
+    std::string text;
+    if (!ReadWholeFile(console, state, name, &text)) {
+      // The message has been shown; ask for another name.
+      state.FileErrorCode = 0.0f;
+      continue;
+    }
+    std::string error;
+    if (!ReadDesignData(text, name, &state.Design, &error)) {
+      // The design in memory is as it was; say what is wrong with the file and ask again.
+      toolkit::ShowMessage(console, state.Slots, error);
+      continue;
+    }
+    ClearArea(console, 34.0f, 3.0f, 78.0f, 5.0f);
+    return true;
+  }
+  ClearArea(console, 34.0f, 3.0f, 78.0f, 5.0f);
+  return false;
+}
+
+bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state) {
+  while (AskDesignFileName(console, state, 14.0f)) {
+    if (!WriteWholeFile(console, state, state.Design.DesignFileName,
+                        DesignFileText(state.Design))) {
+      state.FileErrorCode = 0.0f;
+      continue;
+    }
+    ClearArea(console, 32.0f, 14.0f, 78.0f, 16.0f);
+    return true;
+  }
+  ClearArea(console, 32.0f, 14.0f, 78.0f, 16.0f);
+  return false;
+}
+
+bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
+  engine::EngineInput values = state.Design.Values;
+  const std::vector<SummaryRow> rows = SummaryRows(values);
+
+  console.SetColour(11, 0);
+  console.Clear();
+  toolkit::DrawBox(console, 15.0f, FormBackground, 6.0f, 1.0f, 75.0f, 24.0f);
+  console.SetColour(15, 1);
+  console.Locate(1, 11);
+  console.Print(TableName(LayerSystemNames, values.LayerSystem) + ", " +
+                TableName(ShoulderNames, values.ShoulderType) +
+                ", Model = " + TableName(FatigueModelNames, values.FatigueModel));
+
+  toolkit::ScreenSlots& slots = state.Slots;
+  for (size_t r = 1; r <= rows.size(); ++r) {
+    const SummaryRow& row = rows[r - 1];
+    const int screenRow = FirstRow + static_cast<int>(r) - 1;
+    if (row.Section != nullptr) {
+      console.SetColour(10, 4);
+      console.Locate(screenRow, 8);
+      console.Print(row.Section);
+    }
+    const std::string label = DottedLabel(row.Label);
+    console.SetColour(14, 4);
+    console.Locate(screenRow, LabelEnd + 1 - static_cast<int>(label.size()));
+    console.Print(label);
+    slots.FieldValues[1][r] = common::NumberText(*row.Member / row.StoredPerShown);
+    slots.FieldMin[1][r] = row.Min;
+    slots.FieldMax[1][r] = row.Max;
+  }
+  slots.WidthDigits = WidthDigit(8);
+  slots.LastKey.clear();
+  toolkit::EditGrid(console, slots, MenuText, FormBackground, static_cast<float>(ValueColumn),
+                    static_cast<float>(FirstRow), 1.0f, static_cast<float>(rows.size()));
+  const bool accepted = slots.LastKey != toolkit::EscKey;
+  if (accepted) {
+    for (size_t r = 1; r <= rows.size(); ++r) {
+      *rows[r - 1].Member = FieldNumber(slots.FieldValues[1][r]) * rows[r - 1].StoredPerShown;
+    }
+    // One day and one night differential stand for the whole year, one k for every month.
+    if (values.TemperatureMode == 1) {
+      for (int m = 2; m <= engine::Months; ++m) {
+        values.DayDifferential[m] = values.DayDifferential[1];
+        values.NightDifferential[m] = values.NightDifferential[1];
+      }
+    }
+    if (values.FoundationMode == 1) {
+      for (int m = 1; m <= engine::Months; ++m) {
+        values.MonthlySubgradeModulus[m] = values.SubgradeModulus;
+      }
+    }
+    state.Design.Values = values;
+  }
+  // TODO(design): the temperature frequency table or the monthly table, and the load
+  // spectra overview, follow here once the climate and traffic screens exist.
+  return accepted;
+}
 
 }  // namespace vorlane

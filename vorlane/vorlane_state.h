@@ -18,7 +18,9 @@ struct VorlaneState {
   // consult (1 stress, 2 joint, 3 design).
   float MainSelection = 1.0f;
   // Character 248 and "F", built at start-up.
-  std::string DegreeUnit = "\xF8" "F";
+  std::string DegreeUnit =
+      "\xF8"
+      "F";
   float GraphPrinterFlag = 0.0f;
   // Code of the last file error (53 not found, 64 bad name, others for create/write
   // failures), 0 when none; callers test it and reset it to 0.
@@ -29,6 +31,7 @@ struct VorlaneState {
   // -- design menu and its screens
   float DesignMenuSelection = 1.0f;
   float PavementMenuSelection = 1.0f;
+  float StrengthSourceSelection = 1.0f;  // the concrete strength source menu
   // -- stress analysis menu and its screens
   float StressMenuSelection = 1.0f;
   float AxleTypeSelection = 1.0f;
