@@ -1,0 +1,69 @@
+// Fatigue of the slab: allowable repetitions of the three fatigue models, Miner's damage of
+// one group of applications, the cracking relations, and the damage of one time step of the
+// longitudinal analysis with its integration over the lateral wheel position.
+// Pure: no file or screen I/O; trace records are returned as lines for the caller to write.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/engine_input.h"
+
+namespace engine {
+
+// FatigueModel codes.
+constexpr int32_t FieldSlabsModel = 1;
+constexpr int32_t BeamsModel = 2;
+constexpr int32_t PcaModel = 3;
+
+// Allowable load repetitions N before cracking under load stress s and curling stress C
+// (psi). `rupture` is the modulus of rupture of the step (MRt), `inputRupture` the input's
+// unreduced ModulusOfRupture; both above 0. Field slabs (1, and any code but 2 and 3) and
+// beams (2) cap N at 1E35 and give 1E35 for a total stress of 0 or less (field slabs); the
+// PCA model (3) ignores C and has no cap, so a very high stress ratio gives a tiny N (it may
+// underflow to 0 in single precision: keep it in double).
+double AllowableRepetitions(float rupture, float inputRupture, float curl, float load,
+                            int32_t model);
+
+// Miner's damage n / N of one group of n applications. A group with no applications adds
+// nothing whatever N (N may have underflowed to 0); n at least 0.
+float DamageOfGroup(float applied, float allowable);
+double DamageOfGroup(double applied, double allowable);
+
+// True for a load level that carries load. A level whose load is 0 or less adds no damage
+// in either analysis (its contact radius and stresses are undefined); callers skip it.
+constexpr bool CarriesLoad(float loadKips) { return loadKips > 0.0f; }
+
+// Percentage of slabs cracked (0..100) at cumulative damage D: 0 for D <= 0; the PCA model
+// has its own relation. An infinite D gives 100.
+float CrackedPercent(float damage, int32_t model);
+
+// Climate of one time step of either damage routine: the differential dT, the foundation
+// k, the days the step stands for and the share of the traffic it carries.
+struct StepClimate {
+  float Differential = 0.0f;     // degrees F
+  float SubgradeModulus = 0.0f;  // pci
+  float Days = 0.0f;             // 365 or 30
+  float Share = 0.0f;            // 0..1
+};
+
+// The climate of day/night case `dayNight` (1 day, 2 night) at index `index` (month 1..12
+// or temperature class 1..TemperatureClassCount; 1 in a yearly analysis), chosen by the
+// input's analysis: distribution (TemperatureMode 3), monthly (TemperatureMode 2 or
+// FoundationMode 2), else yearly.
+StepClimate ClimateOfStep(const EngineInput& input, int32_t dayNight, int32_t index);
+
+// Fatigue damage of one time step of the longitudinal analysis, called as the transverse
+// damage routine is: day/night case, index, modulus of rupture of the step, axle factor,
+// step traffic, slab length L and thickness h (inches) of the slab case. Integrates over
+// the lateral wheel position when WheelPathDeviation > 0 (stopping each direction once its
+// intervals no longer count, or 10 standard deviations past the mean path), else takes one
+// position. Tridem levels and levels carrying no load add nothing. When `trace` is not null
+// the trace records of the step are appended to it, one line per element, without line
+// ends. Returns the damage sum (it starts at 1E-31, never exactly 0) in single precision.
+float LongitudinalDamage(const EngineInput& input, int32_t dayNight, int32_t index, float rupture,
+                         float axleFactor, float stepTraffic, float L, float h,
+                         std::vector<std::string>* trace);
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+// The engine's stresses. The edge stress chain is the shared one with the engine's
+// single-precision constants; the position and curling regressions of the longitudinal
+// analysis are fitted sums, kept term by term in the order they were fitted.
+#include "engine/stress_model.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "vorlane/stress_functions.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float MaxPositionRatio = 0.5f;  // a / l is capped here in the position factors
+constexpr int32_t TandemGeometry = 2;
+
+void AssertGeometry(int32_t g) { assert(g >= 0 && g < AxleTypes); }
+
+}  // namespace
+
+float StiffnessRadius(const EngineInput& input, float h, float k) {
+  return stress::RelativeStiffnessRadius(input.SlabModulus, h, input.PoissonRatio, k);
+}
+
+float EquivalentLoadRadius(const EngineInput& input, float P, float p, int32_t g, float l) {
+  AssertGeometry(g);
+  return stress::EquivalentLoadRadius(g, P, p, input.DualSpacing[g], input.LongitudinalSpacing[g],
+                                      l, stress::EngineConstants);
+}
+
+float SlabEdgeStress(const EngineInput& input, float P, float k, float a, float L, float h,
+                     int32_t g) {
+  AssertGeometry(g);
+  const float E = input.SlabModulus;
+  const float mu = input.PoissonRatio;
+  const float l = StiffnessRadius(input, h, k);
+  const float sigma1 = stress::EdgeStress(P, h, E, mu, k, a, l);
+  const float s2 = stress::TwoLayerStress(input.LayerSystem, P, h, input.BaseThickness, E,
+                                          input.BaseModulus, mu, k, a, sigma1);
+  const float spacing =
+      stress::WheelSpacingFactor(input.TransverseSpacing[g], a, l, stress::EngineConstants);
+  float s = (1.0f + spacing) * s2;
+  s = s * stress::SlabSizeFactor(L, a, l);
+  if (input.ShoulderType == 2) {
+    s = s * stress::TiedShoulderFactor(input.AggInterlockStiffness, a, l);
+  }
+  return s;
+}
+
+float EdgeDistanceFactor(float d, float a, float l) {
+  // The second-wheel regression, applied to the outer wheel's distance from the edge.
+  return std::min(stress::WheelSpacingFactor(d, a, l, stress::EngineConstants), 1.0f);
+}
+
+float CurlingStress(const EngineInput& input, float k, float dT, float l, float L) {
+  return stress::CurlingStress(input.SlabModulus, input.ThermalCoefficient, dT, k, L, l,
+                               stress::EngineConstants);
+}
+
+float TireEdgeStress(const EngineInput& input, float Pt, float k, float a, float h) {
+  const float l = StiffnessRadius(input, h, k);
+  // The edge formula carries one side of an axle (half its load); a tire carries all of Pt.
+  float sigma = stress::EdgeStress(2.0f * Pt, h, input.SlabModulus, input.PoissonRatio, k, a, l);
+  if (input.ShoulderType == 3) {
+    sigma = sigma * stress::WidenedLaneFactor(input.WidenedLaneWidth, a, l);
+  }
+  return sigma;
+}
+
+float PositionFactorA(float S, float x, float y, float a, float l, int32_t g) {
+  const float r = std::min(a / l, MaxPositionRatio);
+  const float u1 = x / l;
+  const float u2 = y / l;
+  if (g == TandemGeometry) {
+    if (y <= 0.0f) {
+      return 1.0f;
+    }
+    const float w = std::log10(u2);
+    return -1.669f + 6.831f * r + 2.397f * u1 - 1.023f * u1 * u1 + 0.092f * u1 * u1 * u1 +
+           2.26f * w + 12.342f * w * w + 6.412f * w * w * w + 0.21f * S * w + 0.141f * S * w * w -
+           0.017f * S * S * u1 - 3.787f * r * u1 + 1.462f * r * u1 * u1 - 42.479f * r * w -
+           56.034f * r * w * w + 64.845f * r * r * w + 0.084f * w * u1 + 0.212f * S * r * w * u1;
+  }
+  return 0.652f + 2.13f * r + 0.504f * u1 - 0.15f * u1 * u1 + 0.017f * u1 * u1 * u1 - 3.6f * u2 +
+         3.92f * u2 * u2 - 1.41f * u2 * u2 * u2 - 0.092f * S * r - 0.024f * S * u1 +
+         0.007f * S * u1 * u1 + 0.103f * S * u2 * u2 - 0.016f * S * S * u2 - 1.81f * r * u2 * u2 -
+         0.04f * u1 * u1 * u2 - 0.021f * S * u1 * u2;
+}
+
+float PositionFactorB(float S, float x, float y, float a, float l, int32_t g) {
+  const float r = std::min(a / l, MaxPositionRatio);
+  const float lr = std::log10(r);
+  const float u1 = x / l;
+  const float u2 = y / l;
+  if (g == TandemGeometry) {
+    return 1.826f - 0.0226f * S * S - 24.639f * r + 79.078f * r * r + 1.788f * u1 -
+           0.721f * u1 * u1 + 5.751f * u2 + 4.822f * u2 * u2 + 2.234f * u2 * u2 * u2 +
+           0.292f * S * r * r - 0.0158f * S * u1 - 0.03f * S * S * u2 - 0.6467f * r * u1 -
+           45.257f * r * u2 + 146.559f * r * r * u2 + 2.339f * u1 * u2 - 1.143f * u1 * u1 * u2;
+  }
+  return -0.312f - 0.0514f * S - 0.499f * lr + 0.452f * u1 - 0.391f * u1 * u1 +
+         0.094f * u1 * u1 * u1 + 1.311f * u2 * u2 * u2 - 0.022f * S * lr - 0.0036f * S * u1 * u1 -
+         0.014f * S * S * u2 - 1.414f * lr * u1 + 0.287f * lr * u1 * u1 - 2.232f * lr * u2 -
+         2.824f * lr * u2 * u2 - 0.795f * lr * lr * u1 + 0.2395f * u1 * u2 * u2 -
+         0.251f * lr * u1 * u2;
+}
+
+float JointCurlStress(const EngineInput& input, float S, float dT, float x, float y, float a,
+                      float l, float L, int32_t g) {
+  const float sw =
+      dT * input.SlabModulus * input.ThermalCoefficient * stress::BradburyCoefficient(L, l) / 2.0f;
+  const float X = dT * input.ThermalCoefficient * 100000.0f;
+  const float p = x / l;
+  const float q = y / l;
+  const float s = a / l;
+  float factor;
+  if (g == TandemGeometry) {
+    factor = 1.0f - 0.17982f * X + 0.00688746f * X * X - 0.11109f * X * s + 0.0090274f * X * p * p +
+             0.016829f * X * q * q + 0.0985f * X * p + 0.12719f * X * q + 0.00575f * X * X * s -
+             0.002818f * X * X * p - 0.0047067f * X * X * q - 0.03975f * X * s * p * p -
+             0.0596374f * X * s * q * q - 0.32648f * X * s * p - 0.53444f * X * s * q +
+             0.85904f * X * s * s * p + 1.07633f * X * s * s * q - 0.0014094f * X * p * q * q +
+             0.0302378f * X * p * q + 0.00887547f * X * X * s * q - 0.11961f * X * s * p * q;
+  } else if (y > 0.0f) {
+    factor = 1.0f - 0.21672f * X + 0.0086054f * X * X + 0.08778f * X * p + 0.07314f * X * q -
+             0.00378753f * X * X * p - 0.00307254f * X * X * q - 0.00695f * X * s * p * p -
+             0.06174f * X * s * p + 0.04017f * X * s * s * p + 0.003085f * X * X * s * p -
+             0.00037f * S * X * p * q;
+  } else {
+    const float e = std::exp(q);
+    factor = 1.0f - 0.20282f * X + 0.00783125f * X * X - 0.06074f * X * e +
+             0.00479556f * X * X * e + 0.30499f * X * s + 0.51722f * X * s * s -
+             0.0283327f * X * X * s - 0.04322f * X * e * s + 0.10156f * X * e * p -
+             0.0054192f * X * X * e * p - 0.17229f * X * s * p - 0.27916f * X * s * s * p +
+             0.01695646f * X * X * s * p;
+  }
+  return factor * sw;
+}
+
+float NormalDensity(float z) { return std::exp(-z * z / 2.0f) / std::sqrt(6.2832f); }
+
+}  // namespace engine

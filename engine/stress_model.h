@@ -1,0 +1,60 @@
+// The engine's stress model: the shared edge stress chain in single precision, the factor
+// for wheels away from the edge, and the per-tire stresses and position regressions of the
+// longitudinal analysis. Pure: everything is single precision, no file or screen I/O.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine_input.h"
+
+namespace engine {
+
+// Lengths inches, loads pounds, stresses psi, k pci, temperatures degrees F. `input` gives
+// the slab properties (SlabModulus, PoissonRatio, ThermalCoefficient, BaseModulus,
+// BaseThickness, LayerSystem, ShoulderType, AggInterlockStiffness, WidenedLaneWidth and the
+// axle spacings); g is the wheel geometry index 0..3 (single/single tires, single/dual,
+// tandem, tridem).
+
+// Radius of relative stiffness of a slab of thickness h on foundation k, with the input's
+// SlabModulus and PoissonRatio.
+float StiffnessRadius(const EngineInput& input, float h, float k);
+
+// Loaded radius a of axle load P at tire pressure p for geometry g, with the input's
+// DualSpacing[g] and LongitudinalSpacing[g]; l the radius of the step's k. P, p above 0.
+float EquivalentLoadRadius(const EngineInput& input, float P, float p, int32_t g, float l);
+
+// Top-layer edge stress of axle load P of geometry g midway along a slab of length L and
+// thickness h on foundation k: the infinite-slab edge stress with the two-layer, second
+// wheel group (TransverseSpacing[g]), slab size and tied-shoulder factors. An outer widened
+// lane does not enter here (it moves the wheel instead). a from EquivalentLoadRadius.
+float SlabEdgeStress(const EngineInput& input, float P, float k, float a, float L, float h,
+                     int32_t g);
+
+// Ratio of the edge stress with the outer wheel d inches in from the edge to that with the
+// wheel at the edge: 1 at d = 0 falling to 0 at d = 3 l, never above 1. Callers use it for
+// d > 0 only.
+float EdgeDistanceFactor(float d, float a, float l);
+
+// Edge curling stress of a slab of length L and radius l under differential dT (sign of
+// dT); k is the step's foundation. A large negative dT gives 0, never a positive stress.
+float CurlingStress(const EngineInput& input, float k, float dT, float l, float L);
+
+// Edge stress of one tire of load Pt and contact radius a on a slab of thickness h, times
+// the widened-lane factor for ShoulderType 3 (t = WidenedLaneWidth / l).
+float TireEdgeStress(const EngineInput& input, float Pt, float k, float a, float h);
+
+// Load stress factors of a tire x inches from the slab edge and y inches from the joint
+// reference (S the JointStiffness). a / l above 0.5 counts as 0.5. PositionFactorA for the
+// tandem (g = 2) is 1 when y <= 0; PositionFactorB needs a > 0.
+float PositionFactorA(float S, float x, float y, float a, float l, int32_t g);
+float PositionFactorB(float S, float x, float y, float a, float l, int32_t g);
+
+// Curling stress at the tire position (x, y) for a slab of length L and radius l under dT;
+// 0 when dT is 0.
+float JointCurlStress(const EngineInput& input, float S, float dT, float x, float y, float a,
+                      float l, float L, int32_t g);
+
+// Standard normal density exp(-z^2 / 2) / sqrt(6.2832).
+float NormalDensity(float z);
+
+}  // namespace engine
