@@ -1,0 +1,399 @@
+// The time loops of the damage analysis and the transverse-path damage of one step.
+#include "engine/driver.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/fatigue.h"
+#include "engine/faulting.h"
+#include "engine/results_file.h"
+#include "engine/stress_model.h"
+
+namespace engine {
+
+AnalysisKind AnalysisKindOf(const EngineInput& input) {
+  if (input.TemperatureMode == 3) {
+    return AnalysisKind::Distribution;
+  }
+  if (input.TemperatureMode == 2 || input.FoundationMode == 2) {
+    return AnalysisKind::Monthly;
+  }
+  return AnalysisKind::Yearly;
+}
+
+DesignPeriod DesignPeriodOf(const EngineInput& input) {
+  DesignPeriod period;
+  period.DesignMonths = static_cast<int32_t>(input.DesignLife * 12.0f);  // truncates
+  period.AnalysisYears = (period.DesignMonths + 11) / 12;
+  return period;
+}
+
+int32_t MonthsInYear(const DesignPeriod& period, int32_t year) {
+  return year < period.AnalysisYears ? 12 : period.DesignMonths - (period.AnalysisYears - 1) * 12;
+}
+
+int32_t CalendarMonth(int32_t m) { return m <= 12 ? m : m - 12; }
+
+float DesignRuptureOf(const EngineInput& input) {
+  return input.ModulusOfRupture - input.RuptureVariation * input.ModulusOfRupture * 1.03f / 100.0f;
+}
+
+float StrengthFactor(float ageYears) {
+  const float x = std::log10(ageYears);
+  return 1.22f + 0.17f * x - 0.05f * x * x;
+}
+
+namespace {
+
+constexpr int LateralClasses = 13;  // i = -6..6
+
+// The loaded levels that a damage routine loops over, in its order: with m = TrafficMode
+// (0 or 1) axle types 0..3m and levels m..LevelCount[t] m, geometry g = t - m + 1, so ESAL
+// traffic has one level, the standard axle as a single axle with dual tires.
+template <typename Level>
+std::vector<Level> LoadLevelsOf(const EngineInput& input) {
+  std::vector<Level> levels;
+  const int32_t m = input.TrafficMode == 1 ? 1 : 0;
+  for (int32_t t = 0; t <= 3 * m; ++t) {
+    for (int32_t j = m; j <= input.LevelCount[static_cast<size_t>(t)] * m; ++j) {
+      if (CarriesLoad(input.LevelLoad[static_cast<size_t>(t)][static_cast<size_t>(j)])) {
+        levels.push_back({t, j, t - m + 1});
+      }
+    }
+  }
+  return levels;
+}
+
+// Distance of the outer wheel from the slab edge in lateral class i (-6..6).
+float WheelDistance(const EngineInput& input, int32_t i) {
+  float d = input.WheelPathOffset + input.WheelPathDeviation * static_cast<float>(i) / 2.0f;
+  if (input.ShoulderType == 3) {
+    d += input.WidenedLaneWidth;
+  }
+  return d;
+}
+
+// Daily repetitions of a level: spread over the design life for repetition spectra, else
+// its share of the step traffic.
+float DailyRepetitions(const EngineInput& input, int32_t type, int32_t index, float axleFactor,
+                       float stepTraffic) {
+  const size_t t = static_cast<size_t>(type);
+  const size_t j = static_cast<size_t>(index);
+  if (input.TrafficMode == 1 && input.SpectraGivenAs == 0) {
+    return input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f);
+  }
+  return input.LevelPercent[t][j] * stepTraffic * axleFactor / 100.0f;
+}
+
+// Edge stress of a level in each lateral class, for the foundation k and radius l.
+void LevelStresses(const EngineInput& input, int32_t type, int32_t index, int32_t g, float k,
+                   float l, float L, float h, float* stresses) {
+  const size_t t = static_cast<size_t>(type);
+  const size_t j = static_cast<size_t>(index);
+  const float P = input.LevelLoad[t][j] * 1000.0f;
+  const float a = EquivalentLoadRadius(input, P, input.LevelTirePressure[t][j], g, l);
+  const float edgeStress = SlabEdgeStress(input, P, k, a, L, h, g);
+  for (int32_t i = -6; i <= 6; ++i) {
+    const float d = WheelDistance(input, i);
+    stresses[i + 6] = d > 0.0f ? EdgeDistanceFactor(d, a, l) * edgeStress : edgeStress;
+  }
+}
+
+float Allowable(const EngineInput& input, float ruptureOfStep, float curl, float stress) {
+  return static_cast<float>(AllowableRepetitions(ruptureOfStep, input.ModulusOfRupture, curl,
+                                                 stress, input.FatigueModel));
+}
+
+float LateralWeight(int32_t i) { return LateralWeights[i < 0 ? -i : i]; }
+
+void AppendLine(std::string* text, const std::string& line) {
+  *text += line;
+  *text += ResultsLineEnd;
+}
+
+// Heading of a slab case: first to the screen, then to the results file.
+void WriteCaseHeader(const EngineInput& input, int32_t slabCase, float radius,
+                     float jointSpacingFeet, std::string* results, Echo& echo) {
+  for (const std::string& line :
+       CaseHeaderLines(ScreenMarker, input, radius, jointSpacingFeet, slabCase)) {
+    echo.ShowLine(line);
+  }
+  for (const std::string& line :
+       CaseHeaderLines(FileMarker, input, radius, jointSpacingFeet, slabCase)) {
+    AppendLine(results, line);
+  }
+}
+
+void WriteRow(const std::string& line, std::string* results, Echo& echo) {
+  AppendLine(results, line);
+  echo.ShowLine(line);
+}
+
+void EndCase(std::string* results, Echo& echo) {
+  AppendLine(results, "");
+  echo.EndCase();
+  AppendLine(results, PageBreakLine());
+}
+
+// The modulus of rupture of a monthly step at `age` years since opening.
+float RuptureOfMonth(const EngineInput& input, float designRupture, float age) {
+  if (input.StrengthGainFlag == 1) {
+    return designRupture * StrengthFactor(input.OpeningAge + age);
+  }
+  return designRupture;
+}
+
+}  // namespace
+
+float TransverseDamage(const EngineInput& input, int32_t J, int32_t q, float ruptureOfStep,
+                       float axleFactor, float stepTraffic, float L, float h) {
+  const StepClimate climate = ClimateOfStep(input, J, q);
+  const float k = climate.SubgradeModulus;
+  const float l = StiffnessRadius(input, h, k);
+  const float curl = CurlingStress(input, k, climate.Differential, l, L);
+  float damage = 0.0f;
+  float stresses[LateralClasses];
+  struct Level {
+    int32_t Type, Index, Geometry;
+  };
+  for (const Level& level : LoadLevelsOf<Level>(input)) {
+    LevelStresses(input, level.Type, level.Index, level.Geometry, k, l, L, h, stresses);
+    const float R = DailyRepetitions(input, level.Type, level.Index, axleFactor, stepTraffic);
+    for (int32_t i = -6; i <= 6; ++i) {
+      const float n = LateralWeight(i) * R * climate.Days * climate.Share;
+      damage += DamageOfGroup(n, Allowable(input, ruptureOfStep, curl, stresses[i + 6]));
+    }
+  }
+  return damage;
+}
+
+TransverseDamageTable::TransverseDamageTable(const EngineInput& input, float L, float h)
+    : input_(input),
+      L_(L),
+      h_(h),
+      monthlyK_(AnalysisKindOf(input) == AnalysisKind::Monthly),
+      levels_(LoadLevelsOf<Level>(input)) {}
+
+float TransverseDamageTable::Damage(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
+                                    float stepTraffic) {
+  const Climate& climate = ClimateOf(J, q, ruptureOfStep);
+  float damage = 0.0f;
+  for (size_t e = 0; e < levels_.size(); ++e) {
+    const float R =
+        DailyRepetitions(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffic);
+    const float* allowable = &climate.Allowable[e * LateralClasses];
+    for (int32_t i = -6; i <= 6; ++i) {
+      const float n = LateralWeight(i) * R * climate.Step.Days * climate.Step.Share;
+      damage += DamageOfGroup(n, allowable[i + 6]);
+    }
+  }
+  return damage;
+}
+
+// Only a monthly analysis has a k of its own for each index.
+const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(int32_t q, float k) {
+  const size_t key = monthlyK_ ? static_cast<size_t>(q) : 0;
+  if (stresses_.size() <= key) {
+    stresses_.resize(key + 1);
+  }
+  Stresses& entry = stresses_[key];
+  if (!entry.Ready) {
+    entry.Radius = StiffnessRadius(input_, h_, k);
+    entry.Stress.resize(levels_.size() * LateralClasses);
+    for (size_t e = 0; e < levels_.size(); ++e) {
+      LevelStresses(input_, levels_[e].Type, levels_[e].Index, levels_[e].Geometry, k, entry.Radius,
+                    L_, h_, &entry.Stress[e * LateralClasses]);
+    }
+    entry.Ready = true;
+  }
+  return entry;
+}
+
+// The allowable repetitions of a climate case are worked out again only when the modulus of
+// rupture of the step changes (the strength gain).
+const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J, int32_t q,
+                                                                       float ruptureOfStep) {
+  const size_t key = static_cast<size_t>(q) * 2 + static_cast<size_t>(J - 1);
+  if (climates_.size() <= key) {
+    climates_.resize(key + 1);
+  }
+  Climate& entry = climates_[key];
+  if (entry.Ready && entry.Rupture == ruptureOfStep) {
+    return entry;
+  }
+  if (!entry.Ready) {
+    entry.Step = ClimateOfStep(input_, J, q);
+  }
+  const Stresses& stresses = StressesOf(q, entry.Step.SubgradeModulus);
+  if (!entry.Ready) {
+    entry.Curl = CurlingStress(input_, entry.Step.SubgradeModulus, entry.Step.Differential,
+                               stresses.Radius, L_);
+  }
+  entry.Allowable.resize(stresses.Stress.size());
+  for (size_t x = 0; x < stresses.Stress.size(); ++x) {
+    entry.Allowable[x] = Allowable(input_, ruptureOfStep, entry.Curl, stresses.Stress[x]);
+  }
+  entry.Rupture = ruptureOfStep;
+  entry.Ready = true;
+  return entry;
+}
+
+void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo& echo) {
+  const AnalysisKind kind = AnalysisKindOf(input);
+  const DesignPeriod period = DesignPeriodOf(input);
+  const TrafficModel traffic = TrafficModelOf(input);
+  const float designRupture = DesignRuptureOf(input);
+  const float spallingRate = SpallingRate(input);
+  const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
+  for (int32_t c = 1; c <= input.SlabCaseCount; ++c) {
+    const float h = input.SlabThickness[static_cast<size_t>(c)];
+    const float L = input.SlabLength[static_cast<size_t>(c)];
+    const float jointSpacingFeet = L / 12.0f;
+    const float jointsPerMile = 5280.0f / jointSpacingFeet;
+    const float radius = StiffnessRadius(input, h, input.SubgradeModulus);
+    WriteCaseHeader(input, c, radius, jointSpacingFeet, results, echo);
+    TransverseDamageTable table(input, L, h);
+    int32_t stepMonthsElapsed = 0;
+    float cumulativeEsal = 0.0f;
+    float cumulativeDamage = 0.0f;
+    for (int32_t year = 1; year <= period.AnalysisYears; ++year) {
+      const int32_t months = MonthsInYear(period, year);
+      float damageOfYear = 0.0f;
+      if (kind == AnalysisKind::Distribution) {
+        const float stepTraffic = YearStepTraffic(traffic, year, months);
+        cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
+        for (int32_t q = 1; q <= input.TemperatureClassCount; ++q) {
+          damageOfYear += table.Damage(1, q, designRupture, traffic.AxleFactor, stepTraffic);
+        }
+      } else if (kind == AnalysisKind::Monthly) {
+        for (int32_t m = firstMonth; m <= firstMonth + months - 1; ++m) {
+          const int32_t month = CalendarMonth(m);
+          ++stepMonthsElapsed;
+          const float age = static_cast<float>(stepMonthsElapsed) / 12.0f;
+          const float stepTraffic =
+              MonthStepTraffic(traffic, age, input.MonthlyTruckPercent[static_cast<size_t>(month)]);
+          cumulativeEsal += MonthEsal(input.EquivalencyFactor, stepTraffic);
+          const float rupture = RuptureOfMonth(input, designRupture, age);
+          for (int32_t J = 1; J <= 2; ++J) {
+            damageOfYear += table.Damage(J, month, rupture, traffic.AxleFactor, stepTraffic);
+          }
+        }
+      } else {
+        const float stepTraffic = YearStepTraffic(traffic, year, months);
+        cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
+        for (int32_t J = 1; J <= 2; ++J) {
+          damageOfYear += table.Damage(J, 1, designRupture, traffic.AxleFactor, stepTraffic);
+        }
+      }
+      cumulativeDamage += damageOfYear;
+      const float yearNumber = static_cast<float>(year);
+      const float spalledJoints = SpalledJoints(spallingRate, yearNumber, jointsPerMile);
+      const float coefficient =
+          FaultingCoefficient(input, cumulativeEsal, input.SubgradeModulus, L, h);
+      YearRow row;
+      row.Year = year;
+      row.CumulativeEsal = cumulativeEsal;
+      row.CumulativeDamage = cumulativeDamage;
+      row.CrackedPercent = CrackedPercent(cumulativeDamage, input.FatigueModel);
+      row.FaultPerJoint = FaultPerJoint(input, coefficient, cumulativeEsal);
+      row.SpalledJointsPerMile = SpalledJointsPerMile(spalledJoints);
+      row.Psr =
+          Psr(row.FaultPerJoint, jointsPerMile, yearNumber, row.CrackedPercent, spalledJoints);
+      WriteRow(TransverseRowLine(input, row), results, echo);
+    }
+    EndCase(results, echo);
+  }
+}
+
+void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std::string* trace,
+                             Echo& echo) {
+  const AnalysisKind kind = AnalysisKindOf(input);
+  const DesignPeriod period = DesignPeriodOf(input);
+  const TrafficModel traffic = TrafficModelOf(input);
+  const bool repetitions = traffic.Case == TrafficCase::Repetitions;
+  const float designRupture = DesignRuptureOf(input);
+  const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
+  std::vector<std::string> traceLines;
+  std::vector<std::string>* traceOfStep = input.TraceFlag == 1 && trace ? &traceLines : nullptr;
+  for (int32_t c = 1; c <= input.SlabCaseCount; ++c) {
+    const float h = input.SlabThickness[static_cast<size_t>(c)];
+    const float L = input.SlabLength[static_cast<size_t>(c)];
+    const float jointSpacingFeet = L / 12.0f;
+    const float radius = StiffnessRadius(input, h, input.SubgradeModulus);
+    WriteCaseHeader(input, c, radius, jointSpacingFeet, results, echo);
+    // Damage of one step, with its trace lines going to the trace text.
+    const auto damageOfStep = [&](int32_t J, int32_t q, float rupture, float stepTraffic) {
+      const float damage = LongitudinalDamage(input, J, q, rupture, traffic.AxleFactor, stepTraffic,
+                                              L, h, traceOfStep);
+      if (traceOfStep) {
+        for (const std::string& line : traceLines) {
+          AppendLine(trace, line);
+        }
+        traceLines.clear();
+      }
+      return damage;
+    };
+    int32_t stepMonthsElapsed = 0;
+    float cumulativeEsal = 0.0f;
+    float cumulativeDamage = 0.0f;
+    float damagePerTraffic = 0.0f;  // U, the damage of year 1 per unit of its last traffic
+    for (int32_t year = 1; year <= period.AnalysisYears; ++year) {
+      const int32_t months = MonthsInYear(period, year);
+      float stepTraffic = 0.0f;
+      float damageOfYear = 0.0f;
+      if (kind == AnalysisKind::Monthly && year == 1) {
+        for (int32_t m = firstMonth; m <= firstMonth + months - 1; ++m) {
+          const int32_t month = CalendarMonth(m);
+          if (repetitions) {
+            stepTraffic = 1.0f;
+          } else {
+            ++stepMonthsElapsed;
+            stepTraffic = MonthStepTraffic(traffic, static_cast<float>(stepMonthsElapsed) / 12.0f,
+                                           input.MonthlyTruckPercent[static_cast<size_t>(month)]);
+            cumulativeEsal += MonthEsal(input.EquivalencyFactor, stepTraffic);
+          }
+          const float rupture =
+              RuptureOfMonth(input, designRupture, static_cast<float>(stepMonthsElapsed) / 12.0f);
+          for (int32_t J = 1; J <= 2; ++J) {
+            damageOfYear += damageOfStep(J, month, rupture, stepTraffic);
+          }
+        }
+      } else if (kind == AnalysisKind::Monthly) {
+        // Later years of a monthly run are scaled by their yearly traffic in every case.
+        stepTraffic = YearStepTraffic(traffic, year, months);
+        cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
+      } else {
+        stepTraffic = repetitions ? 1.0f : YearStepTraffic(traffic, year, months);
+        if (!repetitions) {
+          cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
+        }
+        if (year == 1 && kind == AnalysisKind::Distribution) {
+          for (int32_t q = 1; q <= input.TemperatureClassCount; ++q) {
+            damageOfYear += damageOfStep(1, q, designRupture, stepTraffic);
+          }
+        } else if (year == 1) {
+          for (int32_t J = 1; J <= 2; ++J) {
+            damageOfYear += damageOfStep(J, 1, designRupture, stepTraffic);
+          }
+        }
+      }
+      if (year == 1) {
+        // The damage sum never starts at 0, so year 1 without traffic is told by its traffic.
+        damagePerTraffic = stepTraffic > 0.0f ? damageOfYear / stepTraffic : 0.0f;
+      } else {
+        // No traffic, no damage, even where U is infinite.
+        damageOfYear = stepTraffic > 0.0f ? stepTraffic * damagePerTraffic : 0.0f;
+      }
+      cumulativeDamage += damageOfYear;
+      YearRow row;
+      row.Year = year;
+      row.CumulativeEsal = cumulativeEsal;
+      row.CumulativeDamage = cumulativeDamage;
+      row.CrackedPercent = CrackedPercent(cumulativeDamage, input.FatigueModel);
+      WriteRow(LongitudinalRowLine(input, row), results, echo);
+    }
+    EndCase(results, echo);
+  }
+}
+
+}  // namespace engine

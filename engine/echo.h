@@ -1,0 +1,46 @@
+// How the engine shows its progress on the screen: zolt echoes every heading and row,
+// zolto only the empty line that ends each slab case.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace engine {
+
+// Receives the screen side of a run. The analyses call ShowLine with each heading line
+// (blank marker) and each year row, and EndCase once after the rows of every slab case.
+class Echo {
+ public:
+  virtual ~Echo() = default;
+  // One line of the results; its first character is line control (always a blank) and is
+  // not shown.
+  virtual void ShowLine(const std::string& line) = 0;
+  // The empty line after the last year of a slab case.
+  virtual void EndCase() = 0;
+};
+
+// The echo of zolt: every line on `out`, without its line-control character.
+class ScreenEcho : public Echo {
+ public:
+  explicit ScreenEcho(std::ostream& out) : out_(out) {}
+  void ShowLine(const std::string& line) override {
+    out_ << (line.empty() ? line : line.substr(1)) << '\n';
+  }
+  void EndCase() override { out_ << '\n'; }
+
+ private:
+  std::ostream& out_;
+};
+
+// The echo of zolto: only the empty line after each slab case goes to `out`.
+class CaseEndEcho : public Echo {
+ public:
+  explicit CaseEndEcho(std::ostream& out) : out_(out) {}
+  void ShowLine(const std::string&) override {}
+  void EndCase() override { out_ << '\n'; }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace engine

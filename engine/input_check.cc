@@ -1,0 +1,213 @@
+// Refusals of engine input values that would break an equation of the run.
+#include "engine/input_check.h"
+
+#include <vector>
+
+#include "common/number_text.h"
+#include "engine/driver.h"
+#include "engine/traffic.h"
+
+namespace engine {
+namespace {
+
+// Collects the first refusal as one message line.
+class Refusals {
+ public:
+  Refusals(const std::string& fileName, std::string* error) : fileName_(fileName), error_(error) {}
+
+  // Refuses with `what` at `line`; always returns false so that callers can return it.
+  bool Refuse(int line, const std::string& what) {
+    *error_ = fileName_ + ", line " + std::to_string(line) + ": " + what;
+    return false;
+  }
+
+  // Refuses unless value > 0: "<name> must be above 0, found <value>".
+  bool Positive(int line, const std::string& name, float value) {
+    if (value > 0.0f) {
+      return true;
+    }
+    return Refuse(line, name + " must be above 0, found " + Found(value));
+  }
+
+  static std::string Found(float value) { return common::Trim(common::NumberText(value)); }
+
+ private:
+  const std::string& fileName_;
+  std::string* error_;
+};
+
+// One monthly step that computes damage: its calendar month and its age since opening.
+struct MonthStep {
+  int32_t Month = 0;
+  float Age = 0.0f;  // years, StepMonthsElapsed / 12
+  float Traffic = 0.0f;
+};
+
+// The monthly steps of the run that call a damage routine, with the same counting of
+// StepMonthsElapsed as the analyses: every step of every year in the transverse analysis,
+// the steps of year 1 in the longitudinal one (where repetition spectra do not advance the
+// age). The opening month must lie in 1..12.
+std::vector<MonthStep> DamageMonthSteps(const EngineInput& input, bool longitudinal) {
+  const DesignPeriod period = DesignPeriodOf(input);
+  const TrafficModel traffic = TrafficModelOf(input);
+  const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
+  const int32_t lastYear = longitudinal ? (period.AnalysisYears > 0 ? 1 : 0) : period.AnalysisYears;
+  const bool frozenAge = longitudinal && traffic.Case == TrafficCase::Repetitions;
+  std::vector<MonthStep> steps;
+  int32_t monthsElapsed = 0;
+  for (int32_t year = 1; year <= lastYear; ++year) {
+    const int32_t months = MonthsInYear(period, year);
+    for (int32_t m = firstMonth; m <= firstMonth + months - 1; ++m) {
+      MonthStep step;
+      step.Month = CalendarMonth(m);
+      if (frozenAge) {
+        step.Traffic = 1.0f;
+      } else {
+        ++monthsElapsed;
+        step.Age = static_cast<float>(monthsElapsed) / 12.0f;
+        step.Traffic = MonthStepTraffic(traffic, step.Age,
+                                        input.MonthlyTruckPercent[static_cast<size_t>(step.Month)]);
+      }
+      steps.push_back(step);
+    }
+  }
+  return steps;
+}
+
+// The fatigue models that divide the stress by the modulus of rupture of the step.
+bool UsesRuptureOfStep(const EngineInput& input) {
+  return input.FatigueModel != 2 && input.FatigueModel != 3;
+}
+
+bool CheckMonthly(const EngineInput& input, const InputLines& lines, bool longitudinal,
+                  Refusals& refusals) {
+  const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
+  if (firstMonth < 1 || firstMonth > 12) {
+    return refusals.Refuse(lines.Group[3], "OpeningMonth must be a month 1 to 12, found " +
+                                               Refusals::Found(input.OpeningMonth));
+  }
+  const std::vector<MonthStep> steps = DamageMonthSteps(input, longitudinal);
+  const float designRupture = DesignRuptureOf(input);
+  for (const MonthStep& step : steps) {
+    const size_t m = static_cast<size_t>(step.Month);
+    if (!refusals.Positive(lines.Month[m],
+                           "MonthlySubgradeModulus of month " + std::to_string(step.Month),
+                           input.MonthlySubgradeModulus[m])) {
+      return false;
+    }
+    if (input.StrengthGainFlag == 1) {
+      const float age = input.OpeningAge + step.Age;
+      if (!(age > 0.0f)) {
+        return refusals.Refuse(
+            lines.Group[3],
+            "the strength gain needs an age above 0 (OpeningAge + months since opening / 12), "
+            "found " +
+                Refusals::Found(age) + " years in month " + std::to_string(step.Month));
+      }
+      const float rupture = designRupture * StrengthFactor(age);
+      if (UsesRuptureOfStep(input) && !(rupture > 0.0f)) {
+        return refusals.Refuse(lines.Group[3], "the strength gain makes the modulus of rupture " +
+                                                   Refusals::Found(rupture) + " psi at age " +
+                                                   Refusals::Found(age) +
+                                                   " years; it must be above 0");
+      }
+    }
+  }
+  // The longitudinal analysis scales the later years by the damage of year 1 per unit of
+  // the traffic of its last step: damage without that traffic cannot be scaled.
+  if (longitudinal && TrafficCaseOf(input) != TrafficCase::Repetitions && !steps.empty() &&
+      steps.back().Traffic == 0.0f) {
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+      if (steps[i].Traffic > 0.0f) {
+        const size_t last = static_cast<size_t>(steps.back().Month);
+        return refusals.Refuse(
+            lines.Month[last],
+            "the longitudinal analysis scales later years by the traffic of the last month of "
+            "year 1 (month " +
+                std::to_string(steps.back().Month) +
+                "), which has no trucks while an earlier month has; give MonthlyTruckPercent "
+                "of that month a value above 0");
+      }
+    }
+  }
+  return true;
+}
+
+bool CheckLevels(const EngineInput& input, const InputLines& lines, bool longitudinal,
+                 Refusals& refusals) {
+  if (input.TrafficMode != 1) {
+    return true;  // the standard axle
+  }
+  // The longitudinal analysis does not count tridem axles.
+  const int lastType = longitudinal ? 2 : 3;
+  for (int t = 0; t <= lastType; ++t) {
+    const size_t ti = static_cast<size_t>(t);
+    for (int j = 1; j <= input.LevelCount[ti]; ++j) {
+      const size_t ji = static_cast<size_t>(j);
+      if (!(input.LevelLoad[ti][ji] > 0.0f)) {
+        continue;  // a level without load adds no damage and uses nothing else
+      }
+      if (!refusals.Positive(
+              lines.Level[ti][ji],
+              "LevelTirePressure of axle type " + std::to_string(t) + " level " + std::to_string(j),
+              input.LevelTirePressure[ti][ji])) {
+        return false;
+      }
+      if (t == 2 && !longitudinal &&
+          !refusals.Positive(lines.Spacing[2], "LongitudinalSpacing of the tandem axle",
+                             input.LongitudinalSpacing[2])) {
+        return false;  // the tandem radius takes the logarithm of the axle spacing
+      }
+      if (t == 2 && longitudinal &&
+          !refusals.Positive(lines.Spacing[2], "DualSpacing of the tandem axle",
+                             input.DualSpacing[2])) {
+        return false;  // the tandem position factors divide by the dual spacing
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CheckEngineInput(const EngineInput& input, const InputLines& lines,
+                      const std::string& fileName, std::string* error) {
+  Refusals refusals(fileName, error);
+  const bool longitudinal = input.CrackingMode == 1;
+  if (!refusals.Positive(lines.Group[3], "ModulusOfRupture", input.ModulusOfRupture)) {
+    return false;
+  }
+  const float designRupture = DesignRuptureOf(input);
+  if (!(designRupture > 0.0f)) {
+    return refusals.Refuse(lines.Group[3],
+                           "the design modulus of rupture (ModulusOfRupture - RuptureVariation x "
+                           "ModulusOfRupture x 1.03 / 100) must be above 0, found " +
+                               Refusals::Found(designRupture));
+  }
+  if (!refusals.Positive(lines.Group[14], "SlabModulus", input.SlabModulus) ||
+      !refusals.Positive(lines.Group[16], "SubgradeModulus", input.SubgradeModulus)) {
+    return false;
+  }
+  if (!(1.0f - input.PoissonRatio * input.PoissonRatio > 0.0f)) {
+    return refusals.Refuse(lines.Group[16], "PoissonRatio must lie between -1 and 1, found " +
+                                                Refusals::Found(input.PoissonRatio));
+  }
+  for (int c = 1; c <= input.SlabCaseCount; ++c) {
+    const size_t ci = static_cast<size_t>(c);
+    const std::string ofCase = " of slab case " + std::to_string(c);
+    if (!refusals.Positive(lines.SlabCase[ci], "SlabThickness" + ofCase, input.SlabThickness[ci]) ||
+        !refusals.Positive(lines.SlabCase[ci], "SlabLength" + ofCase, input.SlabLength[ci])) {
+      return false;
+    }
+  }
+  if (!CheckLevels(input, lines, longitudinal, refusals)) {
+    return false;
+  }
+  if (AnalysisKindOf(input) == AnalysisKind::Monthly &&
+      !CheckMonthly(input, lines, longitudinal, refusals)) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// The checks that the engine makes on its input before it opens any output: values that
+// the run uses and for which an equation of the analysis would divide by zero, take the
+// logarithm or a fractional power of a number not above 0, or step outside its tables.
+// Pure: no file or screen I/O here.
+#pragma once
+
+#include <string>
+
+#include "engine/engine_input.h"
+
+namespace engine {
+
+// Checks `input` as read from `fileName` (lines as recorded by the reader). Only values
+// that the run uses are checked: the monthly k of a yearly analysis, the faulting inputs of
+// a longitudinal analysis or the tire pressure of a level without load are not. Refuses:
+// a modulus of rupture, design modulus of rupture (ModulusOfRupture - RuptureVariation x
+// ModulusOfRupture x 1.03 / 100), slab modulus, k, slab thickness or slab length not above
+// 0, a Poisson's ratio whose square is not below 1, the tire pressure of a loaded level and
+// the spacings that a radius divides by or takes the logarithm of, an opening month outside
+// 1..12 or a strength gain at an age not above 0 (or with a modulus not above 0) in a
+// monthly analysis, and, for the longitudinal monthly analysis with traffic not given as
+// repetitions, a last month of year 1 without trucks after an earlier month with trucks
+// (the damage per unit traffic would be infinite). The transverse analysis also needs its
+// faulting inputs sound (see the .cc). Returns true when the run may go on; else false
+// with one line in `*error`: "<fileName>, line <n>: <what is wrong>".
+bool CheckEngineInput(const EngineInput& input, const InputLines& lines,
+                      const std::string& fileName, std::string* error);
+
+}  // namespace engine
