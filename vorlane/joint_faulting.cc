@@ -1,14 +1,14 @@
-// The joint analysis faulting model, in single precision as the screens have always
-// computed it.
+// The joint analysis faulting model, in single precision throughout.
 #include "vorlane/joint_faulting.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/faulting.h"
+#include "vorlane/stress_functions.h"
+
 namespace vorlane {
 namespace {
-
-constexpr float Pi = 3.14159f;
 
 // Base indicators and restraint factor by BaseType code.
 struct BaseTerms {
@@ -40,30 +40,6 @@ float ShoulderTerm(const engine::EngineInput& values) {
 // The k term shared by all dowel expressions.
 float SupportTerm(float k) { return 56.0f * std::pow(k, -1.809f); }
 
-// Largest bearing stress of the dowels within one radius of relative stiffness, 12 in
-// apart, under a 4050-lb share of the wheel load. The dowel count follows from l alone, so
-// a slab from a file that needs more dowels than usual gets them all.
-float MaxDowelBearingStress(float l, float z, float d, float es, float kDowel) {
-  const int dowels = static_cast<int>(std::floor(l / 12.0f)) + 1;
-  std::vector<float> weight(static_cast<size_t>(dowels));
-  float weightSum = 0.0f;
-  for (int j = 1; j <= dowels; ++j) {
-    weight[static_cast<size_t>(j - 1)] =
-        std::max(0.0f, (l - 12.0f * static_cast<float>(j - 1)) / l);
-    weightSum += weight[static_cast<size_t>(j - 1)];
-  }
-  const float inertia = std::pow(d / 2.0f, 4.0f) * Pi * 0.25f;
-  const float beta = std::pow(kDowel * d / (4.0f * es * inertia), 0.25f);
-  float largest = 0.0f;
-  for (float w : weight) {
-    const float load = 4050.0f * w / weightSum;
-    const float stress =
-        kDowel * load * (2.0f + beta * z) / (4.0f * beta * beta * beta * es * inertia);
-    largest = std::max(largest, stress);
-  }
-  return largest;
-}
-
 bool AllFinite(const std::array<float, 4>& c) {
   return std::all_of(c.begin(), c.end(), [](float x) { return std::isfinite(x); });
 }
@@ -76,15 +52,13 @@ JointGeometry JointFaultingGeometry(const engine::EngineInput& values) {
   const float mu = values.PoissonRatio;
   const float k = values.SubgradeModulus;
   JointGeometry g;
-  // The slab's radius of relative stiffness; computed here in single precision like the
-  // rest of the model.
-  const float stiffness = e * h * h * h / (12.0f * (1.0f - mu * mu) * k);
-  g.StiffnessRadius = stiffness > 0.0f ? std::pow(stiffness, 0.25f) : NAN;
-  const float l = g.StiffnessRadius;
-  const BaseTerms base = BaseTermsOf(values.BaseType);
-  g.JointOpening = base.Restraint * values.SlabLength[1] *
-                   (values.ThermalCoefficient * values.TemperatureRange / 2.0f + 0.00015f);
-  g.CornerDeflection = 9000.0f * (1.1f - 7.018957f / l) / (k * l * l);
+  g.StiffnessRadius = stress::RelativeStiffnessRadius(e, h, mu, k);
+  // The joint opening and corner deflection are the engine's; only the restraint factor
+  // differs, which here is 0 for a base code the model does not know.
+  g.JointOpening =
+      engine::JointOpening(BaseTermsOf(values.BaseType).Restraint, values.SlabLength[1],
+                           values.ThermalCoefficient, values.TemperatureRange);
+  g.CornerDeflection = engine::CornerDeflection(g.StiffnessRadius, k);
   return g;
 }
 
@@ -97,8 +71,9 @@ std::array<float, 4> JointFaultingCoefficients(const engine::EngineInput& values
   std::array<float, 4> c{};
   if (values.Doweled == 1) {
     for (size_t dia = 0; dia < FaultingDowelDiameters.size(); ++dia) {
-      const float stress = MaxDowelBearingStress(l, z, FaultingDowelDiameters[dia],
-                                                 values.DowelModulus, values.DowelSupportModulus);
+      // As many dowels as fall within l, whatever their number.
+      const float stress = engine::MaxDowelBearingStress(
+          FaultingDowelDiameters[dia], values.DowelModulus, values.DowelSupportModulus, z, l);
       const float coefficient =
           0.003f * std::pow(stress / 1000.0f, 2.0f) + SupportTerm(k) - 0.0074f * nb;
       c[dia] = std::max(0.0f, coefficient);
