@@ -160,9 +160,14 @@ void PrintOutputLine(Console& console, const std::string& line) {
   console.Flush();
 }
 
-// One line saying what went wrong, then a key wait, so that the line is read before the
-// caller redraws its screen.
-void ShowFailure(Console& console, ScreenSlots& slots, const std::string& line) {
+// What went wrong, then a key wait, so that it is read before the caller redraws its
+// screen. On the plain screen of a batch run it is one more line at the cursor; over a
+// menu or form it is a message of its own.
+void ShowFailure(Console& console, ScreenSlots& slots, const std::string& line, bool batch) {
+  if (!batch) {
+    ShowMessage(console, slots, line);
+    return;
+  }
   PrintOutputLine(console, line);
   ShowHelp(console, slots, HelpAnyKey);
   console.ReadKey();
@@ -170,7 +175,7 @@ void ShowFailure(Console& console, ScreenSlots& slots, const std::string& line) 
 
 void CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::string>& words) {
   if (words.size() != 3) {
-    ShowFailure(console, slots, "copy: give one source file and one target file");
+    ShowFailure(console, slots, "copy: give one source file and one target file", false);
     return;
   }
   const std::string& sourceName = words[1];
@@ -180,23 +185,21 @@ void CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::strin
   std::string reason;
   if (!ReadWholeFileAt(source, &contents, &reason)) {
     if (reason == "not found") {
-      ShowFailure(console, slots, "File not found - " + sourceName);
+      ShowFailure(console, slots, "File not found - " + sourceName, false);
     } else {
-      ShowFailure(console, slots, "Cannot read " + sourceName + ": " + reason);
+      ShowFailure(console, slots, "Cannot read " + sourceName + ": " + reason, false);
     }
     return;
   }
   if (!IsValidFileName(targetName)) {
-    ShowFailure(console, slots, "Bad file name - " + targetName);
+    ShowFailure(console, slots, "Bad file name - " + targetName, false);
     return;
   }
   // An existing target in another case is the one replaced, as the user sees one name.
   std::string target = FindFileIgnoringCase(targetName);
   if (!ReplaceFile(target, contents, &reason)) {
-    ShowFailure(console, slots, "Cannot write " + targetName + ": " + reason);
-    return;
+    ShowFailure(console, slots, "Cannot write " + targetName + ": " + reason, false);
   }
-  PrintOutputLine(console, "        1 file(s) copied");
 }
 
 // Sets up a child that starts with default signal actions and nothing blocked.
@@ -251,7 +254,7 @@ void RunBatchProgram(Console& console, ScreenSlots& slots, const std::string& pa
                      const std::string& program) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-    ShowFailure(console, slots, StartFailure(program, errno));
+    ShowFailure(console, slots, StartFailure(program, errno), true);
     return;
   }
   SpawnSettings settings;
@@ -263,7 +266,7 @@ void RunBatchProgram(Console& console, ScreenSlots& slots, const std::string& pa
   close(pipeEnds[1]);
   if (error != 0) {
     close(pipeEnds[0]);
-    ShowFailure(console, slots, StartFailure(program, error));
+    ShowFailure(console, slots, StartFailure(program, error), true);
     return;
   }
   console.SetColour(7, 0);
@@ -308,7 +311,7 @@ void RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::strin
   sigaction(SIGINT, &oldInterrupt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   if (error != 0) {
-    ShowFailure(console, slots, StartFailure(program, error));
+    ShowFailure(console, slots, StartFailure(program, error), false);
   }
 }
 
@@ -348,11 +351,12 @@ void RunCommand(Console& console, ScreenSlots& slots, const std::string& command
     return;
   }
   std::string path = LocateProgram(program, programFolder);
+  bool batch = IsOneOf(program, BatchPrograms);
   if (path.empty()) {
-    ShowFailure(console, slots, program + ": program not found");
+    ShowFailure(console, slots, program + ": program not found", batch);
     return;
   }
-  if (IsOneOf(program, BatchPrograms)) {
+  if (batch) {
     RunBatchProgram(console, slots, path, program);
   } else {
     RunFullScreenProgram(console, slots, path, program);

@@ -13,8 +13,8 @@ namespace toolkit {
 // Runs `commandText` and waits until it has ended. The first word names the program; the
 // rest is passed to nobody, except for "copy SOURCE TARGET" (any case), which this
 // function does itself: SOURCE is found without regard to case ("zolt.out" copies
-// "ZOLT.OUT"), TARGET is replaced only once the copy is complete, and "1 file(s) copied"
-// or the reason it failed is printed.
+// "ZOLT.OUT"), TARGET (or an existing file whose name differs only in case) is replaced
+// only once the copy is complete, and a copy that fails changes no file.
 //
 // The package's programs (zolt, zolto, multrex, dm, prs) are looked for in the folder of
 // the running program first, then on PATH; any other program on PATH only. The child works
@@ -24,9 +24,11 @@ namespace toolkit {
 //   scrolling), so they stay on the screen after the child ends. Their input is empty.
 // - Every other program is handed the terminal (console.Suspend, then Resume, which shows
 //   the cells again once it has ended).
-// A program that cannot be found or started, or a copy that fails, prints one line saying
-// so at the cursor in 7 on 0 ("prs: program not found"), shows the help line "Enter any
-// key to continue" and waits for one key. The exit status is never examined.
+// A program that cannot be found or started, or a copy that fails, says so in one line
+// ("prs: program not found", "File not found - zolt.out") and waits for one key: for zolt
+// and zolto the line is printed at the cursor in 7 on 0 with the help line "Enter any key
+// to continue", otherwise it is shown with ShowMessage (over the caller's menu or form).
+// The exit status is never examined.
 void RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText);
 
 // The same, with the package's programs looked for in `programFolder` (then on PATH)

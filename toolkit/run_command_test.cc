@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,6 +84,22 @@ class ScratchDir : public ::testing::Test {
 };
 
 using RunCommandTest = ScratchDir;
+
+// Keeps the screen as it was when the first key was asked for: a message is cleared once
+// its key has been read.
+class SnapshotConsole : public MemoryConsole {
+ public:
+  std::string ReadKey() override {
+    if (rowsAtKey.empty()) {
+      for (int row = 1; row <= ScreenRows; ++row) {
+        std::string text = RowText(row);
+        rowsAtKey.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
+      }
+    }
+    return MemoryConsole::ReadKey();
+  }
+  std::vector<std::string> rowsAtKey;  // rowsAtKey[0] is row 1
+};
 using FileNamesTest = ScratchDir;
 
 TEST_F(RunCommandTest, BatchProgramLinesStayOnTheScreenInGreyOnBlack) {
@@ -140,23 +157,26 @@ TEST_F(RunCommandTest, MissingOrBrokenProgramSaysSoAndWaitsForAKey) {
   struct Case {
     const char* name;
     const char* command;
+    int row, column;  // where the line shows while the key is awaited
     const char* line;
   };
   WriteScript(ProgramFolder(), "multrex", "");
   chmod((ProgramFolder() + "/multrex").c_str(), 0644);  // not runnable
   const Case cases[] = {
-      {"utility absent", "prs", "prs: program not found"},
-      {"package program not runnable", "multrex", "multrex: program not found"},
-      {"unknown program", "nosuchtool", "nosuchtool: program not found"},
+      {"utility absent: a message over the menu", "prs", 22, 3, "prs: program not found"},
+      {"package program not runnable", "multrex", 22, 3, "multrex: program not found"},
+      {"unknown program", "nosuchtool", 22, 3, "nosuchtool: program not found"},
+      {"engine absent: a line on the plain screen", "zolt", 1, 1, "zolt: program not found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MemoryConsole console;
+    SnapshotConsole console;
     console.Clear();
     console.Type("x");
     RunCommand(console, slots_, c.command, ProgramFolder());
-    std::string row = console.RowText(1);
-    EXPECT_EQ(c.line, row.substr(0, row.find_last_not_of(' ') + 1));
+    ASSERT_FALSE(console.rowsAtKey.empty());
+    EXPECT_EQ(c.line, console.rowsAtKey[static_cast<size_t>(c.row - 1)].substr(
+                          static_cast<size_t>(c.column - 1), strlen(c.line)));
     EXPECT_EQ(0u, console.KeysLeft()) << "one key is read";
     EXPECT_EQ(0, console.Overruns()) << "and only one";
     EXPECT_EQ(0, console.Suspends());
@@ -170,7 +190,6 @@ TEST_F(RunCommandTest, CopyFindsTheSourceInAnyCaseAndReplacesTheTarget) {
   console_.Clear();
   RunCommand(console_, slots_, "copy zolt.out mine.prn", ProgramFolder());
   EXPECT_EQ("results\r\nrow 2\r\n", ReadText("mine.prn"));
-  EXPECT_EQ("        1 file(s) copied", Row(1));
   EXPECT_EQ((std::vector<std::string>{"ZOLT.OUT", "mine.prn"}), WorkFiles()) << "no temporary left";
   EXPECT_EQ(0, console_.Overruns());
 }
@@ -200,12 +219,12 @@ TEST_F(RunCommandTest, FailedCopyChangesNothingAndSaysWhy) {
   WriteText("folder/inside", "kept");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MemoryConsole console;
+    SnapshotConsole console;
     console.Clear();
     console.Type(" ");
     RunCommand(console, slots_, c.command, ProgramFolder());
-    std::string row = console.RowText(1);
-    EXPECT_EQ(c.line, row.substr(0, row.find_last_not_of(' ') + 1));
+    ASSERT_FALSE(console.rowsAtKey.empty());
+    EXPECT_EQ(c.line, console.rowsAtKey[21].substr(2, strlen(c.line))) << "row 22, column 3";
     EXPECT_EQ(0u, console.KeysLeft());
     EXPECT_EQ((std::vector<std::string>{"folder", "here.txt"}), WorkFiles());
     EXPECT_EQ("kept", ReadText("folder/inside"));

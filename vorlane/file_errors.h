@@ -21,24 +21,28 @@ constexpr int FileCreateErrorCode = 75;  // cannot be created or written (permis
 // control characters.
 bool IsValidFileName(std::string_view name);
 
-// Reads the whole file `name` (in the current folder unless it holds a path) into
-// `*contents`. A bad name shows "Bad File Name" (code 64), a missing or unreadable file
-// "File Not Found" (code 53), both with ShowMessage; returns false and sets
+// Reads the whole file `name` (blanks around it dropped; in the current folder unless it
+// holds a path; a file whose name differs only in case is found too) into `*contents`. A
+// bad name shows "Bad File Name" (code 64), a missing or unreadable file "File Not Found"
+// (code 53), both with ShowMessage (one key read); returns false and sets
 // state.FileErrorCode. `*contents` is untouched on failure.
 bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                    std::string* contents);
 
-// Writes `contents` as the file `name`, replacing any file of that name only once the new
+// Writes `contents` as the file `name` (blanks around it dropped; an existing file whose
+// name differs only in case is the one replaced), replacing the old file only once the new
 // text is complete (a temporary file in the same folder, renamed over the old one). A bad
-// name shows "Bad File Name"; a file that cannot be created or written shows a message
-// naming it; returns false and sets state.FileErrorCode. An existing file stays as it was
-// on failure.
+// name shows "Bad File Name" (code 64); a file that cannot be created or written (no
+// permission, a read-only file, the disk full, a folder of that name) shows "Cannot write
+// NAME (reason)" (code 75); both with ShowMessage (one key read); returns false and sets
+// state.FileErrorCode, and the caller asks again. An existing file stays as it was on
+// failure and no temporary file is left.
 bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     const std::string& contents);
 
 // Ends the program for any other run-time error: restores the terminal (through the
-// console's Shutdown), prints the code on a line of its own and `message`, exits with a
-// non-zero status.
+// console's Shutdown), prints the code on a line of its own and then `message` on the
+// standard error, and exits with the code as status (1 when it is not 1..255).
 [[noreturn]] void FatalRuntimeError(toolkit::Console& console, int code, std::string_view message);
 
 }  // namespace vorlane

@@ -1,0 +1,170 @@
+// The file-error messages and codes, in a scratch folder of their own.
+#include "vorlane/file_errors.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "toolkit/help_line.h"
+#include "toolkit/memory_console.h"
+#include "vorlane/vorlane_state.h"
+
+namespace vorlane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keeps rows 20 and 22 as they were when the message's key was asked for.
+class MessageConsole : public toolkit::MemoryConsole {
+ public:
+  std::string ReadKey() override {
+    messageRow = RowText(20);
+    boxRow = RowText(22);
+    messageCell = CellAt(20, 64);
+    return MemoryConsole::ReadKey();
+  }
+  std::string messageRow;
+  std::string boxRow;
+  toolkit::Cell messageCell;
+};
+
+class FileErrorsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/file_errors_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    oldFolder_ = fs::current_path();
+    fs::current_path(root_);
+    toolkit::InitHelpTexts(state_.Slots);
+  }
+  void TearDown() override {
+    fs::current_path(oldFolder_);
+    fs::permissions(root_, fs::perms::owner_all);
+    fs::remove_all(root_);
+  }
+  static void WriteText(const std::string& name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+  }
+  static std::string ReadText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path root_;
+  fs::path oldFolder_;
+  VorlaneState state_;
+};
+
+TEST_F(FileErrorsTest, MissingFileShowsFileNotFoundAndLeavesCode53) {
+  MessageConsole console;
+  console.Type("x");
+  std::string contents = "untouched";
+  EXPECT_FALSE(ReadWholeFile(console, state_, "NOFILE.DEF", &contents));
+  EXPECT_EQ(53.0f, state_.FileErrorCode);
+  EXPECT_EQ("untouched", contents);
+  EXPECT_EQ("File Not Found", console.messageRow.substr(63, 14));
+  EXPECT_EQ((toolkit::Cell{'F', 15, 0, true}), console.messageCell) << "blinking white on black";
+  EXPECT_EQ(0u, console.KeysLeft());
+  EXPECT_EQ(0, console.Overruns()) << "exactly one key";
+  EXPECT_EQ(std::string(16, ' '), console.RowText(20).substr(63, 16)) << "cleared after the key";
+}
+
+TEST_F(FileErrorsTest, BadNamesShowBadFileNameAndLeaveCode64) {
+  const char* names[] = {"", "   ", "a*.def", "what?", "<in>", "a|b", "\"q\"", "bell\a"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    MessageConsole console;
+    console.Type("x");
+    state_.FileErrorCode = 0.0f;
+    std::string contents;
+    EXPECT_FALSE(ReadWholeFile(console, state_, name, &contents));
+    EXPECT_EQ(64.0f, state_.FileErrorCode);
+    EXPECT_EQ("Bad File Name", console.messageRow.substr(63, 13));
+    state_.FileErrorCode = 0.0f;
+    EXPECT_FALSE(WriteWholeFile(console, state_, name, "text"));
+    EXPECT_EQ(64.0f, state_.FileErrorCode);
+  }
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(FileErrorsTest, ReadFindsTheFileInAnyCaseAndIgnoresSurroundingBlanks) {
+  WriteText("INPUTS.DEF", "design\r\n");
+  toolkit::MemoryConsole console;
+  std::string contents;
+  EXPECT_TRUE(ReadWholeFile(console, state_, "  inputs.def   ", &contents));
+  EXPECT_EQ("design\r\n", contents);
+  EXPECT_EQ(0.0f, state_.FileErrorCode);
+  EXPECT_EQ(0, console.Overruns()) << "no message";
+}
+
+TEST_F(FileErrorsTest, WriteReplacesTheOldFileAndLeavesNoTemporary) {
+  WriteText("JOINTS.PRN", "old report");
+  toolkit::MemoryConsole console;
+  EXPECT_TRUE(WriteWholeFile(console, state_, "joints.prn ", "new report\r\n"));
+  EXPECT_EQ("new report\r\n", ReadText("JOINTS.PRN"));
+  EXPECT_TRUE(WriteWholeFile(console, state_, "fresh.def", "x"));
+  EXPECT_EQ((std::vector<std::string>{"JOINTS.PRN", "fresh.def"}), Files());
+  EXPECT_EQ(0.0f, state_.FileErrorCode);
+}
+
+TEST_F(FileErrorsTest, WriteIntoAFolderOfThatNameFailsWithAMessageAndKeepsEverything) {
+  fs::create_directory("REPORTS.PRN");
+  WriteText("REPORTS.PRN/kept", "inside");
+  MessageConsole console;
+  console.Type("x");
+  EXPECT_FALSE(WriteWholeFile(console, state_, "REPORTS.PRN", "results"));
+  EXPECT_EQ(static_cast<float>(FileCreateErrorCode), state_.FileErrorCode);
+  EXPECT_NE(std::string::npos,
+            console.boxRow.find("Cannot write REPORTS.PRN (a folder has that name)"));
+  EXPECT_EQ("inside", ReadText("REPORTS.PRN/kept"));
+  EXPECT_EQ((std::vector<std::string>{"REPORTS.PRN"}), Files());
+  EXPECT_EQ(0u, console.KeysLeft());
+}
+
+TEST_F(FileErrorsTest, WriteIntoAFolderWithoutPermissionKeepsTheOldFile) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "permissions do not bind root";
+  }
+  WriteText("inputs.def", "old");
+  fs::permissions(root_, fs::perms::owner_read | fs::perms::owner_exec);
+  MessageConsole console;
+  console.Type("x");
+  EXPECT_FALSE(WriteWholeFile(console, state_, "inputs.def", "new"));
+  EXPECT_NE(std::string::npos, console.boxRow.find("Cannot write inputs.def (no permission)"));
+  EXPECT_EQ("old", ReadText("inputs.def"));
+}
+
+// Records when the terminal was given back, so the order against the report shows.
+class ShutdownConsole : public toolkit::MemoryConsole {
+ public:
+  void Shutdown() override { std::fputs("[terminal restored]\n", stderr); }
+};
+
+TEST(FatalRuntimeError, RestoresTheTerminalThenReportsAndExitsWithTheCode) {
+  ShutdownConsole console;
+  EXPECT_EXIT(FatalRuntimeError(console, 62, "Input past end of file"),
+              ::testing::ExitedWithCode(62),
+              "\\[terminal restored\\]\n62\nInput past end of file\n");
+  EXPECT_EXIT(FatalRuntimeError(console, 300, "Odd code"), ::testing::ExitedWithCode(1),
+              "300\nOdd code");
+}
+
+}  // namespace
+}  // namespace vorlane

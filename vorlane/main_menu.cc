@@ -1,0 +1,154 @@
+// Start-up, credits, the main menu and its dispatch.
+#include "vorlane/main_menu.h"
+
+#include <cmath>
+
+#include "toolkit/box.h"
+#include "toolkit/help_line.h"
+#include "toolkit/menu.h"
+#include "toolkit/run_command.h"
+#include "vorlane/credits.h"
+#include "vorlane/design_data.h"
+#include "vorlane/design_screens.h"
+#include "vorlane/joint_screens.h"
+#include "vorlane/stress_screens.h"
+
+namespace vorlane {
+namespace {
+
+// The colour scheme of the whole program (PC colour numbers).
+constexpr float ScreenForeground = 11;
+constexpr float ScreenBackground = 3;
+constexpr float MenuTextColour = 11;
+constexpr float HighlightColour = 14;
+constexpr float TitleColour = 15;
+constexpr float MainMenuBackground = 1;
+constexpr float CreditsBackground = 4;
+
+constexpr int MainMenuTitleSlot = 20;
+constexpr const char* MainMenuTitle = "VORLANE Main Menu";
+// Item 1 is padded: the first item's length sets a menu's width.
+constexpr const char* MainMenuItems[MainMenuItemCount] = {"\\Stress Analysis              ",
+                                                          "\\Joint Analysis",
+                                                          "Slab \\Thickness & Joint Design",
+                                                          "\\View Directory",
+                                                          "\\Print out report",
+                                                          "\\Select Graph Printer",
+                                                          "\\Exit"};
+
+}  // namespace
+
+MainMenuActions VorlaneMenuActions() {
+  MainMenuActions actions;
+  actions.StressAnalysis = ShowStressMenu;
+  actions.JointAnalysis = ShowJointMenu;
+  actions.Design = ShowDesignMenu;
+  // Report printing comes with the analysis run; until then the item comes straight back.
+  actions.PrintReport = nullptr;
+  actions.RunCommand = [](toolkit::Console& console, toolkit::ScreenSlots& slots,
+                          const std::string& command) {
+    toolkit::RunCommand(console, slots, command);
+  };
+  return actions;
+}
+
+void PrepareVorlane(VorlaneState& state) {
+  state.DegreeUnit = std::string(1, '\xF8') + "F";
+  state.FileErrorCode = 0.0f;
+  state.GraphPrinterFlag = 0.0f;
+  InitDesignData(state.Design);
+  toolkit::InitHelpTexts(state.Slots);
+}
+
+void ShowCredits(toolkit::Console& console, VorlaneState& state) {
+  console.SetColour(static_cast<int>(TitleColour), static_cast<int>(ScreenBackground));
+  console.Clear();
+  toolkit::DrawBox(console, MenuTextColour, CreditsBackground, 10, 2, 70, 23);
+  std::array<std::string, CreditLineCount> lines = CreditLines();
+  for (int i = 0; i < CreditLineCount; ++i) {
+    state.Slots.MenuTexts[static_cast<size_t>(i + 1)] = lines[static_cast<size_t>(i)];
+  }
+  toolkit::DrawMenuItems(console, state.Slots, MenuTextColour, CreditsBackground, CreditFirstColumn,
+                         4, 1, CreditLineCount);
+  toolkit::ShowHelpLine(console, state.Slots, toolkit::HelpAnyKey);
+  console.ReadKey();
+}
+
+int SelectMainMenuItem(toolkit::Console& console, VorlaneState& state) {
+  toolkit::ScreenSlots& slots = state.Slots;
+  console.SetColour(static_cast<int>(ScreenForeground), static_cast<int>(ScreenBackground));
+  console.Clear();
+  slots.MenuTexts[MainMenuTitleSlot] = MainMenuTitle;
+  for (int i = 0; i < MainMenuItemCount; ++i) {
+    slots.MenuTexts[static_cast<size_t>(i + 1)] = MainMenuItems[i];
+  }
+  toolkit::DrawBox(console, MenuTextColour, MainMenuBackground, 1, 2, 35, 18);
+  console.SetColour(static_cast<int>(TitleColour), static_cast<int>(MainMenuBackground));
+  console.Locate(3, 8);
+  console.Print(slots.MenuTexts[MainMenuTitleSlot]);
+  toolkit::DrawSeparatorLine(console, 1, 4, 33);
+  toolkit::DrawMenuItems(console, slots, MenuTextColour, MainMenuBackground, 6, 5, 2,
+                         MainMenuItemCount);
+  toolkit::ShowHelpLine(console, slots, toolkit::HelpMainMenu);
+  // Esc is no way out of the main menu: the selection loop simply starts again.
+  do {
+    toolkit::MenuSelect(console, slots, MenuTextColour, MainMenuBackground, HighlightColour, 6, 5,
+                        2, MainMenuItemCount, state.MainSelection);
+  } while (slots.LastKey == toolkit::EscKey);
+  int item = static_cast<int>(std::nearbyint(state.MainSelection));
+  if (item < 1 || item > MainMenuItemCount) {
+    item = 1;
+    state.MainSelection = 1.0f;
+  }
+  return item;
+}
+
+void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuActions& actions) {
+  auto run = [&](const std::function<void(toolkit::Console&, VorlaneState&)>& action) {
+    if (action) {
+      action(console, state);
+    }
+  };
+  auto runCommand = [&](const std::string& command) {
+    if (actions.RunCommand) {
+      actions.RunCommand(console, state.Slots, command);
+    }
+  };
+  for (;;) {
+    switch (SelectMainMenuItem(console, state)) {
+      case StressAnalysisItem:
+        run(actions.StressAnalysis);
+        break;
+      case JointAnalysisItem:
+        run(actions.JointAnalysis);
+        break;
+      case DesignItem:
+        run(actions.Design);
+        break;
+      case ViewDirectoryItem:
+        runCommand("dm");
+        break;
+      case PrintReportItem:
+        run(actions.PrintReport);
+        break;
+      case GraphPrinterItem:
+        runCommand("prs");
+        state.GraphPrinterFlag = 1.0f;
+        break;
+      default:
+        console.SetColour(7, 0);
+        console.Clear();
+        console.Flush();
+        return;
+    }
+  }
+}
+
+void RunVorlane(toolkit::Console& console, VorlaneState& state, const MainMenuActions& actions) {
+  PrepareVorlane(state);
+  console.ShowCursor(false);
+  ShowCredits(console, state);
+  RunMainMenu(console, state, actions);
+}
+
+}  // namespace vorlane
