@@ -173,7 +173,7 @@ bool ReadGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput& 
   // The yearly damage table holds MaxDesignYears years.
   if (!(in.DesignLife > 0.0f && in.DesignLife <= static_cast<float>(MaxDesignYears))) {
     return reader.Fail("DesignLife must be above 0 and at most " + std::to_string(MaxDesignYears) +
-                       " years, found" + common::NumberText(in.DesignLife));
+                       " years, found " + common::Trim(common::NumberText(in.DesignLife)));
   }
   if (!g3.Real(&in.OpeningAge, "OpeningAge") || !g3.Real(&in.OpeningMonth, "OpeningMonth")) {
     return false;

@@ -1,0 +1,364 @@
+#include "vorlane/design_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/engine_input.h"
+#include "vorlane/design_data.h"
+
+namespace vorlane {
+namespace {
+
+using engine::AxleTypes;
+using engine::EngineInput;
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << path;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string TestFile(const std::string& name) {
+  return FileText(std::filesystem::path(VORLANE_TESTDATA) / name);
+}
+
+DesignData InitialDesign() {
+  DesignData design;
+  InitDesignData(design);
+  return design;
+}
+
+// Gives every member that a design file holds in the current modes a value of its own,
+// exactly representable and short enough for the 7-digit number text. Level loads rise
+// so that no lower load needs raising.
+void Scramble(EngineInput& v) {
+  float next = 0.25f;
+  auto real = [&next](float& x) {
+    x = next;
+    next += 0.5f;
+  };
+  int32_t nextInteger = 4;
+  auto integer = [&nextInteger](int32_t& x) { x = nextInteger++; };
+
+  v.ProjectName = "Interstate 80 Westbound lane 2";
+  real(v.ModulusOfRupture);
+  real(v.RuptureVariation);
+  v.DesignLife = 35.0f;
+  real(v.OpeningAge);
+  real(v.OpeningMonth);
+  real(v.DaytimeTruckPercent);
+  v.NighttimeTruckPercent = 100.0f - v.DaytimeTruckPercent;
+  real(v.AxlesPerTruck);
+  real(v.WheelPathOffset);
+  real(v.WheelPathDeviation);
+  integer(v.StrengthGainFlag);
+  real(v.AdttBegin);
+  real(v.AdttEnd);
+  integer(v.FatigueModel);
+  real(v.Group5Spare);
+  integer(v.FoundationMode);
+  real(v.EsalFirstYear);
+  real(v.EsalLastYear);
+  v.SpectraGivenAs = 0;
+  if (v.TrafficMode == 1) {
+    for (int t = 0; t < AxleTypes; ++t) {
+      v.LevelCount[t] = 20 - t;
+      for (int j = 1; j <= v.LevelCount[t]; ++j) {
+        v.LevelLowerLoad[t][j] = static_cast<float>(2 * j - 2 + t);
+        v.LevelLoad[t][j] = static_cast<float>(2 * j + t);
+        real(v.LevelPercent[t][j]);
+        real(v.LevelTirePressure[t][j]);
+        real(v.LevelRepetitions[t][j]);
+      }
+    }
+    for (int t = 1; t < AxleTypes; ++t) {
+      real(v.TransverseSpacing[t]);
+      real(v.DualSpacing[t]);
+      real(v.LongitudinalSpacing[t]);
+    }
+  }
+  if (v.TemperatureMode == 3) {
+    v.TemperatureClassCount = 40;
+    integer(v.NegativeClassCount);
+    integer(v.PositiveClassCount);
+    for (int i = 1; i <= 40; ++i) {
+      v.ClassDifferential[i] = static_cast<float>(i - 20);
+      real(v.ClassFrequency[i]);
+    }
+  } else {
+    for (int m = 1; m <= engine::Months; ++m) {
+      real(v.DayDifferential[m]);
+      v.NightDifferential[m] = -static_cast<float>(m);
+      real(v.MonthlySubgradeModulus[m]);
+      real(v.MonthlyTruckPercent[m]);
+    }
+  }
+  integer(v.LayerSystem);
+  integer(v.ShoulderType);
+  real(v.AggInterlockStiffness);
+  real(v.WidenedLaneWidth);
+  v.SlabModulus = 4.5E+07f;
+  v.BaseModulus = 2.5E-03f;
+  v.SlabCaseCount = 5;
+  real(v.BaseThickness);
+  for (int c = 1; c <= 5; ++c) {
+    real(v.SlabThickness[c]);
+    real(v.SlabLength[c]);
+  }
+  real(v.SubgradeModulus);
+  real(v.PoissonRatio);
+  v.ThermalCoefficient = 6.25E-06f;
+  real(v.TransverseSpacing[0]);
+  integer(v.DCracking);
+  integer(v.LiquidSealant);
+  integer(v.PreformedSeal);
+  real(v.JointStiffness);
+  if (v.Doweled == 1) {
+    real(v.DowelDiameter);
+    real(v.DowelModulus);
+    real(v.DowelSupportModulus);
+  }
+  integer(v.BaseType);
+  integer(v.Subdrains);
+  v.SubgradeSoil = -2;
+  real(v.TemperatureRange);
+  v.FreezingIndex = -1.5f;
+}
+
+TEST(InitDesignData, InitialAxleLoadDistributionAndCompanions) {
+  const DesignData design = InitialDesign();
+  const EngineInput& v = design.Values;
+  EXPECT_EQ((std::array<int32_t, AxleTypes>{2, 9, 10, 8}), v.LevelCount);
+  float sum = 0.0f;
+  for (int t = 0; t < AxleTypes; ++t) {
+    for (int j = 1; j <= v.LevelCount[t]; ++j) {
+      sum += v.LevelPercent[t][j];
+      EXPECT_EQ(100.0f, v.LevelTirePressure[t][j]);
+      EXPECT_FLOAT_EQ(20.0f * v.LevelPercent[t][j], v.LevelRepetitions[t][j]);
+    }
+    EXPECT_EQ(88.0f, v.TransverseSpacing[t]);
+    EXPECT_EQ(12.0f, v.DualSpacing[t]);
+    EXPECT_EQ(48.0f, v.LongitudinalSpacing[t]);
+  }
+  EXPECT_NEAR(100.0f, sum, 0.001f);
+  // Spot levels from the initial table: type 0 level 1 is 18-20 kips, type 1 level 4
+  // 9-12 kips at 22 percent (440 thousand repetitions), tridem level 1 0-20 kips.
+  EXPECT_EQ(18.0f, v.LevelLowerLoad[0][1]);
+  EXPECT_EQ(20.0f, v.LevelLoad[0][1]);
+  EXPECT_EQ(9.0f, v.LevelLowerLoad[1][4]);
+  EXPECT_EQ(12.0f, v.LevelLoad[1][4]);
+  EXPECT_EQ(440.0f, v.LevelRepetitions[1][4]);
+  EXPECT_EQ(50.0f, v.LevelLoad[2][10]);
+  EXPECT_EQ(0.0f, v.LevelLowerLoad[3][1]);
+  EXPECT_EQ(20.0f, v.LevelLoad[3][1]);
+  EXPECT_EQ(55.0f, v.LevelLoad[3][8]);
+  // Members the initial design file does not hold.
+  EXPECT_EQ(25.0f, v.NighttimeTruckPercent);
+  for (int m = 1; m <= engine::Months; ++m) {
+    EXPECT_EQ(15.0f, v.DayDifferential[m]);
+    EXPECT_EQ(-10.0f, v.NightDifferential[m]);
+    EXPECT_EQ(200.0f, v.MonthlySubgradeModulus[m]);
+    EXPECT_EQ(8.333f, v.MonthlyTruckPercent[m]);
+  }
+  EXPECT_EQ(1.25f, v.DowelDiameter);
+  EXPECT_EQ(29000000.0f, v.DowelModulus);
+  EXPECT_EQ(1500000.0f, v.DowelSupportModulus);
+  EXPECT_EQ("inputs.def", design.DesignFileName);
+  EXPECT_EQ("REPORTS.PRN", design.OutputFileName);
+  EXPECT_EQ("JOINTS.PRN", design.JointReportFileName);
+  EXPECT_EQ(18000.0f, design.StressAxleLoad);
+  EXPECT_EQ(100.0f, design.StressTirePressure);
+  EXPECT_EQ(25.0f, design.StressTemperatureDifferential);
+  EXPECT_EQ(0.8f, design.JointEsalFirstYear);
+  EXPECT_EQ(1.2f, design.JointEsalLastYear);
+}
+
+TEST(DesignFileText, InitialDesignByteForByte) {
+  const std::string text = DesignFileText(InitialDesign());
+  EXPECT_EQ(TestFile("initial.def"), text);
+  // An empty project name, then 700, 0, 20, .1 and 1 from columns 1, 15, 29, 43 and 57.
+  EXPECT_EQ(0u, text.find("\r\n 700           0             20            .1            1 \r\n"));
+}
+
+TEST(ReadDesignData, SaveAndReadBackRestoresEveryMember) {
+  struct Case {
+    const char* name;
+    int32_t trafficMode, temperatureMode, doweled;
+  };
+  const Case cases[] = {
+      {"spectra, classes, doweled", 1, 3, 1},
+      {"spectra, monthly, undoweled", 1, 2, 0},
+      {"ESALs, yearly, doweled", 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignData saved = InitialDesign();
+    saved.Values.TrafficMode = c.trafficMode;
+    saved.Values.TemperatureMode = c.temperatureMode;
+    saved.Values.Doweled = c.doweled;
+    Scramble(saved.Values);
+    DesignData read = InitialDesign();
+    std::string error;
+    ASSERT_TRUE(ReadDesignData(DesignFileText(saved), "inputs.def", &read, &error)) << error;
+    EXPECT_EQ(saved, read);
+
+    // An engine input minus its first line reads as the same design.
+    const std::string engineText = engine::EngineInputText(saved.Values);
+    DesignData fromEngine = InitialDesign();
+    ASSERT_TRUE(
+        ReadDesignData(engineText.substr(engineText.find('\n') + 1), "ZOLT$", &fromEngine, &error))
+        << error;
+    EXPECT_EQ(saved, fromEngine);
+  }
+}
+
+TEST(ReadDesignData, ThreeSlabCasesWrittenBackUnchanged) {
+  const std::string file = TestFile("three_cases.def");
+  DesignData design = InitialDesign();
+  std::string error;
+  ASSERT_TRUE(ReadDesignData(file, "three_cases.def", &design, &error)) << error;
+  const EngineInput& v = design.Values;
+  EXPECT_EQ("Interstate 80 Westbound lane 2", v.ProjectName);
+  EXPECT_EQ(3, v.SlabCaseCount);
+  EXPECT_EQ(9.5f, v.SlabThickness[2]);
+  EXPECT_EQ(240.0f, v.SlabLength[3]);
+  EXPECT_EQ((std::array<int32_t, AxleTypes>{1, 2, 1, 0}), v.LevelCount);
+  EXPECT_EQ(12.0f, v.LevelLowerLoad[1][2]);
+  EXPECT_EQ(1, v.Doweled);
+  EXPECT_EQ(2.9E+07f, v.DowelModulus);
+  EXPECT_EQ(20.0f, v.NighttimeTruckPercent);
+  EXPECT_EQ(file, DesignFileText(design));
+}
+
+TEST(ReadDesignData, ProjectNameUpToTheFirstComma) {
+  struct Case {
+    const char* line;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"   Route 9, north", "Route 9"},
+      {"Interstate 80 Westbound lane 2", "Interstate 80 Westbound lane 2"},
+      {"", ""},
+  };
+  const std::string rest = DesignFileText(InitialDesign()).substr(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    DesignData design = InitialDesign();
+    design.Values.ProjectName = "old";
+    std::string error;
+    ASSERT_TRUE(ReadDesignData(std::string(c.line) + "\r\n" + rest, "inputs.def", &design, &error))
+        << error;
+    EXPECT_EQ(c.name, design.Values.ProjectName);
+    EXPECT_EQ(700.0f, design.Values.ModulusOfRupture);
+  }
+}
+
+TEST(ReadDesignData, LowerLoadRaisedToTheUpperLoadBefore) {
+  DesignData saved = InitialDesign();
+  EngineInput& v = saved.Values;
+  v.TrafficMode = 1;
+  v.LevelCount = {0, 4, 0, 0};
+  const float lower[] = {0, 3, 5, 5, 30};
+  const float upper[] = {0, 5, 10, 15, 40};
+  for (int j = 1; j <= 4; ++j) {
+    v.LevelLowerLoad[1][j] = lower[j];
+    v.LevelLoad[1][j] = upper[j];
+  }
+  DesignData read = InitialDesign();
+  std::string error;
+  ASSERT_TRUE(ReadDesignData(DesignFileText(saved), "inputs.def", &read, &error)) << error;
+  // Level 1 keeps its own lower load; level 2 (3 below 5) becomes 5; level 3 (5 below
+  // 10) becomes 10; level 4 (30 above 15) stays.
+  EXPECT_EQ(3.0f, read.Values.LevelLowerLoad[1][1]);
+  EXPECT_EQ(5.0f, read.Values.LevelLowerLoad[1][2]);
+  EXPECT_EQ(10.0f, read.Values.LevelLowerLoad[1][3]);
+  EXPECT_EQ(30.0f, read.Values.LevelLowerLoad[1][4]);
+}
+
+TEST(ReadDesignData, EsalFilesHaveNoLevelLinesAndKeepTheLevels) {
+  DesignData saved = InitialDesign();
+  saved.Values.TemperatureMode = 1;
+  saved.Values.LevelLoad[2][3] = 99.0f;
+  saved.Values.LevelCount[1] = 3;
+  const std::string text = DesignFileText(saved);
+  // Groups 2 to 6, twelve months, groups 13, 14, one slab case, 16, 17 and 19.
+  EXPECT_EQ(23, std::count(text.begin(), text.end(), '\n'));
+  DesignData read = InitialDesign();
+  std::string error;
+  ASSERT_TRUE(ReadDesignData(text, "inputs.def", &read, &error)) << error;
+  EXPECT_EQ(InitialDesign().Values.LevelLoad, read.Values.LevelLoad);
+  EXPECT_EQ(InitialDesign().Values.LevelCount, read.Values.LevelCount);
+  EXPECT_EQ(1, read.Values.TemperatureMode);
+}
+
+TEST(ReadDesignData, FailedReadLeavesTheDesignUntouched) {
+  const std::string initial = TestFile("initial.def");
+  auto replaced = [&initial](const std::string& from, const std::string& to) {
+    std::string text = initial;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"ends early", initial.substr(0, initial.rfind("\r\n", initial.size() - 3) + 2),
+       "inputs.def, line 31: the file ends before BaseType"},
+      {"empty file", "", "inputs.def, line 1: the file ends before ProjectName"},
+      {"text for a number", replaced(" 2500 ", " ADTT "),
+       "inputs.def, line 4: expected a number for AdttBegin, found \"ADTT\""},
+      {"real for an integer", replaced(" 19 ", " 19.5 "),
+       "inputs.def, line 6: expected an integer for TemperatureClassCount, found \"19.5\""},
+      {"real for an extra count", replaced(" 13 ", " 1.3E+01 "),
+       "inputs.def, line 6: expected an integer for PositiveClassCount, found \"1.3E+01\""},
+      {"too many classes", replaced(" 19 ", " 41 "),
+       "inputs.def, line 6: TemperatureClassCount must be 1 to 40, found 41"},
+      {"design life above 50", replaced(" 20 ", " 51 "),
+       "inputs.def, line 2: DesignLife must be above 0 and at most 50 years, found 51"},
+      {"negative design life", replaced(" 20 ", "-5 "),
+       "inputs.def, line 2: DesignLife must be above 0 and at most 50 years, found -5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignData design = InitialDesign();
+    design.Values.ProjectName = "kept";
+    design.Values.ModulusOfRupture = 650.0f;
+    const DesignData before = design;
+    std::string error;
+    EXPECT_FALSE(ReadDesignData(c.text, "inputs.def", &design, &error));
+    EXPECT_EQ(c.error, error);
+    EXPECT_EQ(before, design);
+  }
+}
+
+// The fuzz corpus of the engine input goes through the design-file reader too.
+TEST(ReadDesignData, FuzzSeedsReadOrFailCleanly) {
+  const std::filesystem::path seeds =
+      std::filesystem::path(VORLANE_SOURCE) / "engine" / "testdata" / "fuzz_seeds";
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ++count;
+    const DesignData before = InitialDesign();
+    DesignData design = before;
+    std::string error;
+    if (!ReadDesignData(FileText(entry.path()), "seed.def", &design, &error)) {
+      EXPECT_EQ(0u, error.rfind("seed.def, line ", 0)) << error;
+      EXPECT_EQ(std::string::npos, error.find_first_of("\r\n"));
+      EXPECT_EQ(before, design);
+    }
+  }
+  EXPECT_GT(count, 0);
+}
+
+}  // namespace
+}  // namespace vorlane
