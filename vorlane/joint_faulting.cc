@@ -107,15 +107,12 @@ FaultingResult FaultingAnalysis(const FaultingInputs& inputs) {
   result.Geometry = JointFaultingGeometry(v);
   const float l = result.Geometry.StiffnessRadius;
   if (!std::isfinite(l) || l <= 0.0f) {
-    result.Error =
-        "The radius of relative stiffness is undefined: check E, h, the Poisson ratio and k.";
+    result.Error = "No faulting: radius of relative stiffness undefined (check E, h, mu and k).";
     return result;
   }
   result.Coefficients = JointFaultingCoefficients(v, result.Geometry);
   if (!AllFinite(result.Coefficients) || !std::isfinite(result.Geometry.CornerDeflection)) {
-    result.Error =
-        "Joint faulting cannot be computed for these inputs (a value is outside "
-        "its bounds).";
+    result.Error = "No faulting: these inputs lie outside their bounds.";
     return result;
   }
   const float life = std::nearbyint(v.DesignLife);
