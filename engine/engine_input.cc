@@ -4,6 +4,7 @@
 #include "engine/engine_input.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -346,6 +347,14 @@ bool ReadEngineInputText(std::string_view text, const std::string& fileName, Eng
 
 bool ReadEngineInput(const std::string& path, EngineInput* input, InputLines* lines,
                      std::string* error) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    // A folder opens like an empty file; say what it is instead of "the file ends".
+    if (error != nullptr) {
+      *error = path + ": is a folder, not a file";
+    }
+    return false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     if (error != nullptr) {

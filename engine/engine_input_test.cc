@@ -350,11 +350,13 @@ TEST(ReadEngineInput, AcceptsTheLimits) {
   EXPECT_EQ(50.0f, r.input.DesignLife);
 }
 
-TEST(ReadEngineInput, MissingFileNamesIt) {
+TEST(ReadEngineInput, MissingFileOrFolderNamesIt) {
   EngineInput input;
   std::string error;
   EXPECT_FALSE(ReadEngineInput("/nonexistent/ZOLT$", &input, nullptr, &error));
   EXPECT_EQ("/nonexistent/ZOLT$: file not found", error);
+  EXPECT_FALSE(ReadEngineInput(VORLANE_TESTDATA, &input, nullptr, &error));
+  EXPECT_EQ(std::string(VORLANE_TESTDATA) + ": is a folder, not a file", error);
 }
 
 TEST(EngineInputText, WritesGroupOneThenTheGroupsThatReadBack) {
