@@ -1,0 +1,375 @@
+// Reading, saving and showing the design data set through the screens, on the in-memory
+// console with scripted keys; file tests run in a temporary folder.
+#include "vorlane/design_file_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/number_text.h"
+#include "toolkit/help_line.h"
+#include "vorlane/design_data.h"
+#include "vorlane/design_files.h"
+#include "vorlane/design_test_console.h"
+
+namespace vorlane {
+namespace {
+
+using toolkit::KeyDown;
+using toolkit::KeyPgDn;
+
+const std::string Esc(1, toolkit::KeyEsc);
+
+VorlaneState DesignState() {
+  VorlaneState state;
+  InitDesignData(state.Design);
+  toolkit::InitHelpTexts(state.Slots);
+  state.MainSelection = 3.0f;
+  return state;
+}
+
+std::string FileText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+// A file name typed over the 13 cells of the name field.
+std::string NameKeys(const std::string& name) { return name + std::string(13 - name.size(), ' '); }
+
+TEST(ShowInputData, ListsTheStartUpDesignOnFourteenRows) {
+  VorlaneState state = DesignState();
+  const DesignData before = state.Design;
+  RecordingConsole console;
+  console.Press(Esc);
+  EXPECT_FALSE(ShowInputData(console, state));
+  EXPECT_EQ(before, state.Design);
+  ASSERT_EQ(1u, console.Screens.size());
+
+  EXPECT_EQ(" One Layer System, Bituminous Shoulder, Model = Field Slabs",
+            console.TextAt(0, 1, 11, 59));
+  EXPECT_EQ(15, console.CellOn(0, 1, 11).fg);
+  EXPECT_EQ(1, console.CellOn(0, 1, 11).bg);
+  EXPECT_EQ(201, console.CellOn(0, 1, 6).ch);
+  EXPECT_EQ(188, console.CellOn(0, 24, 75).ch);
+
+  struct Row {
+    int screenRow;
+    const char* section;
+    const char* label;  // from its first character to column 65
+    const char* value;  // the 8 cells from column 67
+  };
+  const Row rows[] = {
+      {3, "General:", "Design Life (years)", "20      "},
+      {4, nullptr, "Opening Month (1-12)", "1       "},
+      {5, "Concrete Strength:", "Modulus of Rupture 3rd point loading", "700     "},
+      {6, nullptr, "Coefficient of Variation", "0       "},
+      {7, "Pavement:", "Elastic Modulus of Concrete (psi)", "4000000 "},
+      {8, nullptr, "Poisson Ratio", ".15     "},
+      {9, nullptr, "Slab Thickness (inches)", "7       "},
+      {10, nullptr, "Slab Length (feet)", "12      "},
+      {11, "Traffic:", "Average 18-kip ESAL's in first year", ".8      "},
+      {12, nullptr, "Average 18-kip ESAL's in last year", "1.2     "},
+      {13, nullptr, "Mean dist from slab edge to outer wheel (in.)", "18      "},
+      {14, nullptr, "Std. deviation of lateral distribution (in.)", "12      "},
+      {15, "Environment:", "Alpha (coeff of thermal expansion)", "5.55E-06"},
+      {16, "Foundation Support:", "k (psi/in)", "200     "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    const std::string line = console.RowAt(0, row.screenRow);
+    if (row.section != nullptr) {
+      EXPECT_EQ(row.section, line.substr(7, std::string(row.section).size()));
+      EXPECT_EQ(10, console.CellOn(0, row.screenRow, 8).fg);
+      EXPECT_EQ(4, console.CellOn(0, row.screenRow, 8).bg);
+    }
+    // The label, padded with dots, ends in column 65 and starts where its padding puts it.
+    const std::string label = row.label;
+    const size_t start = line.find(label);
+    ASSERT_NE(std::string::npos, start);
+    EXPECT_EQ(std::string(64 - start - label.size(), '.'),
+              line.substr(start + label.size(), 64 - start - label.size()));
+    EXPECT_EQ(' ', line[65]);
+    EXPECT_EQ(14, console.CellOn(0, row.screenRow, 65).fg);
+    EXPECT_EQ(row.value, line.substr(66, 8));
+  }
+  EXPECT_EQ(18u, console.RowAt(0, 3).find("Design Life"));  // column 19: 28 dots follow
+  EXPECT_EQ(std::string(68, ' '), console.RowAt(0, 17).substr(6, 68));
+}
+
+TEST(ShowInputData, RowsFollowLayersShoulderTrafficAndModes) {
+  struct Case {
+    const char* name;
+    int32_t layers, shoulder, traffic, spectraAs, temperature, foundation;
+    const char* title;
+    int lastRow;                                    // screen row of the last field
+    std::vector<std::pair<int, const char*>> rows;  // screen row, text on it
+  };
+  const Case cases[] = {
+      {"two layers, tied, ADTT, daily temperatures, monthly k",
+       2,
+       2,
+       1,
+       1,
+       1,
+       2,
+       " Two Layers (unbonded), Tied Shoulder, Model = Field Slabs",
+       22,
+       {{11, "Elastic Modulus of Base (psi)"},
+        {12, "Thickness of the Base (inches)"},
+        {13, "Non-dimensional stiffness (AGG/kl)"},
+        {14, "Traffic:"},
+        {14, "ADTT at the beginning"},
+        {16, "Mean Axles per Truck"},
+        {17, "Percent Trucks during Daytime"},
+        {20, "Environment:"},
+        {21, "Temperature differential during daytime"},
+        {22, "Temperature differential during nighttime"}}},
+      {"bonded, widened lane, repetitions, monthly temperatures",
+       3,
+       3,
+       1,
+       0,
+       2,
+       1,
+       " Two Layers (bonded), Outer Widened Lane, Model = Field Slabs",
+       18,
+       {{13, "Outer Widened Lane"},
+        {14, "Traffic:"},
+        {14, "Percent Trucks during Daytime"},
+        {17, "Environment:"},
+        {18, "Foundation Support:"}}},
+      {"repetitions with a temperature distribution",
+       1,
+       1,
+       1,
+       0,
+       3,
+       1,
+       " One Layer System, Bituminous Shoulder, Model = Field Slabs",
+       14,
+       {{11, "Traffic:"}, {11, "Mean dist from slab edge"}, {13, "Environment:"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VorlaneState state = DesignState();
+    engine::EngineInput& v = state.Design.Values;
+    v.LayerSystem = c.layers;
+    v.ShoulderType = c.shoulder;
+    v.TrafficMode = c.traffic;
+    v.SpectraGivenAs = c.spectraAs;
+    v.TemperatureMode = c.temperature;
+    v.FoundationMode = c.foundation;
+    RecordingConsole console;
+    console.Press(Esc);
+    ShowInputData(console, state);
+    ASSERT_EQ(1u, console.Screens.size());
+    EXPECT_EQ(c.title, console.TextAt(0, 1, 11, std::string(c.title).size()));
+    for (const auto& [row, text] : c.rows) {
+      EXPECT_NE(std::string::npos, console.RowAt(0, row).find(text)) << row << " " << text;
+    }
+    EXPECT_NE(' ', console.CellOn(0, c.lastRow, 67).ch);
+    EXPECT_EQ(std::string(68, ' '), console.RowAt(0, c.lastRow + 1).substr(6, 68));
+    EXPECT_EQ(c.foundation == 1, console.FirstScreenWith("Foundation Support:") == 0);
+  }
+}
+
+TEST(ShowInputData, StoresTheSlabLengthInInches) {
+  VorlaneState state = DesignState();
+  DesignData expected = state.Design;
+  expected.Values.SlabLength[1] = 180.0f;
+  RecordingConsole console;
+  for (int i = 0; i < 7; ++i) {
+    console.PressExtended(KeyDown);
+  }
+  console.Type("15");
+  console.PressExtended(KeyPgDn);
+  EXPECT_TRUE(ShowInputData(console, state));
+  // Every other shown value comes back as it was.
+  EXPECT_EQ(expected, state.Design);
+}
+
+TEST(ShowInputData, MonthOneStandsForTheYear) {
+  VorlaneState state = DesignState();
+  engine::EngineInput& v = state.Design.Values;
+  v.TemperatureMode = 1;
+  for (int m = 2; m <= engine::Months; ++m) {
+    v.DayDifferential[m] = 5.0f;
+    v.NightDifferential[m] = -5.0f;
+    v.MonthlySubgradeModulus[m] = 90.0f;
+  }
+  // Rows 14 to 17: alpha, day and night differentials, k.
+  RecordingConsole console;
+  for (int i = 0; i < 13; ++i) {
+    console.PressExtended(KeyDown);
+  }
+  // Enter goes to the start of the next field (Down would keep the cursor's column).
+  console.Type("1E-05\r");  // the upper bound of alpha itself
+  console.Type("20\r");
+  console.Type("-15\r");
+  console.Type("250\r");
+  ASSERT_TRUE(ShowInputData(console, state));
+  EXPECT_EQ(0, console.Overruns());
+  EXPECT_EQ(1.0e-5f, v.ThermalCoefficient);
+  EXPECT_EQ(250.0f, v.SubgradeModulus);
+  for (int m = 1; m <= engine::Months; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(20.0f, v.DayDifferential[m]);
+    EXPECT_EQ(-15.0f, v.NightDifferential[m]);
+    EXPECT_EQ(250.0f, v.MonthlySubgradeModulus[m]);
+  }
+}
+
+TEST(ShowInputData, EscStoresNothing) {
+  VorlaneState state = DesignState();
+  const DesignData before = state.Design;
+  RecordingConsole console;
+  console.Type("35");
+  console.PressExtended(KeyDown);
+  console.Type("9");
+  console.Press(Esc);
+  EXPECT_FALSE(ShowInputData(console, state));
+  EXPECT_EQ(before, state.Design);
+}
+
+TEST(DesignFileScreens, SaveAndReadBack) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  VorlaneState state = DesignState();
+  state.Design.Values.ProjectName = "Route 9";
+  state.Design.Values.SlabThickness[1] = 9.5f;
+  state.Design.Values.ShoulderType = 2;
+  RecordingConsole console;
+  console.Type(NameKeys("mine.def") + "\r");
+  ASSERT_TRUE(ShowSaveInputData(console, state));
+  EXPECT_EQ("Input File Name : ", console.TextAt(0, 15, 35, 18));
+  EXPECT_EQ("mine.def", state.Design.DesignFileName);
+  EXPECT_EQ(DesignFileText(state.Design), FileText("mine.def"));
+  // The form area is cleared.
+  EXPECT_EQ(std::string(47, ' '), console.RowText(15).substr(31, 47));
+
+  VorlaneState other = DesignState();
+  other.Design.DesignFileName = "mine.def";
+  RecordingConsole reader;
+  reader.Type("\r");
+  ASSERT_TRUE(ShowReadInputData(reader, other));
+  EXPECT_EQ("Input File Name : ", reader.TextAt(0, 4, 35, 18));
+  EXPECT_EQ("mine.def     ", reader.TextAt(0, 4, 53, 13));
+  EXPECT_EQ(state.Design, other.Design);
+}
+
+TEST(DesignFileScreens, ReadAsksAgainAfterAMissingFileOrBadName) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  struct Case {
+    const char* name;
+    const char* typed;
+    const char* message;  // nullptr: none, the form simply comes back
+  };
+  const Case cases[] = {
+      {"missing file", "nothere.def", "File Not Found"},
+      {"bad name", "bad*name", "Bad File Name"},
+      {"empty name", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VorlaneState state = DesignState();
+    state.Design.Values.ProjectName = "kept";
+    const engine::EngineInput before = state.Design.Values;
+    RecordingConsole console;
+    console.Type(NameKeys(c.typed) + "\r");
+    if (c.message != nullptr) {
+      console.Type("x");  // the key the message waits for
+    }
+    console.Press(Esc);
+    EXPECT_FALSE(ShowReadInputData(console, state));
+    EXPECT_EQ(0, console.Overruns());
+    EXPECT_EQ(0u, console.KeysLeft());
+    EXPECT_EQ(before, state.Design.Values);
+    EXPECT_EQ(0.0f, state.FileErrorCode);
+    if (c.message != nullptr) {
+      const size_t shown = console.FirstScreenWith(c.message);
+      ASSERT_LT(shown, console.Screens.size());
+      EXPECT_EQ(c.message, console.TextAt(shown, 20, 64, std::string(c.message).size()));
+      EXPECT_EQ(c.typed, state.Design.DesignFileName);
+    } else {
+      EXPECT_EQ("inputs.def", state.Design.DesignFileName);
+    }
+    // The form is back for another name.
+    EXPECT_EQ("Input File Name : ", console.TextAt(console.Screens.size() - 1, 4, 35, 18));
+  }
+}
+
+TEST(DesignFileScreens, BrokenFileLeavesTheDesignUntouched) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  VorlaneState source = DesignState();
+  const std::string good = DesignFileText(source.Design);
+  std::string textForNumber = good;
+  textForNumber.replace(textForNumber.find(" 700"), 4, " abc");
+  source.Design.Values.TrafficMode = 1;
+  std::string tooManyLevels = DesignFileText(source.Design);
+  // Group 7, the level counts, is the sixth line of a load spectra file.
+  size_t line7 = 0;
+  for (int i = 0; i < 5; ++i) {
+    line7 = tooManyLevels.find("\r\n", line7) + 2;
+  }
+  tooManyLevels.replace(line7, tooManyLevels.find("\r\n", line7) + 2 - line7,
+                        common::PrintLine({25.0f, 9.0f, 10.0f, 8.0f}));
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"ends early", good.substr(0, good.find("\r\n", good.find("\r\n") + 2))},
+      {"text where a number is expected", textForNumber},
+      {"more levels than the table holds", tooManyLevels},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("broken.def", c.text);
+    VorlaneState state = DesignState();
+    state.Design.Values.ProjectName = "kept";
+    state.Design.Values.SlabThickness[1] = 11.0f;
+    const engine::EngineInput before = state.Design.Values;
+    RecordingConsole console;
+    console.Type(NameKeys("broken.def") + "\r" + "x");
+    console.Press(Esc);
+    EXPECT_FALSE(ShowReadInputData(console, state));
+    EXPECT_EQ(0, console.Overruns());
+    EXPECT_EQ(before, state.Design.Values);
+    // The message names the file and the line, in a box of its own.
+    const size_t shown = console.FirstScreenWith("broken.def, line ");
+    ASSERT_LT(shown, console.Screens.size());
+    EXPECT_NE(std::string::npos, console.RowAt(shown, 22).find("broken.def, line "));
+    EXPECT_EQ("Input File Name : ", console.TextAt(console.Screens.size() - 1, 4, 35, 18));
+  }
+}
+
+TEST(DesignFileScreens, SaveThatCannotBeWrittenAsksAgain) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  std::filesystem::create_directory("adir");
+  VorlaneState state = DesignState();
+  RecordingConsole console;
+  console.Type(NameKeys("adir") + "\r" + "x");
+  console.Press(Esc);
+  EXPECT_FALSE(ShowSaveInputData(console, state));
+  EXPECT_EQ(0, console.Overruns());
+  EXPECT_EQ(0.0f, state.FileErrorCode);
+  EXPECT_LT(console.FirstScreenWith("adir ("), console.Screens.size());
+  EXPECT_TRUE(std::filesystem::is_directory("adir"));
+  EXPECT_EQ("Input File Name : ", console.TextAt(console.Screens.size() - 1, 15, 35, 18));
+}
+
+}  // namespace
+}  // namespace vorlane
