@@ -183,6 +183,7 @@ bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
                 ", Model = " + TableName(FatigueModelNames, values.FatigueModel));
 
   toolkit::ScreenSlots& slots = state.Slots;
+  std::vector<std::string> shown(rows.size());
   for (size_t r = 1; r <= rows.size(); ++r) {
     const SummaryRow& row = rows[r - 1];
     const int screenRow = FirstRow + static_cast<int>(r) - 1;
@@ -195,7 +196,8 @@ bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
     console.SetColour(14, 4);
     console.Locate(screenRow, LabelEnd + 1 - static_cast<int>(label.size()));
     console.Print(label);
-    slots.FieldValues[1][r] = common::NumberText(*row.Member / row.StoredPerShown);
+    shown[r - 1] = common::Trim(common::NumberText(*row.Member / row.StoredPerShown));
+    slots.FieldValues[1][r] = shown[r - 1];
     slots.FieldMin[1][r] = row.Min;
     slots.FieldMax[1][r] = row.Max;
   }
@@ -206,7 +208,11 @@ bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
   const bool accepted = slots.LastKey != toolkit::EscKey;
   if (accepted) {
     for (size_t r = 1; r <= rows.size(); ++r) {
-      *rows[r - 1].Member = FieldNumber(slots.FieldValues[1][r]) * rows[r - 1].StoredPerShown;
+      // A value the user left as shown keeps its exact value: a 100-inch slab shown as
+      // 8.333333 feet must not come back as 99.99999 inches.
+      if (slots.FieldValues[1][r] != shown[r - 1]) {
+        *rows[r - 1].Member = FieldNumber(slots.FieldValues[1][r]) * rows[r - 1].StoredPerShown;
+      }
     }
     // One day and one night differential stand for the whole year, one k for every month.
     if (values.TemperatureMode == 1) {

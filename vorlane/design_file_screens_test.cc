@@ -198,6 +198,18 @@ TEST(ShowInputData, StoresTheSlabLengthInInches) {
   EXPECT_EQ(expected, state.Design);
 }
 
+TEST(ShowInputData, UntouchedValuesKeepTheirExactValue) {
+  VorlaneState state = DesignState();
+  state.Design.Values.SlabLength[1] = 100.0f;  // shown as 8.333333 feet
+  state.Design.Values.PoissonRatio = 0.123456789f;
+  const DesignData before = state.Design;
+  RecordingConsole console;
+  console.PressExtended(KeyPgDn);
+  ASSERT_TRUE(ShowInputData(console, state));
+  EXPECT_EQ("8.333333", console.TextAt(0, 10, 67, 8));
+  EXPECT_EQ(before, state.Design);
+}
+
 TEST(ShowInputData, MonthOneStandsForTheYear) {
   VorlaneState state = DesignState();
   engine::EngineInput& v = state.Design.Values;
