@@ -24,9 +24,10 @@ vorlane_install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds everything in build/ (Release).
+# Configures and builds everything in build/ (Release), with VORLANE_JOBS parallel jobs
+# (default: the number of processors).
 vorlane_build() {
   local root=$1
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$root/build" -j"$(nproc)"
+  cmake --build "$root/build" -j"${VORLANE_JOBS:-$(nproc)}"
 }
