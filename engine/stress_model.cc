@@ -16,7 +16,7 @@ namespace {
 constexpr float MaxPositionRatio = 0.5f;  // a / l is capped here in the position factors
 constexpr int32_t TandemGeometry = 2;
 
-void AssertGeometry(int32_t g) { assert(g >= 0 && g < AxleTypes); }
+void AssertGeometry([[maybe_unused]] int32_t g) { assert(g >= 0 && g < AxleTypes); }
 
 }  // namespace
 

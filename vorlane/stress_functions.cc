@@ -204,9 +204,9 @@ float CurlingStress(float E, float alpha, float dT, float k, float L, float l,
          constants.CurlCube * x * x * x + static_cast<R>(86.97f * y * y * y) -
          constants.CurlSquareY * x * x * ry;
   // The regression turns negative for large nighttime differentials, which would flip the
-  // sign of the stress; such a slab is taken as not curling at all.
-  if (rc < static_cast<R>(0.0f)) {
-    rc = static_cast<R>(0.0f);
+  // sign of the stress; such a slab is taken as not curling at all (a plain 0, not -0).
+  if (rc <= static_cast<R>(0.0f)) {
+    return 0.0f;
   }
   return static_cast<float>(rc * static_cast<R>(uncorrected));
 }

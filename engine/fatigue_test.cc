@@ -1,0 +1,303 @@
+// Fatigue models at their branch points, the cracking relations, the climate of a step and
+// the longitudinal damage with its integration over the wheel path.
+#include "engine/fatigue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/model_test_inputs.h"
+
+namespace engine {
+namespace {
+
+TEST(AllowableRepetitions, BranchPointsOfTheThreeModels) {
+  struct Case {
+    const char* name;
+    float rupture, inputRupture, curl, load;
+    int32_t model;
+    double expected, relativeTolerance;
+  };
+  const Case cases[] = {
+      {"PCA below 0.45 is the fixed large number", 700, 700, 0, 0.44f * 700, PcaModel, 1410065408.0,
+       0},
+      {"PCA ignores curling", 700, 700, 300, 0.44f * 700, PcaModel, 1410065408.0, 0},
+      {"PCA between 0.45 and 0.55", 700, 700, 0, 350, PcaModel, 762043, 1e-4},
+      {"PCA at 0.55 takes the logarithmic branch", 700, 700, 0, 385, PcaModel, 124223, 1e-4},
+      {"PCA uses the input rupture", 500, 700, 0, 385, PcaModel, 124223, 1e-4},
+      {"beams at ST = MR give one repetition", 600, 700, 100, 600, BeamsModel, 1.0, 1e-6},
+      {"beams cap at 1E35", 700, 700, -1000, 0, BeamsModel, 1E35, 1e-6},
+      {"field slabs, negative total stress", 700, 700, -300, 200, FieldSlabsModel, 1E35, 1e-6},
+      {"field slabs, zero total stress", 700, 700, 0, 0, FieldSlabsModel, 1E35, 1e-6},
+      {"field slabs, power branch at SR 1.2", 700, 700, 140, 700, FieldSlabsModel, 181.09, 1e-3},
+      {"field slabs, straight line at SR 1.25", 700, 700, 175, 700, FieldSlabsModel, 138.676, 1e-3},
+      {"field slabs use the step rupture", 560, 700, 0, 700, FieldSlabsModel, 138.676, 1e-3},
+      {"field slabs cap at 1E35", 700, 700, 0, 35, FieldSlabsModel, 1E35, 1e-6},
+      {"any other code is field slabs", 700, 700, 175, 700, 0, 138.676, 1e-3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double n = AllowableRepetitions(c.rupture, c.inputRupture, c.curl, c.load, c.model);
+    EXPECT_NEAR(n, c.expected, c.expected * c.relativeTolerance);
+  }
+}
+
+TEST(AllowableRepetitions, PcaKeepsTinyRepetitionsInDoublePrecision) {
+  // SR = 6 gives N = 10^-61, below the single-precision range.
+  const double n = AllowableRepetitions(700, 700, 0, 4200, PcaModel);
+  EXPECT_GT(n, 0.0);
+  EXPECT_LT(n, 1e-55);
+}
+
+TEST(DamageOfGroup, NoApplicationsNoDamage) {
+  EXPECT_EQ(DamageOfGroup(0.0f, 0.0f), 0.0f);
+  EXPECT_EQ(DamageOfGroup(0.0, 0.0), 0.0);
+  EXPECT_EQ(DamageOfGroup(0.0f, INFINITY), 0.0f);
+  EXPECT_EQ(DamageOfGroup(5.0f, 10.0f), 0.5f);
+  EXPECT_EQ(DamageOfGroup(5.0, 1e40), 5e-40);
+}
+
+TEST(CrackedPercent, Relations) {
+  struct Case {
+    const char* name;
+    float damage;
+    int32_t model;
+    float expected, tolerance;
+  };
+  const Case cases[] = {
+      {"D = 1, field slabs", 1.0f, FieldSlabsModel, 12.05f, 0.005f},
+      {"D = 1, beams share the relation", 1.0f, BeamsModel, 12.05f, 0.005f},
+      {"D = 1, PCA", 1.0f, PcaModel, 0.0f, 1e-15f},
+      {"D = 1000, PCA", 1000.0f, PcaModel, 38.71f, 0.01f},
+      {"D = 10 (the relation takes exp of the common logarithm)", 10.0f, FieldSlabsModel, 50.31f,
+       0.005f},
+      {"no damage", 0.0f, FieldSlabsModel, 0.0f, 0.0f},
+      {"no damage, PCA", 0.0f, PcaModel, 0.0f, 0.0f},
+      {"negative damage", -1.0f, FieldSlabsModel, 0.0f, 0.0f},
+      {"infinite damage", INFINITY, FieldSlabsModel, 100.0f, 0.0f},
+      {"infinite damage, PCA", INFINITY, PcaModel, 100.0f, 0.0f},
+      {"tiny damage, PCA", 1e-30f, PcaModel, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(CrackedPercent(c.damage, c.model), c.expected, c.tolerance);
+  }
+}
+
+TEST(ClimateOfStep, ByAnalysis) {
+  EngineInput in = StartUpModelInput();
+  in.DayDifferential[3] = 20.0f;
+  in.NightDifferential[3] = -12.0f;
+  in.MonthlySubgradeModulus[3] = 150.0f;
+  in.ClassDifferential[4] = -6.0f;
+  in.ClassFrequency[4] = 0.2f;
+  struct Case {
+    const char* name;
+    int32_t temperatureMode, foundationMode, dayNight, index;
+    float dT, k, days, share;
+  };
+  const Case cases[] = {
+      {"yearly day", 1, 1, 1, 1, 15, 200, 365, 0.75f},
+      {"yearly night", 1, 1, 2, 1, -10, 200, 365, 0.25f},
+      {"monthly temperatures", 2, 1, 1, 3, 20, 150, 30, 0.75f},
+      {"monthly foundation", 1, 2, 2, 3, -12, 150, 30, 0.25f},
+      {"distribution", 3, 2, 1, 4, -6, 200, 365, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    in.TemperatureMode = c.temperatureMode;
+    in.FoundationMode = c.foundationMode;
+    const StepClimate climate = ClimateOfStep(in, c.dayNight, c.index);
+    EXPECT_EQ(climate.Differential, c.dT);
+    EXPECT_EQ(climate.SubgradeModulus, c.k);
+    EXPECT_EQ(climate.Days, c.days);
+    EXPECT_FLOAT_EQ(climate.Share, c.share);
+  }
+}
+
+// --- Longitudinal damage.
+
+constexpr float StartUpTraffic = 0.8e6f / 365.0f;  // ESALs per day of the first year
+
+// Three load levels of 10, 20 and 30 kips on single, dual-tire and tandem axles.
+EngineInput WithSpectra(EngineInput in) {
+  in.TrafficMode = 1;
+  in.SpectraGivenAs = 1;
+  in.LevelCount = {1, 1, 1, 0};
+  for (int t = 0; t < 3; ++t) {
+    in.LevelLoad[t][1] = 10.0f * static_cast<float>(t + 1);
+    in.LevelPercent[t][1] = 30.0f;
+    in.LevelTirePressure[t][1] = 100.0f;
+  }
+  return in;
+}
+
+float Damage(const EngineInput& in, int32_t dayNight, std::vector<std::string>* trace) {
+  return LongitudinalDamage(in, dayNight, 1, in.ModulusOfRupture, 1.0f, StartUpTraffic,
+                            in.SlabLength[1], in.SlabThickness[1], trace);
+}
+
+// The wheel-path shifts of the position lines in a trace, one list per direction.
+std::vector<std::vector<float>> TracedShifts(const std::vector<std::string>& trace) {
+  std::vector<std::vector<float>> directions;
+  bool inBlock = false;
+  for (const std::string& line : trace) {
+    if (line.rfind("  Dd", 0) == 0) {
+      inBlock = true;
+      directions.emplace_back();
+      continue;
+    }
+    if (!inBlock) {
+      continue;
+    }
+    if (line.empty()) {
+      if (directions.back().empty()) {
+        inBlock = false;
+      } else {
+        directions.emplace_back();
+      }
+      continue;
+    }
+    std::istringstream fields(line);
+    float shift = 0.0f;
+    if (!(fields >> shift)) {
+      ADD_FAILURE() << "no shift in trace line \"" << line << "\"";
+    }
+    directions.back().push_back(shift);
+  }
+  // Every direction evaluates at least one interval; empty lists are parsing leftovers.
+  std::erase_if(directions, [](const std::vector<float>& shifts) { return shifts.empty(); });
+  return directions;
+}
+
+TEST(LongitudinalDamage, OnePositionWithoutWheelWander) {
+  for (const bool spectra : {false, true}) {
+    SCOPED_TRACE(spectra ? "spectra" : "ESALs");
+    EngineInput in = StartUpModelInput();
+    if (spectra) {
+      in = WithSpectra(in);
+    }
+    in.WheelPathDeviation = 0.0f;
+    std::vector<std::string> trace;
+    const float damage = Damage(in, 1, &trace);
+    EXPECT_GT(damage, 1e-20f);
+    EXPECT_TRUE(std::isfinite(damage));
+    int headings = 0;
+    int positions = 0;
+    for (size_t i = 0; i < trace.size(); ++i) {
+      if (trace[i].rfind("  Dd", 0) == 0) {
+        ++headings;
+        // The heading is followed by exactly one position line, then the next level or end.
+        ASSERT_LT(i + 1, trace.size());
+        EXPECT_FALSE(trace[i + 1].empty());
+        positions += i + 2 == trace.size() || trace[i + 2].empty() ? 1 : 2;
+      }
+    }
+    EXPECT_EQ(headings, spectra ? 3 : 1);
+    EXPECT_EQ(positions, headings);
+  }
+}
+
+TEST(LongitudinalDamage, TridemsAndUnloadedLevelsAddNothing) {
+  const EngineInput base = WithSpectra(StartUpModelInput());
+  const float damage = Damage(base, 1, nullptr);
+
+  EngineInput tridem = base;
+  tridem.LevelCount[3] = 1;
+  tridem.LevelLoad[3][1] = 60.0f;
+  tridem.LevelPercent[3][1] = 50.0f;
+  tridem.LevelTirePressure[3][1] = 100.0f;
+  EXPECT_EQ(Damage(tridem, 1, nullptr), damage);
+
+  for (const float load : {0.0f, -5.0f}) {
+    SCOPED_TRACE(load);
+    EngineInput unloaded = base;
+    unloaded.LevelCount[0] = 2;
+    unloaded.LevelLoad[0][2] = load;
+    unloaded.LevelPercent[0][2] = 10.0f;
+    unloaded.LevelTirePressure[0][2] = 100.0f;
+    EXPECT_EQ(Damage(unloaded, 1, nullptr), damage);
+  }
+}
+
+TEST(LongitudinalDamage, NoApplicationsNoDamageEvenWhereRepetitionsUnderflow) {
+  // A beam-model slab whose far-out stresses drive N to 0: with no trucks the step adds
+  // nothing to the starting sum, and never gives NaN.
+  EngineInput in = WithSpectra(StartUpModelInput());
+  in.FatigueModel = BeamsModel;
+  in.JointStiffness = 15.0f;
+  in.WheelPathOffset = 96.0f;
+  in.WheelPathDeviation = 6.0f;
+  EXPECT_TRUE(std::isinf(Damage(in, 1, nullptr)));  // N does underflow here
+  for (int t = 0; t < 3; ++t) {
+    in.LevelPercent[t][1] = 0.0f;
+  }
+  const float damage = Damage(in, 1, nullptr);
+  EXPECT_FALSE(std::isnan(damage));
+  EXPECT_NEAR(damage, 1e-31f, 1e-37f);
+}
+
+TEST(LongitudinalDamage, OrdinaryDesignsNeverReachTenDeviations) {
+  // The stop at ten standard deviations leaves ordinary designs as they were: their
+  // integration ends by the share test well inside that band.
+  for (const int32_t model : {FieldSlabsModel, BeamsModel, PcaModel}) {
+    for (const bool spectra : {false, true}) {
+      for (const int32_t dayNight : {1, 2}) {
+        SCOPED_TRACE(testing::Message()
+                     << "model " << model << " spectra " << spectra << " case " << dayNight);
+        EngineInput in = StartUpModelInput();
+        in.FatigueModel = model;
+        if (spectra) {
+          in = WithSpectra(in);
+        }
+        std::vector<std::string> trace;
+        EXPECT_TRUE(std::isfinite(Damage(in, dayNight, &trace)));
+        const auto directions = TracedShifts(trace);
+        ASSERT_EQ(directions.size(), spectra ? 6u : 2u);
+        for (const auto& shifts : directions) {
+          for (const float p : shifts) {
+            EXPECT_LE(std::fabs(p), 10.0f * in.WheelPathDeviation);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(LongitudinalDamage, EachDirectionStopsTenDeviationsOut) {
+  // Joint stiffness 10 with the wheel path on the edge: inward, the position regressions
+  // grow faster than the normal density falls, so without the stop the integration ran on
+  // for some 2000 intervals. (Deviation 6 keeps every shift inside the trace's field.)
+  EngineInput in = WithSpectra(StartUpModelInput());
+  in.FatigueModel = BeamsModel;
+  in.JointStiffness = 10.0f;
+  in.WheelPathOffset = 0.0f;
+  in.WheelPathDeviation = 6.0f;
+  const float bound = 10.0f * in.WheelPathDeviation;
+  std::vector<std::string> trace;
+  EXPECT_TRUE(std::isfinite(Damage(in, 1, &trace)));
+  const auto directions = TracedShifts(trace);
+  ASSERT_EQ(directions.size(), 6u);
+  bool reachedBound = false;
+  for (size_t d = 0; d < directions.size(); ++d) {
+    const float side = d % 2 == 0 ? -1.0f : 1.0f;
+    const std::vector<float>& shifts = directions[d];
+    // Only the last interval of a direction may lie past the bound, by less than a step.
+    for (size_t i = 0; i + 1 < shifts.size(); ++i) {
+      EXPECT_LE(side * shifts[i], bound + 0.05f);
+    }
+    EXPECT_LT(side * shifts.back(), bound + 1.0f);
+    reachedBound = reachedBound || side * shifts.back() > bound;
+  }
+  EXPECT_TRUE(reachedBound);
+
+  // With a wider band the far intervals had run the damage up to about 1E8.
+  in.WheelPathDeviation = 24.0f;
+  const float damage = Damage(in, 1, nullptr);
+  EXPECT_TRUE(std::isfinite(damage));
+  EXPECT_LT(damage, 1.0f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,159 @@
+// The engine's stresses: the single-precision chain against the stress analysis, the
+// edge-distance factor, the per-tire stress and the branch rules of the position factors.
+#include "engine/stress_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/model_test_inputs.h"
+#include "vorlane/stress_functions.h"
+
+namespace engine {
+namespace {
+
+constexpr float StressTolerance = 0.05f;
+
+stress::StressInputs AnalysisInputs(const EngineInput& in, int32_t g, float P, float dT) {
+  stress::StressInputs s;
+  s.AxleType = g;
+  s.AxleLoad = P;
+  s.TirePressure = 100.0f;
+  s.TransverseSpacing = in.TransverseSpacing[g];
+  s.DualSpacing = in.DualSpacing[g];
+  s.LongitudinalSpacing = in.LongitudinalSpacing[g];
+  s.LayerSystem = in.LayerSystem;
+  s.ShoulderType = in.ShoulderType;
+  s.SlabModulus = in.SlabModulus;
+  s.BaseModulus = in.BaseModulus;
+  s.SlabThickness = in.SlabThickness[1];
+  s.BaseThickness = in.BaseThickness;
+  s.PoissonRatio = in.PoissonRatio;
+  s.SubgradeModulus = in.SubgradeModulus;
+  s.SlabLength = in.SlabLength[1];
+  s.ThermalCoefficient = in.ThermalCoefficient;
+  s.TemperatureDifferential = dT;
+  s.AggInterlockStiffness = in.AggInterlockStiffness;
+  s.WidenedLaneWidth = in.WidenedLaneWidth;
+  return s;
+}
+
+TEST(SlabEdgeStress, SinglePrecisionChainAgreesWithTheStressAnalysis) {
+  struct Case {
+    const char* name;
+    int32_t g, layers, shoulder;
+    float load, expected;  // expected top-layer stress from the worked slabs
+  };
+  const Case cases[] = {
+      {"start-up single axle", 0, 1, 1, 18000.0f, 434.6f},
+      {"bonded, tied shoulder", 0, 3, 2, 18000.0f, 60.6f},
+      {"unbonded", 0, 2, 1, 18000.0f, 330.3f},
+      {"dual tandem", 2, 1, 1, 18000.0f, 188.8f},
+      {"dual tires", 1, 1, 1, 18000.0f, NAN},
+      {"tridem", 3, 1, 2, 54000.0f, NAN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineInput in = StartUpModelInput();
+    in.LayerSystem = c.layers;
+    in.ShoulderType = c.shoulder;
+    const float h = in.SlabThickness[1];
+    const float k = in.SubgradeModulus;
+    const float l = StiffnessRadius(in, h, k);
+    EXPECT_NEAR(l, 27.65f, 0.005f);
+    const float a = EquivalentLoadRadius(in, c.load, 100.0f, c.g, l);
+    const float engine = SlabEdgeStress(in, c.load, k, a, in.SlabLength[1], h, c.g);
+    const stress::StressSummary analysis =
+        stress::ComputeStressSummary(AnalysisInputs(in, c.g, c.load, 0.0f));
+    EXPECT_NEAR(a, analysis.LoadRadius, 1e-5f * analysis.LoadRadius);
+    EXPECT_NEAR(engine, analysis.TopLayerStress, 1e-5f * std::fabs(analysis.TopLayerStress));
+    if (!std::isnan(c.expected)) {
+      EXPECT_NEAR(engine, c.expected, StressTolerance);
+    }
+  }
+}
+
+TEST(SlabEdgeStress, WidenedLaneActsOnlyThroughTheWheelPosition) {
+  EngineInput bituminous = StartUpModelInput();
+  EngineInput widened = bituminous;
+  widened.ShoulderType = 3;
+  const float l = StiffnessRadius(bituminous, 7.0f, 200.0f);
+  const float a = EquivalentLoadRadius(bituminous, 18000.0f, 100.0f, 1, l);
+  EXPECT_EQ(SlabEdgeStress(widened, 18000.0f, 200.0f, a, 144.0f, 7.0f, 1),
+            SlabEdgeStress(bituminous, 18000.0f, 200.0f, a, 144.0f, 7.0f, 1));
+}
+
+TEST(CurlingStress, EngineCurlingOfTheStartUpSlab) {
+  const EngineInput in = StartUpModelInput();
+  const float l = StiffnessRadius(in, 7.0f, 200.0f);
+  EXPECT_NEAR(CurlingStress(in, 200.0f, 25.0f, l, 144.0f), 206.1f, StressTolerance);
+  EXPECT_NEAR(CurlingStress(in, 200.0f, -20.0f, l, 144.0f), -125.8f, StressTolerance);
+  EXPECT_EQ(CurlingStress(in, 200.0f, -50.0f, l, 144.0f), 0.0f);
+  EXPECT_EQ(CurlingStress(in, 200.0f, -70.0f, l, 144.0f), 0.0f);
+}
+
+TEST(EdgeDistanceFactor, BranchesAndCaps) {
+  const float l = 30.0f;
+  const float a = 6.0f;
+  EXPECT_FLOAT_EQ(EdgeDistanceFactor(0.0f, a, l), 1.0f);
+  EXPECT_NEAR(EdgeDistanceFactor(0.12499f * l, a, l), EdgeDistanceFactor(0.125f * l, a, l), 1e-4f);
+  EXPECT_GT(EdgeDistanceFactor(3.0f * l, a, l), 0.0f);
+  EXPECT_EQ(EdgeDistanceFactor(3.01f * l, a, l), 0.0f);
+  for (float t = 0.0f; t <= 3.0f; t += 0.01f) {
+    EXPECT_LE(EdgeDistanceFactor(t * l, 0.001f, l), 1.0f) << t;
+  }
+  EXPECT_EQ(EdgeDistanceFactor(10.0f, 0.5f * l, l), EdgeDistanceFactor(10.0f, 0.3f * l, l));
+}
+
+TEST(TireEdgeStress, CarriesTheWholeTireLoad) {
+  // One 9000-pound tire at the edge stresses the slab as one side of an 18-kip single axle
+  // does: the start-up edge stress of 434.6 psi.
+  EngineInput in = StartUpModelInput();
+  EXPECT_NEAR(TireEdgeStress(in, 9000.0f, 200.0f, 5.3524f, 7.0f), 434.6f, StressTolerance);
+
+  in.ShoulderType = 3;
+  const float bare = TireEdgeStress(StartUpModelInput(), 9000.0f, 200.0f, 5.3524f, 7.0f);
+  const float lane24 = TireEdgeStress(in, 9000.0f, 200.0f, 5.3524f, 7.0f);
+  EXPECT_LT(lane24, bare);
+  // Widths past 1.5 l (41.5 in.) all count as 1.5 l.
+  in.WidenedLaneWidth = 60.0f;
+  const float lane60 = TireEdgeStress(in, 9000.0f, 200.0f, 5.3524f, 7.0f);
+  in.WidenedLaneWidth = 100.0f;
+  EXPECT_EQ(TireEdgeStress(in, 9000.0f, 200.0f, 5.3524f, 7.0f), lane60);
+  EXPECT_LT(lane60, lane24);
+}
+
+TEST(PositionFactors, TandemAtOrBeyondTheReferenceAndRatioCap) {
+  const float l = 27.65f;
+  EXPECT_EQ(PositionFactorA(0.5f, 20.0f, 0.0f, 4.0f, l, 2), 1.0f);
+  EXPECT_EQ(PositionFactorA(0.5f, 20.0f, -3.0f, 4.0f, l, 2), 1.0f);
+  EXPECT_NE(PositionFactorA(0.5f, 20.0f, 3.0f, 4.0f, l, 2), 1.0f);
+  for (const int32_t g : {0, 1, 2}) {
+    SCOPED_TRACE(g);
+    EXPECT_EQ(PositionFactorA(2.0f, 20.0f, 5.0f, 0.7f * l, l, g),
+              PositionFactorA(2.0f, 20.0f, 5.0f, 0.5f * l, l, g));
+    EXPECT_EQ(PositionFactorB(2.0f, 20.0f, 5.0f, 0.7f * l, l, g),
+              PositionFactorB(2.0f, 20.0f, 5.0f, 0.5f * l, l, g));
+    EXPECT_NE(PositionFactorB(2.0f, 20.0f, 5.0f, 0.4f * l, l, g),
+              PositionFactorB(2.0f, 20.0f, 5.0f, 0.5f * l, l, g));
+  }
+}
+
+TEST(JointCurlStress, NoDifferentialNoStress) {
+  const EngineInput in = StartUpModelInput();
+  for (const int32_t g : {0, 1, 2}) {
+    for (const float y : {-4.0f, 4.0f}) {
+      EXPECT_EQ(JointCurlStress(in, 0.5f, 0.0f, 20.0f, y, 4.0f, 27.65f, 144.0f, g), 0.0f);
+    }
+  }
+  EXPECT_NE(JointCurlStress(in, 0.5f, 15.0f, 20.0f, 4.0f, 4.0f, 27.65f, 144.0f, 1), 0.0f);
+}
+
+TEST(NormalDensity, StandardValues) {
+  EXPECT_NEAR(NormalDensity(0.0f), 0.398942f, 1e-6f);
+  EXPECT_NEAR(NormalDensity(1.0f), 0.241970f, 1e-6f);
+  EXPECT_EQ(NormalDensity(-1.5f), NormalDensity(1.5f));
+}
+
+}  // namespace
+}  // namespace engine
