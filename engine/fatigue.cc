@@ -50,7 +50,6 @@ struct Level {
   float Rupture = 0.0f;
   float L = 0.0f;
   float l = 0.0f;
-  float k = 0.0f;
   float Differential = 0.0f;
   float Days = 0.0f;
   float TrafficShare = 0.0f;
@@ -237,7 +236,6 @@ float LongitudinalDamage(const EngineInput& input, int32_t dayNight, int32_t ind
   lv.Rupture = rupture;
   lv.L = L;
   lv.l = l;
-  lv.k = k;
   lv.Differential = climate.Differential;
   lv.Days = climate.Days;
   lv.TrafficShare = climate.Share;
