@@ -1,10 +1,13 @@
 // Refusals of engine input values that would break an equation of the run.
 #include "engine/input_check.h"
 
+#include <cmath>
 #include <vector>
 
 #include "common/number_text.h"
 #include "engine/driver.h"
+#include "engine/faulting.h"
+#include "engine/stress_model.h"
 #include "engine/traffic.h"
 
 namespace engine {
@@ -168,6 +171,93 @@ bool CheckLevels(const EngineInput& input, const InputLines& lines, bool longitu
   return true;
 }
 
+// The loaded levels of the transverse analysis need an equivalent radius that is a number
+// other than 0 under every foundation k the run uses: the edge stress takes the logarithm of
+// the radius, and the tandem radius that of its dual-tire part, which the regression turns
+// negative for extreme loads on soft tires. (A negative tridem radius is left as it stands:
+// the stresses stay finite.)
+bool CheckLoadRadii(const EngineInput& input, const InputLines& lines, Refusals& refusals) {
+  std::vector<float> foundations = {input.SubgradeModulus};
+  if (AnalysisKindOf(input) == AnalysisKind::Monthly) {
+    foundations.clear();
+    for (const MonthStep& step : DamageMonthSteps(input, false)) {
+      foundations.push_back(input.MonthlySubgradeModulus[static_cast<size_t>(step.Month)]);
+    }
+  }
+  const int32_t m = input.TrafficMode == 1 ? 1 : 0;
+  for (int32_t t = 0; t <= 3 * m; ++t) {
+    const size_t ti = static_cast<size_t>(t);
+    for (int32_t j = m; j <= input.LevelCount[ti] * m; ++j) {
+      const size_t ji = static_cast<size_t>(j);
+      const float P = input.LevelLoad[ti][ji] * 1000.0f;
+      if (!(P > 0.0f)) {
+        continue;
+      }
+      for (int c = 1; c <= input.SlabCaseCount; ++c) {
+        for (float k : foundations) {
+          const float l = StiffnessRadius(input, input.SlabThickness[static_cast<size_t>(c)], k);
+          const float a =
+              EquivalentLoadRadius(input, P, input.LevelTirePressure[ti][ji], t - m + 1, l);
+          if (!std::isfinite(a) || a == 0.0f) {
+            const int line = m == 1 ? lines.Level[ti][ji] : lines.Group[6];
+            return refusals.Refuse(
+                line, "the load of axle type " + std::to_string(t) + " level " + std::to_string(j) +
+                          " gives an equivalent load radius of " + Refusals::Found(a) +
+                          " in. on slab case " + std::to_string(c) +
+                          "; check its tire pressure and the axle's spacings");
+          }
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// The faulting of the transverse analysis raises the cumulative ESALs, the freezing index,
+// the joint opening and the corner deflection to fractional powers, and works the dowel
+// bearing stress from the dowel values.
+bool CheckFaulting(const EngineInput& input, const InputLines& lines, Refusals& refusals) {
+  if (input.EquivalencyFactor < 0.0f) {
+    return refusals.Refuse(lines.Group[1], "EquivalencyFactor must not be below 0, found " +
+                                               Refusals::Found(input.EquivalencyFactor));
+  }
+  if (input.LayerSystem != 1 && (input.BaseThickness < 0.0f || input.BaseModulus < 0.0f)) {
+    return refusals.Refuse(lines.Group[14],
+                           "a two-layer system needs BaseModulus and BaseThickness not below 0, "
+                           "found " +
+                               Refusals::Found(input.BaseModulus) + " and " +
+                               Refusals::Found(input.BaseThickness));
+  }
+  if (input.Doweled != 0) {
+    return refusals.Positive(lines.Group[18], "DowelDiameter", input.DowelDiameter) &&
+           refusals.Positive(lines.Group[18], "DowelModulus", input.DowelModulus) &&
+           refusals.Positive(lines.Group[18], "DowelSupportModulus", input.DowelSupportModulus);
+  }
+  if (input.FreezingIndex < 0.0f) {
+    return refusals.Refuse(lines.Group[19], "FreezingIndex must not be below 0, found " +
+                                                Refusals::Found(input.FreezingIndex));
+  }
+  const float friction = input.BaseType == 1 ? 0.8f : 0.65f;
+  for (int c = 1; c <= input.SlabCaseCount; ++c) {
+    const size_t ci = static_cast<size_t>(c);
+    if (JointOpening(friction, input.SlabLength[ci], input.ThermalCoefficient,
+                     input.TemperatureRange) < 0.0f) {
+      return refusals.Refuse(lines.Group[19],
+                             "the joint opening (ThermalCoefficient x TemperatureRange / 2 + "
+                             ".00015) must not be below 0, found TemperatureRange " +
+                                 Refusals::Found(input.TemperatureRange));
+    }
+    const float l = StiffnessRadius(input, input.SlabThickness[ci], input.SubgradeModulus);
+    if (CornerDeflection(l, input.SubgradeModulus) < 0.0f) {
+      return refusals.Refuse(lines.SlabCase[ci],
+                             "the radius of relative stiffness of slab case " + std::to_string(c) +
+                                 " is " + Refusals::Found(l) +
+                                 " in.; the faulting of undoweled joints needs 6.381 in. or more");
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CheckEngineInput(const EngineInput& input, const InputLines& lines,
@@ -205,6 +295,10 @@ bool CheckEngineInput(const EngineInput& input, const InputLines& lines,
   }
   if (AnalysisKindOf(input) == AnalysisKind::Monthly &&
       !CheckMonthly(input, lines, longitudinal, refusals)) {
+    return false;
+  }
+  if (!longitudinal &&
+      (!CheckLoadRadii(input, lines, refusals) || !CheckFaulting(input, lines, refusals))) {
     return false;
   }
   return true;

@@ -20,9 +20,12 @@ namespace engine {
 // 1..12 or a strength gain at an age not above 0 (or with a modulus not above 0) in a
 // monthly analysis, and, for the longitudinal monthly analysis with traffic not given as
 // repetitions, a last month of year 1 without trucks after an earlier month with trucks
-// (the damage per unit traffic would be infinite). The transverse analysis also needs its
-// faulting inputs sound (see the .cc). Returns true when the run may go on; else false
-// with one line in `*error`: "<fileName>, line <n>: <what is wrong>".
+// (the damage per unit traffic would be infinite). The transverse analysis also refuses a
+// loaded level whose equivalent load radius is not a number other than 0, a negative
+// EquivalencyFactor, base modulus or thickness of two layers, dowel values not above 0
+// (doweled), and for undoweled joints a negative FreezingIndex or joint opening and a radius
+// of relative stiffness that makes the corner deflection negative. Returns true when the
+// run may go on; else false with one line in `*error`: "<fileName>, line <n>: <what>".
 bool CheckEngineInput(const EngineInput& input, const InputLines& lines,
                       const std::string& fileName, std::string* error);
 
