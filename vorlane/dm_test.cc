@@ -93,7 +93,9 @@ TEST_F(DmTest, ManyFilesAndAnEmptyFolderEndWithoutWaiting) {
   EXPECT_EQ(0, empty.status);
   EXPECT_NE(std::string::npos, empty.text.find("0 file(s), 0 bytes; 0 folder(s)"));
   for (int i = 0; i < 80; ++i) {
-    WriteFile("f" + std::to_string(100 + i) + ".txt", 1);
+    char name[16];
+    std::snprintf(name, sizeof name, "f%d.txt", 100 + i);
+    WriteFile(name, 1);
   }
   Listing many = RunDm(root_);
   EXPECT_EQ(0, many.status);
