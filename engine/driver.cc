@@ -1,6 +1,8 @@
 // The time loops of the damage analysis and the transverse-path damage of one step.
 #include "engine/driver.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -174,20 +176,55 @@ TransverseDamageTable::TransverseDamageTable(const EngineInput& input, float L, 
       monthlyK_(AnalysisKindOf(input) == AnalysisKind::Monthly),
       levels_(LoadLevelsOf<Level>(input)) {}
 
-float TransverseDamageTable::Damage(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
-                                    float stepTraffic) {
-  const Climate& climate = ClimateOf(J, q, ruptureOfStep);
-  float damage = 0.0f;
-  for (size_t e = 0; e < levels_.size(); ++e) {
-    const float R =
-        DailyRepetitions(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffic);
-    const float* allowable = &climate.Allowable[e * LateralClasses];
-    for (int32_t i = -6; i <= 6; ++i) {
-      const float n = LateralWeight(i) * R * climate.Step.Days * climate.Step.Share;
-      damage += DamageOfGroup(n, allowable[i + 6]);
+namespace {
+
+// Adds to the damage of each step the damages n / N of the 13 lateral classes of one level,
+// with n = weight x repetitions x days x share (in that order, as TransverseDamage forms it)
+// and N from `allowable` by class. A group without applications adds +0 whatever N, as
+// DamageOfGroup has it; the choice is made on the bits so that the division is not held
+// behind a branch and the loop over the steps runs on vector registers.
+void AddLevelDamages(const float* allowable, float days, float share,
+                     const float* __restrict repetitions, size_t count, float* __restrict damages) {
+  for (int32_t i = -6; i <= 6; ++i) {
+    const float weight = LateralWeights[i < 0 ? -i : i];
+    const float N = allowable[i + 6];
+    for (size_t s = 0; s < count; ++s) {
+      const float n = weight * repetitions[s] * days * share;
+      const uint32_t keep = n == 0.0f ? 0u : ~0u;
+      damages[s] += std::bit_cast<float>(std::bit_cast<uint32_t>(n / N) & keep);
     }
   }
+}
+
+}  // namespace
+
+float TransverseDamageTable::Damage(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
+                                    float stepTraffic) {
+  float damage = 0.0f;
+  Damages(J, q, ruptureOfStep, axleFactor, &stepTraffic, 1, &damage);
   return damage;
+}
+
+// The steps are summed side by side: each keeps its own sum over levels and lateral classes
+// in the order of TransverseDamage, so every sum is the one that routine forms.
+void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
+                                    const float* stepTraffics, size_t count, float* damages) {
+  const Climate& climate = ClimateOf(J, q, ruptureOfStep);
+  const float days = climate.Step.Days;
+  const float share = climate.Step.Share;
+  repetitions_.resize(count);
+  float* repetitions = repetitions_.data();
+  for (size_t s = 0; s < count; ++s) {
+    damages[s] = 0.0f;
+  }
+  for (size_t e = 0; e < levels_.size(); ++e) {
+    for (size_t s = 0; s < count; ++s) {
+      repetitions[s] =
+          DailyRepetitions(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffics[s]);
+    }
+    AddLevelDamages(&climate.Allowable[e * LateralClasses], days, share, repetitions, count,
+                    damages);
+  }
 }
 
 // Only a monthly analysis has a k of its own for each index.
@@ -229,22 +266,135 @@ const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J
     entry.Curl = CurlingStress(input_, entry.Step.SubgradeModulus, entry.Step.Differential,
                                stresses.Radius, L_);
   }
+  // Neighbouring classes often bear the same stress (the wheel at or beyond the edge, or
+  // far enough in for no stress at all); their N is the same.
   entry.Allowable.resize(stresses.Stress.size());
   for (size_t x = 0; x < stresses.Stress.size(); ++x) {
-    entry.Allowable[x] = Allowable(input_, ruptureOfStep, entry.Curl, stresses.Stress[x]);
+    entry.Allowable[x] = x > 0 && stresses.Stress[x] == stresses.Stress[x - 1]
+                             ? entry.Allowable[x - 1]
+                             : Allowable(input_, ruptureOfStep, entry.Curl, stresses.Stress[x]);
   }
   entry.Rupture = ruptureOfStep;
   entry.Ready = true;
   return entry;
 }
 
-void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo& echo) {
+namespace {
+
+// One call of the transverse damage routine: its climate case, modulus of rupture and
+// traffic. Steps are the same for every slab case.
+struct TransverseStep {
+  int32_t J = 1;
+  int32_t Index = 1;
+  float Rupture = 0.0f;
+  float Traffic = 0.0f;
+};
+
+// The steps of one year (a range of the step list) and its cumulative ESALs.
+struct TransverseYear {
+  size_t FirstStep = 0;
+  size_t EndStep = 0;
+  float CumulativeEsal = 0.0f;
+};
+
+// The steps of the transverse analysis in their order, year by year.
+void ScheduleTransverseSteps(const EngineInput& input, std::vector<TransverseStep>* steps,
+                             std::vector<TransverseYear>* years) {
   const AnalysisKind kind = AnalysisKindOf(input);
   const DesignPeriod period = DesignPeriodOf(input);
   const TrafficModel traffic = TrafficModelOf(input);
   const float designRupture = DesignRuptureOf(input);
-  const float spallingRate = SpallingRate(input);
   const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
+  int32_t stepMonthsElapsed = 0;
+  float cumulativeEsal = 0.0f;
+  for (int32_t year = 1; year <= period.AnalysisYears; ++year) {
+    const int32_t months = MonthsInYear(period, year);
+    TransverseYear thisYear;
+    thisYear.FirstStep = steps->size();
+    if (kind == AnalysisKind::Distribution) {
+      const float stepTraffic = YearStepTraffic(traffic, year, months);
+      cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
+      for (int32_t q = 1; q <= input.TemperatureClassCount; ++q) {
+        steps->push_back({1, q, designRupture, stepTraffic});
+      }
+    } else if (kind == AnalysisKind::Monthly) {
+      for (int32_t m = firstMonth; m <= firstMonth + months - 1; ++m) {
+        const int32_t month = CalendarMonth(m);
+        ++stepMonthsElapsed;
+        const float age = static_cast<float>(stepMonthsElapsed) / 12.0f;
+        const float stepTraffic =
+            MonthStepTraffic(traffic, age, input.MonthlyTruckPercent[static_cast<size_t>(month)]);
+        cumulativeEsal += MonthEsal(input.EquivalencyFactor, stepTraffic);
+        const float rupture = RuptureOfMonth(input, designRupture, age);
+        for (int32_t J = 1; J <= 2; ++J) {
+          steps->push_back({J, month, rupture, stepTraffic});
+        }
+      }
+    } else {
+      const float stepTraffic = YearStepTraffic(traffic, year, months);
+      cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
+      for (int32_t J = 1; J <= 2; ++J) {
+        steps->push_back({J, 1, designRupture, stepTraffic});
+      }
+    }
+    thisYear.EndStep = steps->size();
+    thisYear.CumulativeEsal = cumulativeEsal;
+    years->push_back(thisYear);
+  }
+}
+
+// The damage of every step of one slab case: the steps that share their climate case and
+// modulus of rupture are worked out together.
+std::vector<float> TransverseStepDamages(TransverseDamageTable& table,
+                                         const std::vector<TransverseStep>& steps,
+                                         const std::vector<size_t>& grouped, float axleFactor) {
+  std::vector<float> damages(steps.size());
+  std::vector<float> traffics;
+  std::vector<float> groupDamages;
+  for (size_t first = 0; first < grouped.size();) {
+    const TransverseStep& key = steps[grouped[first]];
+    size_t end = first;
+    traffics.clear();
+    while (end < grouped.size() && steps[grouped[end]].J == key.J &&
+           steps[grouped[end]].Index == key.Index && steps[grouped[end]].Rupture == key.Rupture) {
+      traffics.push_back(steps[grouped[end]].Traffic);
+      ++end;
+    }
+    groupDamages.resize(traffics.size());
+    table.Damages(key.J, key.Index, key.Rupture, axleFactor, traffics.data(), traffics.size(),
+                  groupDamages.data());
+    for (size_t g = first; g < end; ++g) {
+      damages[grouped[g]] = groupDamages[g - first];
+    }
+    first = end;
+  }
+  return damages;
+}
+
+}  // namespace
+
+void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo& echo) {
+  const TrafficModel traffic = TrafficModelOf(input);
+  const float spallingRate = SpallingRate(input);
+  std::vector<TransverseStep> steps;
+  std::vector<TransverseYear> years;
+  ScheduleTransverseSteps(input, &steps, &years);
+  // Step numbers ordered by climate case and modulus of rupture, in step order within each.
+  std::vector<size_t> grouped(steps.size());
+  for (size_t s = 0; s < steps.size(); ++s) {
+    grouped[s] = s;
+  }
+  std::stable_sort(grouped.begin(), grouped.end(), [&steps](size_t x, size_t y) {
+    const TransverseStep& a = steps[x];
+    const TransverseStep& b = steps[y];
+    if (a.J != b.J) {
+      return a.J < b.J;
+    }
+    if (a.Index != b.Index) {
+      return a.Index < b.Index;
+    }
+    return a.Rupture < b.Rupture;
+  });
   for (int32_t c = 1; c <= input.SlabCaseCount; ++c) {
     const float h = input.SlabThickness[static_cast<size_t>(c)];
     const float L = input.SlabLength[static_cast<size_t>(c)];
@@ -253,39 +403,17 @@ void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo&
     const float radius = StiffnessRadius(input, h, input.SubgradeModulus);
     WriteCaseHeader(input, c, radius, jointSpacingFeet, results, echo);
     TransverseDamageTable table(input, L, h);
-    int32_t stepMonthsElapsed = 0;
-    float cumulativeEsal = 0.0f;
+    const std::vector<float> damages =
+        TransverseStepDamages(table, steps, grouped, traffic.AxleFactor);
     float cumulativeDamage = 0.0f;
-    for (int32_t year = 1; year <= period.AnalysisYears; ++year) {
-      const int32_t months = MonthsInYear(period, year);
+    for (size_t y = 0; y < years.size(); ++y) {
       float damageOfYear = 0.0f;
-      if (kind == AnalysisKind::Distribution) {
-        const float stepTraffic = YearStepTraffic(traffic, year, months);
-        cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
-        for (int32_t q = 1; q <= input.TemperatureClassCount; ++q) {
-          damageOfYear += table.Damage(1, q, designRupture, traffic.AxleFactor, stepTraffic);
-        }
-      } else if (kind == AnalysisKind::Monthly) {
-        for (int32_t m = firstMonth; m <= firstMonth + months - 1; ++m) {
-          const int32_t month = CalendarMonth(m);
-          ++stepMonthsElapsed;
-          const float age = static_cast<float>(stepMonthsElapsed) / 12.0f;
-          const float stepTraffic =
-              MonthStepTraffic(traffic, age, input.MonthlyTruckPercent[static_cast<size_t>(month)]);
-          cumulativeEsal += MonthEsal(input.EquivalencyFactor, stepTraffic);
-          const float rupture = RuptureOfMonth(input, designRupture, age);
-          for (int32_t J = 1; J <= 2; ++J) {
-            damageOfYear += table.Damage(J, month, rupture, traffic.AxleFactor, stepTraffic);
-          }
-        }
-      } else {
-        const float stepTraffic = YearStepTraffic(traffic, year, months);
-        cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
-        for (int32_t J = 1; J <= 2; ++J) {
-          damageOfYear += table.Damage(J, 1, designRupture, traffic.AxleFactor, stepTraffic);
-        }
+      for (size_t s = years[y].FirstStep; s < years[y].EndStep; ++s) {
+        damageOfYear += damages[s];
       }
       cumulativeDamage += damageOfYear;
+      const float cumulativeEsal = years[y].CumulativeEsal;
+      const int32_t year = static_cast<int32_t>(y) + 1;
       const float yearNumber = static_cast<float>(year);
       const float spalledJoints = SpalledJoints(spallingRate, yearNumber, jointsPerMile);
       const float coefficient =

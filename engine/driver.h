@@ -69,6 +69,11 @@ class TransverseDamageTable {
   TransverseDamageTable(const EngineInput& input, float L, float h);
   float Damage(int32_t J, int32_t q, float ruptureOfStep, float axleFactor, float stepTraffic);
 
+  // The damages of `count` steps that share J, q and the modulus of rupture, one for each of
+  // `stepTraffics`, into `damages`: each the same as Damage gives for that step.
+  void Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
+               const float* stepTraffics, size_t count, float* damages);
+
  private:
   struct Stresses {
     bool Ready = false;
@@ -98,6 +103,7 @@ class TransverseDamageTable {
   std::vector<Level> levels_;
   std::vector<Stresses> stresses_;
   std::vector<Climate> climates_;
+  std::vector<float> repetitions_;  // daily repetitions of one level in each step
 };
 
 // --- The analyses. Both expect an input that CheckEngineInput accepted.

@@ -1,6 +1,7 @@
 // Refusals of engine input values that would break an equation of the run.
 #include "engine/input_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -183,6 +184,8 @@ bool CheckLoadRadii(const EngineInput& input, const InputLines& lines, Refusals&
     for (const MonthStep& step : DamageMonthSteps(input, false)) {
       foundations.push_back(input.MonthlySubgradeModulus[static_cast<size_t>(step.Month)]);
     }
+    std::sort(foundations.begin(), foundations.end());
+    foundations.erase(std::unique(foundations.begin(), foundations.end()), foundations.end());
   }
   const int32_t m = input.TrafficMode == 1 ? 1 : 0;
   for (int32_t t = 0; t <= 3 * m; ++t) {
