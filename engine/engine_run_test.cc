@@ -24,7 +24,7 @@ using testing::WriteFileText;
 // made again by running zolt on each input and checking the rows against the hand
 // calculations below.
 //
-// Year 1 of three of them, worked by hand from the equations in double precision:
+// The first rows of each, worked by hand from the equations in double precision:
 //
 // transverse_esal_yearly (ESALs .6 to 1.2 million over 20.5 years, yearly):
 //   traffic (1.2 - .6) 1E6 / (20.5 x 365) = 80.187 a day per year on 1643.84, so year 1
@@ -53,6 +53,21 @@ using testing::WriteFileText;
 //   N = 9.8207E+11 by day and 1E35 by night, so year 1 is 390000 / 9.8207E11 = 3.971E-07
 //   ("     .40E-06"), U = 3.971E-07 / 1780.82 and year 2 adds 2191.78 U: 8.859E-07
 //   ("     .89E-06"), cracking 0.
+// transverse_repetitions_distribution (four classes, unbonded base, widened lane, PCA):
+//   l = 37.10 in.; each level's repetitions over 5 x 365 days, wheels 24 in. further in;
+//   the Miner sum of year 1 is 6.525E-04 ("    .65E-03"), PCA cracking 6E-46 % ("   .0");
+//   .000365 million ESALs a year; coefficient .05371, fault .0074 ("          .01");
+//   spalling rate .5094, .544 joints a mile ("         1"); PSR 4.40584 ("        4.406").
+// longitudinal_spectra_monthly (integrated over a wheel path of 10 in. deviation):
+//   twelve months from March at 133.33 more trucks a day per year: .22576 million ESALs
+//   ("   .23"), damage 1.2777E-06 ("     .13E-05"); the last month (February) carries
+//   532 trucks a day, so U = 2.4017E-09 and year 2 (six months, 383.33 a day) reaches
+//   2.198E-06 ("     .22E-05") at .3797 million ESALs ("   .38").
+// longitudinal_repetitions_distribution (three classes, beams): slab case 1 sums
+//   2.4749E-04 in year 1 ("    .25E-03") and twice that in year 2 ("    .49E-03").
+// longitudinal_trace (ESALs, one year, 1.5 in. deviation): 1369.86 ESALs a day (".50"),
+//   damage 6.436E-07 ("     .64E-06").
+// Each calculation follows the integration and its stopping rule step by step.
 const char* const SampleInputs[] = {
     "transverse_esal_yearly",
     "transverse_spectra_monthly",
