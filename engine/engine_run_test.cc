@@ -57,7 +57,7 @@ using testing::WriteFileText;
 //   l = 37.10 in.; each level's repetitions over 5 x 365 days, wheels 24 in. further in;
 //   the Miner sum of year 1 is 6.525E-04 ("    .65E-03"), PCA cracking 6E-46 % ("   .0");
 //   .000365 million ESALs a year; coefficient .05371, fault .0074 ("          .01");
-//   spalling rate .5094, .544 joints a mile ("         1"); PSR 4.40584 ("        4.406").
+//   spalling rate .5104, .544 joints a mile ("         1"); PSR 4.40584 ("        4.406").
 // longitudinal_spectra_monthly (integrated over a wheel path of 10 in. deviation):
 //   twelve months from March at 133.33 more trucks a day per year: .22576 million ESALs
 //   ("   .23"), damage 1.2777E-06 ("     .13E-05"); the last month (February) carries
