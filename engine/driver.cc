@@ -433,7 +433,7 @@ void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo&
   }
 }
 
-void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std::string* trace,
+void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std::ostream* trace,
                              Echo& echo) {
   const AnalysisKind kind = AnalysisKindOf(input);
   const DesignPeriod period = DesignPeriodOf(input);
@@ -455,7 +455,7 @@ void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std
                                               L, h, traceOfStep);
       if (traceOfStep) {
         for (const std::string& line : traceLines) {
-          AppendLine(trace, line);
+          *trace << line << ResultsLineEnd;
         }
         traceLines.clear();
       }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,9 +114,9 @@ class TransverseDamageTable {
 // (lines ended by CR LF) and sends the screen side to `echo`.
 void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo& echo);
 
-// Runs the longitudinal analysis (CrackingMode 1) the same way. With TraceFlag 1 the damage
-// routine's trace lines are appended to `*trace` (CR LF each); `trace` may be null otherwise.
-void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std::string* trace,
+// Runs the longitudinal analysis (CrackingMode 1) the same way. With TraceFlag 1 and `trace`
+// not null, the damage routine's trace lines go to `*trace` as they come, CR LF each.
+void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std::ostream* trace,
                              Echo& echo);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -36,32 +37,51 @@ bool ReadInputText(const std::string& path, std::string* text, std::string* erro
   return true;
 }
 
-// Writes `contents` to `name` in `folder` through a temporary file renamed over the old one;
-// on failure removes the temporary file and leaves the old one as it was.
-bool WriteOutput(const std::string& folder, const char* name, const std::string& contents,
-                 std::string* error) {
-  const std::string path = PathIn(folder, name);
-  const std::string temporary = path + ".new";
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-      out.close();
-      written = !out.fail();
+// An output file written under a temporary name in its folder and renamed over the old
+// file only by Commit; if it is not committed the temporary file is removed.
+class PendingOutput {
+ public:
+  PendingOutput(const std::string& folder, const char* name)
+      : name_(name),
+        path_(PathIn(folder, name)),
+        temporary_(path_ + ".new"),
+        out_(temporary_, std::ios::binary | std::ios::trunc) {}
+  ~PendingOutput() {
+    if (!committed_) {
+      out_.close();
+      std::error_code code;
+      std::filesystem::remove(temporary_, code);
     }
   }
-  std::error_code code;
-  if (written) {
-    std::filesystem::rename(temporary, path, code);
-    written = !code;
+  PendingOutput(const PendingOutput&) = delete;
+  PendingOutput& operator=(const PendingOutput&) = delete;
+
+  bool IsOpen() const { return out_.is_open(); }
+  std::ostream& Stream() { return out_; }
+
+  // Closes the file and renames it over the old one; false with `*error` when that fails.
+  bool Commit(std::string* error) {
+    out_.close();
+    std::error_code code;
+    if (!out_.fail()) {
+      std::filesystem::rename(temporary_, path_, code);
+    }
+    committed_ = !out_.fail() && !code;
+    if (!committed_) {
+      *error = CannotWrite();
+    }
+    return committed_;
   }
-  if (!written) {
-    std::filesystem::remove(temporary, code);
-    *error = std::string(name) + ": the file cannot be written";
-  }
-  return written;
-}
+
+  std::string CannotWrite() const { return name_ + ": the file cannot be written"; }
+
+ private:
+  const std::string name_;
+  const std::string path_;
+  const std::string temporary_;
+  std::ofstream out_;
+  bool committed_ = false;
+};
 
 }  // namespace
 
@@ -76,15 +96,24 @@ int RunEngine(const std::string& folder, Echo& echo, std::ostream& errors) {
     errors << error << '\n';
     return 1;
   }
+  // The trace file can grow large, so its lines go straight to its temporary file.
+  std::unique_ptr<PendingOutput> trace;
+  if (input.TraceFlag == 1) {
+    trace = std::make_unique<PendingOutput>(folder, TraceFileName);
+    if (!trace->IsOpen()) {
+      errors << trace->CannotWrite() << '\n';
+      return 1;
+    }
+  }
   std::string results;
-  std::string trace;
   if (input.CrackingMode == 1) {
-    RunLongitudinalAnalysis(input, &results, &trace, echo);
+    RunLongitudinalAnalysis(input, &results, trace ? &trace->Stream() : nullptr, echo);
   } else {
     RunTransverseAnalysis(input, &results, echo);
   }
-  if (!WriteOutput(folder, ResultsFileName, results, &error) ||
-      (input.TraceFlag == 1 && !WriteOutput(folder, TraceFileName, trace, &error))) {
+  PendingOutput resultsFile(folder, ResultsFileName);
+  resultsFile.Stream() << results;
+  if (!resultsFile.Commit(&error) || (trace && !trace->Commit(&error))) {
     errors << error << '\n';
     return 1;
   }
