@@ -166,8 +166,14 @@ int RunEngineOnce(const std::string& folder) {
 
 std::string SelfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
-// Starts `argv` in `folder` and waits; returns the child's peak resident memory in MB.
-double Spawn(const std::vector<std::string>& arguments, const std::string& folder) {
+// Starts `arguments` in `folder` and waits; returns the child's peak resident memory in MB.
+// A child shares this program's pages until it execs and its peak counts them, so for the
+// peak the program is started through a small shell that execs it (`throughShell`): the
+// peak then counts the shell's few pages instead.
+double Spawn(std::vector<std::string> arguments, const std::string& folder, bool throughShell) {
+  if (throughShell) {
+    arguments.insert(arguments.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\""});
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -225,22 +231,21 @@ void InProcessFloor(benchmark::State& state, Variant variant) {
 void ProgramRun(benchmark::State& state, Variant variant) {
   Folder folder(WorstCaseInput(variant.crackingMode, variant.strengthGain, variant.distribution));
   const std::string zolto = (std::filesystem::path(SelfPath()).parent_path() / "zolto").string();
-  double peak = 0.0;
+  state.counters["peakMB"] = Spawn({zolto}, folder.Path(), true);
   for (auto _ : state) {
-    peak = std::max(peak, Spawn({zolto}, folder.Path()));
+    Spawn({zolto}, folder.Path(), false);
   }
-  state.counters["peakMB"] = peak;
 }
 
 void ProgramFloor(benchmark::State& state, Variant variant) {
   Folder folder(WorstCaseInput(variant.crackingMode, variant.strengthGain, variant.distribution));
   RunEngineOnce(folder.Path());
   const std::string bytes = folder.ResultsSize();
-  double peak = 0.0;
+  const std::vector<std::string> floor = {SelfPath(), "--floor", folder.Path(), bytes};
+  state.counters["peakMB"] = Spawn(floor, folder.Path(), true);
   for (auto _ : state) {
-    peak = std::max(peak, Spawn({SelfPath(), "--floor", folder.Path(), bytes}, folder.Path()));
+    Spawn(floor, folder.Path(), false);
   }
-  state.counters["peakMB"] = peak;
 }
 
 void RegisterAll() {
