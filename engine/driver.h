@@ -68,6 +68,8 @@ float TransverseDamage(const EngineInput& input, int32_t J, int32_t q, float rup
 class TransverseDamageTable {
  public:
   TransverseDamageTable(const EngineInput& input, float L, float h);
+
+  // The damage of one step, arguments as for TransverseDamage.
   float Damage(int32_t J, int32_t q, float ruptureOfStep, float axleFactor, float stepTraffic);
 
   // The damages of `count` steps that share J, q and the modulus of rupture, one for each of
