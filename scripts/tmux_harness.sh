@@ -1,0 +1,62 @@
+# Shared by the end-to-end scripts: one tmux server of our own with an 80 x 25 pane running a
+# plain shell in a scratch folder, and small helpers to type keys and wait for the screen.
+# Source it after setting `bin` (the program folder); it sets `work` and a cleanup trap.
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "tmux is not installed; skipping"
+  exit 77
+fi
+
+work=$(mktemp -d /tmp/vorlane_e2e.XXXXXX)
+socket="vorlane_e2e_$$_$RANDOM"
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tmux_ kill-server >/dev/null 2>&1 || true
+  # A program the server was running may still be writing for a moment.
+  rm -rf "$work" 2>/dev/null || { sleep 0.5; rm -rf "$work"; }
+}
+trap cleanup EXIT
+
+screen() { tmux_ capture-pane -p -t e2e; }
+fail() {
+  echo "FAILED: $*"
+  echo "---- screen ----"
+  screen || true
+  exit 1
+}
+# Waits up to 10 seconds for every pattern (fixed strings) to be on the screen at once.
+wait_for() {
+  local deadline=$((SECONDS + 10))
+  while :; do
+    local shown all=1 pattern
+    shown=$(screen)
+    for pattern in "$@"; do
+      if ! grep -qF -- "$pattern" <<<"$shown"; then
+        all=0
+        break
+      fi
+    done
+    if [ $all -eq 1 ]; then
+      return 0
+    fi
+    if [ $SECONDS -ge $deadline ]; then
+      fail "waited for: $*"
+    fi
+    sleep 0.1
+  done
+}
+keys() { tmux_ send-keys -t e2e "$@"; }
+
+# Starts the pane with a clean shell whose prompt is "e2e-prompt$ ".
+start_shell() {
+  tmux_ new-session -d -s e2e -x 80 -y 25 \
+    "cd '$work' && env -i PATH=/usr/bin:/bin HOME='$work' PS1='e2e-prompt\$ ' bash --norc --noprofile"
+  wait_for "e2e-prompt\$"
+}
+
+# Starts vorlane from the shell as a user would, and waits for its credits screen.
+start_vorlane() {
+  keys -l "TERM=xterm-256color clear; LC_ALL=C.UTF-8 TERM=xterm-256color '$bin/vorlane'; echo \"vorlane status \$?\""
+  keys Enter
+  wait_for "VORLANE developers" "Enter any key to continue"
+}
