@@ -449,15 +449,29 @@ void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std
     const float jointSpacingFeet = L / 12.0f;
     const float radius = StiffnessRadius(input, h, input.SubgradeModulus);
     WriteCaseHeader(input, c, radius, jointSpacingFeet, results, echo);
-    // Damage of one step, with its trace lines going to the trace text.
-    const auto damageOfStep = [&](int32_t J, int32_t q, float rupture, float stepTraffic) {
-      const float damage = LongitudinalDamage(input, J, q, rupture, traffic.AxleFactor, stepTraffic,
-                                              L, h, traceOfStep);
+    // The damage of the steps of year 1, summed in their order. Without a trace the steps
+    // are worked out together; with one, step by step, each step's lines going to the trace
+    // text as they come.
+    std::vector<LongitudinalStep> stepsOfYear;
+    const auto damageOfSteps = [&]() {
+      std::vector<float> damages(stepsOfYear.size());
       if (traceOfStep) {
-        for (const std::string& line : traceLines) {
-          *trace << line << ResultsLineEnd;
+        for (size_t s = 0; s < stepsOfYear.size(); ++s) {
+          const LongitudinalStep& step = stepsOfYear[s];
+          damages[s] = LongitudinalDamage(input, step.DayNight, step.Index, step.Rupture,
+                                          traffic.AxleFactor, step.Traffic, L, h, traceOfStep);
+          for (const std::string& line : traceLines) {
+            *trace << line << ResultsLineEnd;
+          }
+          traceLines.clear();
         }
-        traceLines.clear();
+      } else {
+        LongitudinalDamages(input, stepsOfYear.data(), stepsOfYear.size(), traffic.AxleFactor, L, h,
+                            damages.data());
+      }
+      float damage = 0.0f;
+      for (const float d : damages) {
+        damage += d;
       }
       return damage;
     };
@@ -469,6 +483,7 @@ void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std
       const int32_t months = MonthsInYear(period, year);
       float stepTraffic = 0.0f;
       float damageOfYear = 0.0f;
+      stepsOfYear.clear();
       if (kind == AnalysisKind::Monthly && year == 1) {
         for (int32_t m = firstMonth; m <= firstMonth + months - 1; ++m) {
           const int32_t month = CalendarMonth(m);
@@ -483,9 +498,10 @@ void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std
           const float rupture =
               RuptureOfMonth(input, designRupture, static_cast<float>(stepMonthsElapsed) / 12.0f);
           for (int32_t J = 1; J <= 2; ++J) {
-            damageOfYear += damageOfStep(J, month, rupture, stepTraffic);
+            stepsOfYear.push_back({J, month, rupture, stepTraffic});
           }
         }
+        damageOfYear = damageOfSteps();
       } else if (kind == AnalysisKind::Monthly) {
         // Later years of a monthly run are scaled by their yearly traffic in every case.
         stepTraffic = YearStepTraffic(traffic, year, months);
@@ -497,12 +513,14 @@ void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std
         }
         if (year == 1 && kind == AnalysisKind::Distribution) {
           for (int32_t q = 1; q <= input.TemperatureClassCount; ++q) {
-            damageOfYear += damageOfStep(1, q, designRupture, stepTraffic);
+            stepsOfYear.push_back({1, q, designRupture, stepTraffic});
           }
+          damageOfYear = damageOfSteps();
         } else if (year == 1) {
           for (int32_t J = 1; J <= 2; ++J) {
-            damageOfYear += damageOfStep(J, 1, designRupture, stepTraffic);
+            stepsOfYear.push_back({J, 1, designRupture, stepTraffic});
           }
+          damageOfYear = damageOfSteps();
         }
       }
       if (year == 1) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -14,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr float MaxLogRepetitions = 35.0f;  // log10 N of field slabs and beams stops here
+// N at that cap, from the same call as every other N. Most lateral positions bear no load
+// stress worth the name, so most N are this one; it is worked out once.
+const double MaxRepetitions = std::pow(10.0, static_cast<double>(MaxLogRepetitions));
 constexpr double PcaEnduranceRepetitions = 1410065408.0;
 constexpr double StartingDamageSum = 1E-31;
 constexpr double StartingNmin = 1E100;
@@ -33,110 +37,260 @@ struct TireSet {
   float FactorB0 = 0.0f;
 };
 
-// What one lateral interval contributed.
+// The fixed values of one load level on the foundation of the steps being summed.
+struct Level {
+  const EngineInput* Input = nullptr;
+  TireSet Tires;
+  TireRatios Ratios;
+  float Radius = 0.0f;  // tire contact radius a
+  float EdgeStress = 0.0f;
+  float MeanDistance = 0.0f;
+  float l = 0.0f;
+};
+
+// What one lateral interval of a level is on a given foundation, the same for every step
+// on it: the shift, the last tire (whose curling stress counts), the load factor and stress
+// and the probability of the interval.
+struct IntervalPlace {
+  float P = 0.0f;
+  TirePosition Last;
+  float Factor = 0.0f;
+  float Load = 0.0f;
+  float Probability = 0.0f;
+};
+
+// One time step being summed: its climate, modulus of rupture, traffic and running sums.
+struct StepState {
+  int32_t DayNight = 1;
+  int32_t Index = 1;
+  StepClimate Climate;
+  JointCurlScale Curl;
+  float Rupture = 0.0f;
+  float Traffic = 0.0f;
+  double Sum = StartingDamageSum;
+  float Repetitions = 0.0f;    // daily, of the level being summed
+  double Nmin = StartingNmin;  // of the level being summed
+  float Start = 0.0f;          // first shift of the direction being summed
+  bool Active = false;
+};
+
+// What one lateral interval contributed to a step.
 struct Interval {
   double Allowable = 0.0;
   double Share = 0.0;  // its n / N over the damage sum that includes it
 };
 
-// The fixed values of one load level over which the integration runs.
-struct Level {
-  const EngineInput* Input = nullptr;
-  TireSet Tires;
-  float Radius = 0.0f;  // tire contact radius a
-  float EdgeStress = 0.0f;
-  float Repetitions = 0.0f;  // daily
-  float MeanDistance = 0.0f;
-  float Rupture = 0.0f;
-  float L = 0.0f;
-  float l = 0.0f;
-  float Differential = 0.0f;
-  float Days = 0.0f;
-  float TrafficShare = 0.0f;
-};
-
-// Evaluates the interval of wheel-path shift from p to p + dp (probability `probability`,
-// or from the normal density when it is negative), adds its damage to `*sum` and traces it.
-Interval EvaluateInterval(const Level& lv, float p, float dp, float probability, double* sum,
-                          std::vector<std::string>* trace) {
-  const EngineInput& in = *lv.Input;
+// The interval of wheel-path shift from p to p + dp with probability `probability`.
+IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
+  const float S = lv.Input->JointStiffness;
   const TireSet& tires = lv.Tires;
-  const float S = in.JointStiffness;
   const float c = p + dp / 2.0f;
+  IntervalPlace place;
+  place.P = p;
+  place.Probability = probability;
   float factor = 0.0f;
-  float curl = 0.0f;
-  float x = 0.0f;
-  float y = 0.0f;
   for (int32_t i = 0; i < tires.Count; ++i) {
-    x = lv.MeanDistance + c - tires.Offset[i];
-    y = tires.Z - c + tires.Offset[i];
-    curl = JointCurlStress(in, S, lv.Differential, x, y, lv.Radius, lv.l, lv.L, tires.Geometry);
+    const float x = lv.MeanDistance + c - tires.Offset[i];
+    const float y = tires.Z - c + tires.Offset[i];
+    place.Last = TirePositionOf(x, y, lv.l, tires.Geometry);
+    const TirePosition& at = place.Last;
     if (tires.Geometry < 2) {
-      factor += std::min(PositionFactorA(S, x, y, lv.Radius, lv.l, tires.Geometry),
-                         PositionFactorB(S, x, y, lv.Radius, lv.l, tires.Geometry));
+      factor += std::min(PositionFactorA(S, at, lv.Ratios, tires.Geometry),
+                         PositionFactorB(S, at, lv.Ratios, tires.Geometry));
     } else if (y > tires.Z + tires.HalfSpacing) {
-      factor = PositionFactorA(S, x, y, lv.Radius, lv.l, tires.Geometry);
+      factor = PositionFactorA(S, at, lv.Ratios, tires.Geometry);
     } else if (y < tires.Z - tires.HalfSpacing) {
-      factor = PositionFactorB(S, x, y, lv.Radius, lv.l, tires.Geometry);
+      factor = PositionFactorB(S, at, lv.Ratios, tires.Geometry);
     } else {
       // Between the two reference positions the factor runs straight from B0 to A0.
       factor = tires.FactorB0 - (tires.FactorB0 - tires.FactorA0) / tires.DualSpacing *
                                     (y - tires.Z + tires.HalfSpacing);
     }
   }
-  const float load = x > 0.0f ? lv.EdgeStress * factor : 0.0f;
-  if (probability < 0.0f) {
-    const float sigma = in.WheelPathDeviation;
-    probability =
-        (NormalDensity(p / sigma) + NormalDensity((p + dp) / sigma)) * std::fabs(dp / sigma) / 2.0f;
-  }
-  const float applied = lv.Repetitions * probability * lv.Days * lv.TrafficShare;
+  place.Factor = factor;
+  place.Load = place.Last.X > 0.0f ? lv.EdgeStress * factor : 0.0f;
+  return place;
+}
+
+// Adds the damage of the interval at `place` to the sum of `step` and traces it.
+Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState& step,
+                          std::vector<std::string>* trace) {
+  const EngineInput& in = *lv.Input;
+  const float curl =
+      JointCurlStress(step.Curl, in.JointStiffness, place.Last, lv.Ratios, lv.Tires.Geometry);
+  const float applied =
+      step.Repetitions * place.Probability * step.Climate.Days * step.Climate.Share;
   const double allowable =
-      AllowableRepetitions(lv.Rupture, in.ModulusOfRupture, curl, load, in.FatigueModel);
+      AllowableRepetitions(step.Rupture, in.ModulusOfRupture, curl, place.Load, in.FatigueModel);
   const double damage = DamageOfGroup(static_cast<double>(applied), allowable);
-  *sum += damage;
+  step.Sum += damage;
   if (trace != nullptr) {
-    trace->push_back(TracePositionLine(p, y / lv.l, factor, load, (load + curl) / lv.Rupture,
-                                       allowable, applied, static_cast<float>(damage),
-                                       static_cast<float>(*sum)));
+    trace->push_back(TracePositionLine(place.P, place.Last.U2, place.Factor, place.Load,
+                                       (place.Load + curl) / step.Rupture, allowable, applied,
+                                       static_cast<float>(damage), static_cast<float>(step.Sum)));
   }
-  return Interval{allowable, damage / *sum};
+  return Interval{allowable, damage / step.Sum};
 }
 
 // Integrates the damage of one level over the lateral position of the wheel path, each
-// direction from its start until its intervals no longer count.
-void IntegrateLevel(const Level& lv, double* sum, std::vector<std::string>* trace) {
+// direction from its start until its intervals no longer count, for every step at once.
+// The shifts are the same for every step (a step that moves its start moves it to the next
+// shift), so each interval is placed once for all the steps still summing it; each step
+// keeps its own sum, bound and start, as if it were integrated alone.
+void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
+                    std::vector<std::string>* trace) {
   const float sigma = lv.Input->WheelPathDeviation;
   const float a = lv.Radius;
-  double nMin = StartingNmin;
+  for (StepState& step : steps) {
+    step.Nmin = StartingNmin;
+  }
   for (const float e : {-1.0f, 1.0f}) {
-    float start = lv.Tires.Z - (lv.Tires.Geometry < 2 ? 0.75f : 1.5f) * a;
+    const float start = lv.Tires.Z - (lv.Tires.Geometry < 2 ? 0.75f : 1.5f) * a;
     const float dp = e * 0.1f * a;
+    for (StepState& step : steps) {
+      step.Start = start;
+      step.Active = true;
+    }
+    size_t active = steps.size();
     float p = start;
-    while (true) {
-      const Interval interval = EvaluateInterval(lv, p, dp, -1.0f, sum, trace);
+    // The density at the end of an interval is the one at the start of the next.
+    float densityAtP = NormalDensity(p / sigma);
+    while (active > 0) {
+      const float densityAtEnd = NormalDensity((p + dp) / sigma);
+      const float probability = (densityAtP + densityAtEnd) * std::fabs(dp / sigma) / 2.0f;
+      const IntervalPlace place = PlaceOf(lv, p, dp, probability);
       // Far out on this side the position regressions grow without bound while the
       // probability vanishes; nothing there may keep the integration going.
-      if (e * p > MaxPathDeviations * sigma) {
-        break;
+      const bool pastBand = e * p > MaxPathDeviations * sigma;
+      for (StepState& step : steps) {
+        if (!step.Active) {
+          continue;
+        }
+        const Interval interval = EvaluateInterval(lv, place, step, trace);
+        if (pastBand) {
+          step.Active = false;
+        } else if (interval.Share > NegligibleShare) {
+          // The next interval.
+        } else if (p == step.Start && interval.Allowable < step.Nmin) {
+          // The first interval counted for nothing: move the start out while N keeps falling.
+          step.Nmin = interval.Allowable;
+          step.Start = step.Start + dp;
+        } else {
+          step.Active = false;
+        }
+        active -= step.Active ? 0 : 1;
       }
-      if (interval.Share > NegligibleShare) {
-        p = p + dp;
-        continue;
-      }
-      if (p == start && interval.Allowable < nMin) {
-        // The first interval counted for nothing: move the start out while N keeps falling.
-        nMin = interval.Allowable;
-        start = start + dp;
-        p = start;
-        continue;
-      }
-      break;
+      p = p + dp;
+      densityAtP = densityAtEnd;
     }
     if (trace != nullptr) {
       trace->push_back("");
     }
   }
+}
+
+// Sums the damage of every step in `steps` (all on the foundation k) into its Sum, level by
+// level in the order of a single step. A trace is taken for a single step only.
+void SumSteps(const EngineInput& input, float k, float axleFactor, float L, float h,
+              std::vector<StepState>& steps, std::vector<std::string>* trace) {
+  assert(trace == nullptr || steps.size() == 1);
+  const float l = StiffnessRadius(input, h, k);
+  for (StepState& step : steps) {
+    // The curling of a step depends on its differential alone: worked out once per step.
+    step.Curl = JointCurlScaleOf(input, step.Climate.Differential, l, L);
+    step.Sum = StartingDamageSum;
+  }
+  if (trace != nullptr) {
+    const StepState& step = steps.front();
+    for (std::string& line :
+         TraceClimateRecord(l, k, step.Climate.Differential, step.Index, step.DayNight)) {
+      trace->push_back(std::move(line));
+    }
+  }
+
+  Level lv;
+  lv.Input = &input;
+  lv.MeanDistance = input.WheelPathOffset;
+  if (input.ShoulderType == 3) {
+    lv.MeanDistance += input.WidenedLaneWidth;
+  }
+  lv.l = l;
+
+  const int32_t m = input.TrafficMode == 1 ? 1 : 0;
+  const bool repetitions = m == 1 && input.SpectraGivenAs == 0;
+  // Tridem axles (type 3) are not counted by this analysis.
+  for (int32_t t = 0; t <= 2 * m; ++t) {
+    const int32_t lastLevel = input.LevelCount[t] * m;
+    assert(lastLevel <= MaxLevels);
+    for (int32_t j = m; j <= lastLevel; ++j) {
+      if (!CarriesLoad(input.LevelLoad[t][j])) {
+        continue;
+      }
+      const int32_t g = t - m + 1;
+      // 2, 4 or 8 tires share the load.
+      const float tireLoad = input.LevelLoad[t][j] * 1000.0f / static_cast<float>(1 << (g + 1));
+      const float a = std::sqrt(tireLoad / (input.LevelTirePressure[t][j] * TirePressurePi));
+      lv.Radius = a;
+      lv.Ratios = TireRatiosOf(a, l);
+      lv.EdgeStress = TireEdgeStress(input, tireLoad, k, a, h);
+      for (StepState& step : steps) {
+        step.Repetitions =
+            repetitions ? input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f)
+                        : input.LevelPercent[t][j] * step.Traffic * axleFactor / 100.0f;
+        if (trace != nullptr) {
+          for (std::string& line : TraceAxleRecord(g, tireLoad, step.Repetitions)) {
+            trace->push_back(std::move(line));
+          }
+        }
+      }
+
+      TireSet tires;
+      tires.Geometry = g;
+      if (g == 0) {
+        tires.Z = a;
+      } else if (g == 1) {
+        tires.Count = 2;
+        tires.Offset = {0.0f, -input.DualSpacing[1]};
+        tires.Z = input.DualSpacing[1] / 2.0f + a;
+      } else {
+        tires.DualSpacing = input.DualSpacing[2];
+        tires.HalfSpacing = tires.DualSpacing / 2.0f;
+        tires.Z = tires.HalfSpacing + a;
+        const float hs = tires.HalfSpacing;
+        tires.FactorA0 =
+            PositionFactorA(input.JointStiffness, lv.MeanDistance - hs, tires.Z + hs, a, l, g);
+        tires.FactorB0 =
+            PositionFactorB(input.JointStiffness, lv.MeanDistance + hs, tires.Z - hs, a, l, g);
+      }
+      lv.Tires = tires;
+      if (trace != nullptr) {
+        for (std::string& line : TracePositionHeading(a, lv.MeanDistance, tires.Z, lv.EdgeStress,
+                                                      steps.front().Rupture)) {
+          trace->push_back(std::move(line));
+        }
+      }
+
+      if (input.WheelPathDeviation > 0.0f) {
+        IntegrateLevel(lv, steps, trace);
+      } else {
+        // One position on the mean path, with probability 1.
+        const IntervalPlace place = PlaceOf(lv, 0.0f, 0.0f, 1.0f);
+        for (StepState& step : steps) {
+          EvaluateInterval(lv, place, step, trace);
+        }
+      }
+    }
+  }
+}
+
+StepState StateOf(const EngineInput& input, const LongitudinalStep& step) {
+  StepState state;
+  state.DayNight = step.DayNight;
+  state.Index = step.Index;
+  state.Climate = ClimateOfStep(input, step.DayNight, step.Index);
+  state.Rupture = step.Rupture;
+  state.Traffic = step.Traffic;
+  return state;
 }
 
 }  // namespace
@@ -167,7 +321,9 @@ double AllowableRepetitions(float rupture, float inputRupture, float curl, float
       logN = 4.284f - 1.7136f * sr;
     }
   }
-  logN = std::min(logN, MaxLogRepetitions);
+  if (logN >= MaxLogRepetitions) {
+    return MaxRepetitions;
+  }
   return std::pow(10.0, static_cast<double>(logN));
 }
 
@@ -218,89 +374,41 @@ StepClimate ClimateOfStep(const EngineInput& input, int32_t dayNight, int32_t in
 float LongitudinalDamage(const EngineInput& input, int32_t dayNight, int32_t index, float rupture,
                          float axleFactor, float stepTraffic, float L, float h,
                          std::vector<std::string>* trace) {
-  const StepClimate climate = ClimateOfStep(input, dayNight, index);
-  const float k = climate.SubgradeModulus;
-  const float l = StiffnessRadius(input, h, k);
-  if (trace != nullptr) {
-    for (std::string& line : TraceClimateRecord(l, k, climate.Differential, index, dayNight)) {
-      trace->push_back(std::move(line));
+  std::vector<StepState> steps = {
+      StateOf(input, LongitudinalStep{dayNight, index, rupture, stepTraffic})};
+  SumSteps(input, steps.front().Climate.SubgradeModulus, axleFactor, L, h, steps, trace);
+  return static_cast<float>(steps.front().Sum);
+}
+
+void LongitudinalDamages(const EngineInput& input, const LongitudinalStep* steps, size_t count,
+                         float axleFactor, float L, float h, float* damages) {
+  // The steps are summed together by foundation: on one k every interval is placed once.
+  std::vector<bool> done(count, false);
+  std::vector<StepState> group;
+  std::vector<size_t> members;
+  for (size_t first = 0; first < count; ++first) {
+    if (done[first]) {
+      continue;
     }
-  }
-
-  Level lv;
-  lv.Input = &input;
-  lv.MeanDistance = input.WheelPathOffset;
-  if (input.ShoulderType == 3) {
-    lv.MeanDistance += input.WidenedLaneWidth;
-  }
-  lv.Rupture = rupture;
-  lv.L = L;
-  lv.l = l;
-  lv.Differential = climate.Differential;
-  lv.Days = climate.Days;
-  lv.TrafficShare = climate.Share;
-
-  double sum = StartingDamageSum;
-  const int32_t m = input.TrafficMode == 1 ? 1 : 0;
-  const bool repetitions = m == 1 && input.SpectraGivenAs == 0;
-  // Tridem axles (type 3) are not counted by this analysis.
-  for (int32_t t = 0; t <= 2 * m; ++t) {
-    const int32_t lastLevel = input.LevelCount[t] * m;
-    assert(lastLevel <= MaxLevels);
-    for (int32_t j = m; j <= lastLevel; ++j) {
-      if (!CarriesLoad(input.LevelLoad[t][j])) {
+    group.clear();
+    members.clear();
+    const float k = ClimateOfStep(input, steps[first].DayNight, steps[first].Index).SubgradeModulus;
+    for (size_t s = first; s < count; ++s) {
+      if (done[s]) {
         continue;
       }
-      const int32_t g = t - m + 1;
-      // 2, 4 or 8 tires share the load.
-      const float tireLoad = input.LevelLoad[t][j] * 1000.0f / static_cast<float>(1 << (g + 1));
-      const float a = std::sqrt(tireLoad / (input.LevelTirePressure[t][j] * TirePressurePi));
-      lv.Radius = a;
-      lv.EdgeStress = TireEdgeStress(input, tireLoad, k, a, h);
-      lv.Repetitions = repetitions
-                           ? input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f)
-                           : input.LevelPercent[t][j] * stepTraffic * axleFactor / 100.0f;
-      if (trace != nullptr) {
-        for (std::string& line : TraceAxleRecord(g, tireLoad, lv.Repetitions)) {
-          trace->push_back(std::move(line));
-        }
-      }
-
-      TireSet tires;
-      tires.Geometry = g;
-      if (g == 0) {
-        tires.Z = a;
-      } else if (g == 1) {
-        tires.Count = 2;
-        tires.Offset = {0.0f, -input.DualSpacing[1]};
-        tires.Z = input.DualSpacing[1] / 2.0f + a;
-      } else {
-        tires.DualSpacing = input.DualSpacing[2];
-        tires.HalfSpacing = tires.DualSpacing / 2.0f;
-        tires.Z = tires.HalfSpacing + a;
-        const float hs = tires.HalfSpacing;
-        tires.FactorA0 =
-            PositionFactorA(input.JointStiffness, lv.MeanDistance - hs, tires.Z + hs, a, l, g);
-        tires.FactorB0 =
-            PositionFactorB(input.JointStiffness, lv.MeanDistance + hs, tires.Z - hs, a, l, g);
-      }
-      lv.Tires = tires;
-      if (trace != nullptr) {
-        for (std::string& line :
-             TracePositionHeading(a, lv.MeanDistance, tires.Z, lv.EdgeStress, rupture)) {
-          trace->push_back(std::move(line));
-        }
-      }
-
-      if (input.WheelPathDeviation > 0.0f) {
-        IntegrateLevel(lv, &sum, trace);
-      } else {
-        // One position on the mean path, with probability 1.
-        EvaluateInterval(lv, 0.0f, 0.0f, 1.0f, &sum, trace);
+      StepState state = StateOf(input, steps[s]);
+      if (std::bit_cast<uint32_t>(state.Climate.SubgradeModulus) == std::bit_cast<uint32_t>(k)) {
+        group.push_back(state);
+        members.push_back(s);
+        done[s] = true;
       }
     }
+    SumSteps(input, k, axleFactor, L, h, group, nullptr);
+    for (size_t g = 0; g < group.size(); ++g) {
+      damages[members[g]] = static_cast<float>(group[g].Sum);
+    }
   }
-  return static_cast<float>(sum);
 }
 
 }  // namespace engine

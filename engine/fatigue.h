@@ -4,6 +4,7 @@
 // Pure: no file or screen I/O; trace records are returned as lines for the caller to write.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,5 +66,20 @@ StepClimate ClimateOfStep(const EngineInput& input, int32_t dayNight, int32_t in
 float LongitudinalDamage(const EngineInput& input, int32_t dayNight, int32_t index, float rupture,
                          float axleFactor, float stepTraffic, float L, float h,
                          std::vector<std::string>* trace);
+
+// One time step of the longitudinal analysis, as LongitudinalDamage takes it.
+struct LongitudinalStep {
+  int32_t DayNight = 1;
+  int32_t Index = 1;
+  float Rupture = 0.0f;  // modulus of rupture of the step, psi
+  float Traffic = 0.0f;  // step traffic
+};
+
+// The damages of `count` steps of one slab case (slab length L, thickness h) with one axle
+// factor into `damages`, each the same as LongitudinalDamage gives for its step without a
+// trace. Steps on the same foundation k are summed together, which places each lateral
+// interval once for all of them.
+void LongitudinalDamages(const EngineInput& input, const LongitudinalStep* steps, size_t count,
+                         float axleFactor, float L, float h, float* damages);
 
 }  // namespace engine

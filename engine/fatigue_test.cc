@@ -299,5 +299,70 @@ TEST(LongitudinalDamage, EachDirectionStopsTenDeviationsOut) {
   EXPECT_LT(damage, 1.0f);
 }
 
+TEST(LongitudinalDamages, EachStepAsIfSummedAlone) {
+  // Steps on one foundation are summed together; each must still stop where it would alone
+  // (a step without traffic stops at once, a cold night sooner than a warm day).
+  EngineInput monthly = WithSpectra(StartUpModelInput());
+  monthly.TemperatureMode = 2;
+  for (int m = 1; m <= Months; ++m) {
+    monthly.MonthlySubgradeModulus[m] = 100.0f + 50.0f * static_cast<float>(m % 3);
+    monthly.DayDifferential[m] = 4.0f + 2.0f * static_cast<float>(m);
+    monthly.NightDifferential[m] = -2.0f * static_cast<float>(m);
+  }
+  EngineInput beams = monthly;
+  beams.FatigueModel = BeamsModel;
+  EngineInput pca = monthly;
+  pca.FatigueModel = PcaModel;
+  pca.ShoulderType = 3;
+  EngineInput noWander = monthly;
+  noWander.WheelPathDeviation = 0.0f;
+  EngineInput farOut = monthly;  // runs to the stop ten deviations out
+  farOut.FatigueModel = BeamsModel;
+  farOut.JointStiffness = 10.0f;
+  farOut.WheelPathOffset = 0.0f;
+  farOut.WheelPathDeviation = 6.0f;
+  EngineInput lightLast = monthly;  // the light level's first intervals count for nothing
+  lightLast.LevelCount[0] = 3;
+  for (int j = 1; j <= 3; ++j) {
+    lightLast.LevelLoad[0][j] = 30.0f / static_cast<float>(j * j * j);
+    lightLast.LevelPercent[0][j] = 30.0f / static_cast<float>(j * j * j);
+    lightLast.LevelTirePressure[0][j] = 100.0f;
+  }
+  EngineInput classes = StartUpModelInput();
+  classes.TemperatureMode = 3;
+  classes.TemperatureClassCount = 6;
+  for (int i = 1; i <= 6; ++i) {
+    classes.ClassDifferential[i] = -15.0f + 5.0f * static_cast<float>(i);
+    classes.ClassFrequency[i] = 1.0f / 6.0f;
+  }
+  const struct {
+    const char* name;
+    const EngineInput& input;
+  } cases[] = {{"field slabs", monthly}, {"beams", beams},    {"PCA, widened lane", pca},
+               {"no wander", noWander},  {"far out", farOut}, {"light level last", lightLast},
+               {"classes", classes}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EngineInput& in = c.input;
+    std::vector<LongitudinalStep> steps;
+    const int32_t lastIndex = in.TemperatureMode == 3 ? in.TemperatureClassCount : Months;
+    const int32_t lastJ = in.TemperatureMode == 3 ? 1 : 2;
+    for (int32_t q = lastIndex; q >= 1; --q) {
+      for (int32_t J = 1; J <= lastJ; ++J) {
+        const float traffic = q % 4 == 0 ? 0.0f : 300.0f * static_cast<float>(q);
+        steps.push_back({J, q, q % 2 == 0 ? 640.0f : 700.0f, traffic});
+      }
+    }
+    std::vector<float> damages(steps.size());
+    LongitudinalDamages(in, steps.data(), steps.size(), 2.5f, 180.0f, 9.0f, damages.data());
+    for (size_t s = 0; s < steps.size(); ++s) {
+      const LongitudinalStep& step = steps[s];
+      EXPECT_EQ(damages[s], LongitudinalDamage(in, step.DayNight, step.Index, step.Rupture, 2.5f,
+                                               step.Traffic, 180.0f, 9.0f, nullptr))
+          << "J " << step.DayNight << " q " << step.Index;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -70,11 +70,45 @@ float TireEdgeStress(const EngineInput& input, float Pt, float k, float a, float
 }
 
 float PositionFactorA(float S, float x, float y, float a, float l, int32_t g) {
-  const float r = std::min(a / l, MaxPositionRatio);
-  const float u1 = x / l;
-  const float u2 = y / l;
+  return PositionFactorA(S, TirePositionOf(x, y, l, g), TireRatiosOf(a, l), g);
+}
+
+float PositionFactorB(float S, float x, float y, float a, float l, int32_t g) {
+  return PositionFactorB(S, TirePositionOf(x, y, l, g), TireRatiosOf(a, l), g);
+}
+
+float JointCurlStress(const EngineInput& input, float S, float dT, float x, float y, float a,
+                      float l, float L, int32_t g) {
+  return JointCurlStress(JointCurlScaleOf(input, dT, l, L), S, TirePositionOf(x, y, l, g),
+                         TireRatiosOf(a, l), g);
+}
+
+TireRatios TireRatiosOf(float a, float l) {
+  TireRatios ratios;
+  ratios.Plain = a / l;
+  ratios.Capped = std::min(a / l, MaxPositionRatio);
+  ratios.LogCapped = std::log10(ratios.Capped);
+  return ratios;
+}
+
+TirePosition TirePositionOf(float x, float y, float l, int32_t g) {
+  TirePosition at;
+  at.X = x;
+  at.Y = y;
+  at.U1 = x / l;
+  at.U2 = y / l;
+  if (g != TandemGeometry && !(y > 0.0f)) {
+    at.ExpU2 = std::exp(at.U2);
+  }
+  return at;
+}
+
+float PositionFactorA(float S, const TirePosition& at, const TireRatios& ratios, int32_t g) {
+  const float r = ratios.Capped;
+  const float u1 = at.U1;
+  const float u2 = at.U2;
   if (g == TandemGeometry) {
-    if (y <= 0.0f) {
+    if (at.Y <= 0.0f) {
       return 1.0f;
     }
     const float w = std::log10(u2);
@@ -89,11 +123,11 @@ float PositionFactorA(float S, float x, float y, float a, float l, int32_t g) {
          0.04f * u1 * u1 * u2 - 0.021f * S * u1 * u2;
 }
 
-float PositionFactorB(float S, float x, float y, float a, float l, int32_t g) {
-  const float r = std::min(a / l, MaxPositionRatio);
-  const float lr = std::log10(r);
-  const float u1 = x / l;
-  const float u2 = y / l;
+float PositionFactorB(float S, const TirePosition& at, const TireRatios& ratios, int32_t g) {
+  const float r = ratios.Capped;
+  const float lr = ratios.LogCapped;
+  const float u1 = at.U1;
+  const float u2 = at.U2;
   if (g == TandemGeometry) {
     return 1.826f - 0.0226f * S * S - 24.639f * r + 79.078f * r * r + 1.788f * u1 -
            0.721f * u1 * u1 + 5.751f * u2 + 4.822f * u2 * u2 + 2.234f * u2 * u2 * u2 +
@@ -107,14 +141,20 @@ float PositionFactorB(float S, float x, float y, float a, float l, int32_t g) {
          0.251f * lr * u1 * u2;
 }
 
-float JointCurlStress(const EngineInput& input, float S, float dT, float x, float y, float a,
-                      float l, float L, int32_t g) {
-  const float sw =
+JointCurlScale JointCurlScaleOf(const EngineInput& input, float dT, float l, float L) {
+  JointCurlScale scale;
+  scale.Sw =
       dT * input.SlabModulus * input.ThermalCoefficient * stress::BradburyCoefficient(L, l) / 2.0f;
-  const float X = dT * input.ThermalCoefficient * 100000.0f;
-  const float p = x / l;
-  const float q = y / l;
-  const float s = a / l;
+  scale.X = dT * input.ThermalCoefficient * 100000.0f;
+  return scale;
+}
+
+float JointCurlStress(const JointCurlScale& scale, float S, const TirePosition& at,
+                      const TireRatios& ratios, int32_t g) {
+  const float X = scale.X;
+  const float p = at.U1;
+  const float q = at.U2;
+  const float s = ratios.Plain;
   float factor;
   if (g == TandemGeometry) {
     factor = 1.0f - 0.17982f * X + 0.00688746f * X * X - 0.11109f * X * s + 0.0090274f * X * p * p +
@@ -123,20 +163,20 @@ float JointCurlStress(const EngineInput& input, float S, float dT, float x, floa
              0.0596374f * X * s * q * q - 0.32648f * X * s * p - 0.53444f * X * s * q +
              0.85904f * X * s * s * p + 1.07633f * X * s * s * q - 0.0014094f * X * p * q * q +
              0.0302378f * X * p * q + 0.00887547f * X * X * s * q - 0.11961f * X * s * p * q;
-  } else if (y > 0.0f) {
+  } else if (at.Y > 0.0f) {
     factor = 1.0f - 0.21672f * X + 0.0086054f * X * X + 0.08778f * X * p + 0.07314f * X * q -
              0.00378753f * X * X * p - 0.00307254f * X * X * q - 0.00695f * X * s * p * p -
              0.06174f * X * s * p + 0.04017f * X * s * s * p + 0.003085f * X * X * s * p -
              0.00037f * S * X * p * q;
   } else {
-    const float e = std::exp(q);
+    const float e = at.ExpU2;
     factor = 1.0f - 0.20282f * X + 0.00783125f * X * X - 0.06074f * X * e +
              0.00479556f * X * X * e + 0.30499f * X * s + 0.51722f * X * s * s -
              0.0283327f * X * X * s - 0.04322f * X * e * s + 0.10156f * X * e * p -
              0.0054192f * X * X * e * p - 0.17229f * X * s * p - 0.27916f * X * s * s * p +
              0.01695646f * X * X * s * p;
   }
-  return factor * sw;
+  return factor * scale.Sw;
 }
 
 float NormalDensity(float z) { return std::exp(-z * z / 2.0f) / std::sqrt(6.2832f); }

@@ -54,6 +54,43 @@ float PositionFactorB(float S, float x, float y, float a, float l, int32_t g);
 float JointCurlStress(const EngineInput& input, float S, float dT, float x, float y, float a,
                       float l, float L, int32_t g);
 
+// The same three functions in parts, for callers that evaluate many positions of one tire
+// or many differentials at one position: each part is worked out once and the results are
+// those of the functions above to the last bit.
+
+// What a tire of contact radius a gives on a slab of radius l at every position.
+struct TireRatios {
+  float Plain = 0.0f;      // a / l (the curling regressions)
+  float Capped = 0.0f;     // a / l, at most 0.5 (the position factors)
+  float LogCapped = 0.0f;  // log10 of Capped
+};
+TireRatios TireRatiosOf(float a, float l);
+
+// A tire x inches from the slab edge and y inches from the joint reference, on a slab of
+// radius l, for geometry g.
+struct TirePosition {
+  float X = 0.0f;
+  float Y = 0.0f;
+  float U1 = 0.0f;     // x / l
+  float U2 = 0.0f;     // y / l
+  float ExpU2 = 0.0f;  // exp(U2), only where the curling regression takes it (g not 2, y <= 0)
+};
+TirePosition TirePositionOf(float x, float y, float l, int32_t g);
+
+float PositionFactorA(float S, const TirePosition& at, const TireRatios& ratios, int32_t g);
+float PositionFactorB(float S, const TirePosition& at, const TireRatios& ratios, int32_t g);
+
+// The part of the joint curling stress that depends on the differential dT alone, for a
+// slab of length L and radius l.
+struct JointCurlScale {
+  float Sw = 0.0f;  // dT E alpha C / 2 with the Bradbury coefficient C of L and l
+  float X = 0.0f;   // dT alpha 100000
+};
+JointCurlScale JointCurlScaleOf(const EngineInput& input, float dT, float l, float L);
+
+float JointCurlStress(const JointCurlScale& scale, float S, const TirePosition& at,
+                      const TireRatios& ratios, int32_t g);
+
 // Standard normal density exp(-z^2 / 2) / sqrt(6.2832).
 float NormalDensity(float z);
 
