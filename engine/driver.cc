@@ -170,11 +170,7 @@ float TransverseDamage(const EngineInput& input, int32_t J, int32_t q, float rup
 }
 
 TransverseDamageTable::TransverseDamageTable(const EngineInput& input, float L, float h)
-    : input_(input),
-      L_(L),
-      h_(h),
-      monthlyK_(AnalysisKindOf(input) == AnalysisKind::Monthly),
-      levels_(LoadLevelsOf<Level>(input)) {}
+    : input_(input), L_(L), h_(h), levels_(LoadLevelsOf<Level>(input)) {}
 
 namespace {
 
@@ -182,9 +178,12 @@ namespace {
 // with n = weight x repetitions x days x share (in that order, as TransverseDamage forms it)
 // and N from `allowable` by class. A group without applications adds +0 whatever N, as
 // DamageOfGroup has it; the choice is made on the bits so that the division is not held
-// behind a branch and the loop over the steps runs on vector registers.
-void AddLevelDamages(const float* allowable, float days, float share,
-                     const float* __restrict repetitions, size_t count, float* __restrict damages) {
+// behind a branch and the loop over the steps runs on vector registers. Where the processor
+// has them, the wider AVX2 registers take twice the steps per division; every operation is
+// the same IEEE single-precision one (no fused multiply-add), so are the sums.
+__attribute__((target_clones("avx2", "default"))) void AddLevelDamages(
+    const float* allowable, float days, float share, const float* __restrict repetitions,
+    size_t count, float* __restrict damages) {
   for (int32_t i = -6; i <= 6; ++i) {
     const float weight = LateralWeights[i < 0 ? -i : i];
     const float N = allowable[i + 6];
@@ -227,27 +226,26 @@ void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, f
   }
 }
 
-// Only a monthly analysis has a k of its own for each index.
-const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(int32_t q, float k) {
-  const size_t key = monthlyK_ ? static_cast<size_t>(q) : 0;
-  if (stresses_.size() <= key) {
-    stresses_.resize(key + 1);
-  }
-  Stresses& entry = stresses_[key];
-  if (!entry.Ready) {
-    entry.Radius = StiffnessRadius(input_, h_, k);
-    entry.Stress.resize(levels_.size() * LateralClasses);
-    for (size_t e = 0; e < levels_.size(); ++e) {
-      LevelStresses(input_, levels_[e].Type, levels_[e].Index, levels_[e].Geometry, k, entry.Radius,
-                    L_, h_, &entry.Stress[e * LateralClasses]);
+// The stresses depend on the foundation k alone: the months of one k share them.
+const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(float k) {
+  for (const Stresses& entry : stresses_) {
+    if (std::bit_cast<uint32_t>(entry.K) == std::bit_cast<uint32_t>(k)) {
+      return entry;
     }
-    entry.Ready = true;
+  }
+  Stresses& entry = stresses_.emplace_back();
+  entry.K = k;
+  entry.Radius = StiffnessRadius(input_, h_, k);
+  entry.Stress.resize(levels_.size() * LateralClasses);
+  for (size_t e = 0; e < levels_.size(); ++e) {
+    LevelStresses(input_, levels_[e].Type, levels_[e].Index, levels_[e].Geometry, k, entry.Radius,
+                  L_, h_, &entry.Stress[e * LateralClasses]);
   }
   return entry;
 }
 
 // The allowable repetitions of a climate case are worked out again only when the modulus of
-// rupture of the step changes (the strength gain).
+// rupture of the step changes (the strength gain), and then only those that depend on it.
 const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J, int32_t q,
                                                                        float ruptureOfStep) {
   const size_t key = static_cast<size_t>(q) * 2 + static_cast<size_t>(J - 1);
@@ -261,18 +259,22 @@ const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J
   if (!entry.Ready) {
     entry.Step = ClimateOfStep(input_, J, q);
   }
-  const Stresses& stresses = StressesOf(q, entry.Step.SubgradeModulus);
+  const Stresses& stresses = StressesOf(entry.Step.SubgradeModulus);
   if (!entry.Ready) {
     entry.Curl = CurlingStress(input_, entry.Step.SubgradeModulus, entry.Step.Differential,
                                stresses.Radius, L_);
   }
   // Neighbouring classes often bear the same stress (the wheel at or beyond the edge, or
   // far enough in for no stress at all); their N is the same.
+  const bool fresh = !entry.Ready;
   entry.Allowable.resize(stresses.Stress.size());
   for (size_t x = 0; x < stresses.Stress.size(); ++x) {
-    entry.Allowable[x] = x > 0 && stresses.Stress[x] == stresses.Stress[x - 1]
-                             ? entry.Allowable[x - 1]
-                             : Allowable(input_, ruptureOfStep, entry.Curl, stresses.Stress[x]);
+    const float stress = stresses.Stress[x];
+    if (x > 0 && stress == stresses.Stress[x - 1]) {
+      entry.Allowable[x] = entry.Allowable[x - 1];
+    } else if (fresh || RepetitionsDependOnRupture(entry.Curl, stress, input_.FatigueModel)) {
+      entry.Allowable[x] = Allowable(input_, ruptureOfStep, entry.Curl, stress);
+    }
   }
   entry.Rupture = ruptureOfStep;
   entry.Ready = true;

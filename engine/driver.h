@@ -62,9 +62,9 @@ float TransverseDamage(const EngineInput& input, int32_t J, int32_t q, float rup
 
 // The transverse damage of every step of one slab case of slab length L and thickness h
 // (inches), giving for each step what TransverseDamage gives, to the last bit. Stresses depend
-// only on the foundation k of the step (its month, or the yearly k) and the allowable
-// repetitions only on the climate case and the modulus of rupture of the step, so both are
-// kept; each call sums its applications against them. Keeps a reference to `input`.
+// only on the foundation k of the step and the allowable repetitions only on the climate case
+// and the modulus of rupture of the step (most of them not even on that), so both are kept;
+// each call sums its applications against them. Keeps a reference to `input`.
 class TransverseDamageTable {
  public:
   TransverseDamageTable(const EngineInput& input, float L, float h);
@@ -79,7 +79,7 @@ class TransverseDamageTable {
 
  private:
   struct Stresses {
-    bool Ready = false;
+    float K = 0.0f;  // foundation, pci
     float Radius = 0.0f;
     std::vector<float> Stress;  // level x lateral class
   };
@@ -96,13 +96,12 @@ class TransverseDamageTable {
     int32_t Geometry = 0;
   };
 
-  const Stresses& StressesOf(int32_t q, float k);
+  const Stresses& StressesOf(float k);
   const Climate& ClimateOf(int32_t J, int32_t q, float ruptureOfStep);
 
   const EngineInput& input_;
   const float L_;
   const float h_;
-  const bool monthlyK_;
   std::vector<Level> levels_;
   std::vector<Stresses> stresses_;
   std::vector<Climate> climates_;

@@ -327,6 +327,14 @@ double AllowableRepetitions(float rupture, float inputRupture, float curl, float
   return std::pow(10.0, static_cast<double>(logN));
 }
 
+bool RepetitionsDependOnRupture(float curl, float load, int32_t model) {
+  if (model == PcaModel || model == BeamsModel) {
+    return false;
+  }
+  const float total = load + curl;
+  return !(total <= 0.0f);
+}
+
 float DamageOfGroup(float applied, float allowable) {
   return applied == 0.0f ? 0.0f : applied / allowable;
 }

@@ -27,6 +27,11 @@ constexpr int32_t PcaModel = 3;
 double AllowableRepetitions(float rupture, float inputRupture, float curl, float load,
                             int32_t model);
 
+// False where AllowableRepetitions gives the same N whatever the modulus of rupture of the
+// step: beams and PCA (which take the input's), and field slabs under a total stress of 0 or
+// less.
+bool RepetitionsDependOnRupture(float curl, float load, int32_t model);
+
 // Miner's damage n / N of one group of n applications. A group with no applications adds
 // nothing whatever N (N may have underflowed to 0); n at least 0.
 float DamageOfGroup(float applied, float allowable);

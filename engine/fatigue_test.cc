@@ -50,6 +50,31 @@ TEST(AllowableRepetitions, PcaKeepsTinyRepetitionsInDoublePrecision) {
   EXPECT_LT(n, 1e-55);
 }
 
+TEST(AllowableRepetitions, OnlyFieldSlabsUnderLoadDependOnTheStepRupture) {
+  struct Case {
+    const char* name;
+    float curl, load;
+    int32_t model;
+    bool depends;
+  };
+  const Case cases[] = {
+      {"field slabs under load", 50, 500, FieldSlabsModel, true},
+      {"field slabs past the straight line", 400, 700, FieldSlabsModel, true},
+      {"field slabs, curling undoes the load", -300, 200, FieldSlabsModel, false},
+      {"field slabs, no stress", 0, 0, FieldSlabsModel, false},
+      {"any other code is field slabs", 50, 500, 0, true},
+      {"beams", 50, 500, BeamsModel, false},
+      {"PCA", 50, 500, PcaModel, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RepetitionsDependOnRupture(c.curl, c.load, c.model), c.depends);
+    const double low = AllowableRepetitions(560, 700, c.curl, c.load, c.model);
+    const double high = AllowableRepetitions(840, 700, c.curl, c.load, c.model);
+    EXPECT_EQ(low != high, c.depends);
+  }
+}
+
 TEST(DamageOfGroup, NoApplicationsNoDamage) {
   EXPECT_EQ(DamageOfGroup(0.0f, 0.0f), 0.0f);
   EXPECT_EQ(DamageOfGroup(0.0, 0.0), 0.0);
