@@ -18,6 +18,10 @@ constexpr float MaxLogRepetitions = 35.0f;  // log10 N of field slabs and beams 
 // N at that cap, from the same call as every other N. Most lateral positions bear no load
 // stress worth the name, so most N are this one; it is worked out once.
 const double MaxRepetitions = std::pow(10.0, static_cast<double>(MaxLogRepetitions));
+// Below this stress ratio the power curve of field slabs lies above the cap (log10 N is
+// 35.78 at 0.125 and rises as the ratio falls; checked for every single-precision ratio
+// below it), so N is the capped one without working the curve out.
+constexpr float CappedStressRatio = 0.125f;
 constexpr double PcaEnduranceRepetitions = 1410065408.0;
 constexpr double StartingDamageSum = 1E-31;
 constexpr double StartingNmin = 1E100;
@@ -315,7 +319,9 @@ double AllowableRepetitions(float rupture, float inputRupture, float curl, float
     logN = MaxLogRepetitions;
   } else {
     const float sr = total / rupture;
-    if (sr < 1.25f) {
+    if (sr < CappedStressRatio) {
+      logN = MaxLogRepetitions;
+    } else if (sr < 1.25f) {
       logN = std::pow(-std::log10(0.5f) * 316.559f * std::pow(sr, -5.3673f), 0.22759861f);
     } else {
       logN = 4.284f - 1.7136f * sr;

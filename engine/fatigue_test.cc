@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -48,6 +49,18 @@ TEST(AllowableRepetitions, PcaKeepsTinyRepetitionsInDoublePrecision) {
   const double n = AllowableRepetitions(700, 700, 0, 4200, PcaModel);
   EXPECT_GT(n, 0.0);
   EXPECT_LT(n, 1e-55);
+}
+
+TEST(AllowableRepetitions, FieldSlabsReachTheCapOnTheirCurve) {
+  // Low ratios take the cap without the power curve; around the ratio where the curve
+  // crosses log10 N = 35 (about 0.1273) every N must be the curve's, capped.
+  for (float load = 35.0f; load < 140.0f; load += 0.25f) {
+    SCOPED_TRACE(load);
+    const float sr = load / 700.0f;
+    const float logN = std::pow(-std::log10(0.5f) * 316.559f * std::pow(sr, -5.3673f), 0.22759861f);
+    const double expected = std::pow(10.0, static_cast<double>(std::min(logN, 35.0f)));
+    EXPECT_EQ(AllowableRepetitions(700, 700, 0, load, FieldSlabsModel), expected);
+  }
 }
 
 TEST(AllowableRepetitions, OnlyFieldSlabsUnderLoadDependOnTheStepRupture) {
