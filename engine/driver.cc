@@ -75,16 +75,30 @@ float WheelDistance(const EngineInput& input, int32_t i) {
   return d;
 }
 
-// Daily repetitions of a level: spread over the design life for repetition spectra, else
-// its share of the step traffic.
-float DailyRepetitions(const EngineInput& input, int32_t type, int32_t index, float axleFactor,
-                       float stepTraffic) {
+// Daily repetitions of a level in each of `count` steps: spread over the design life for
+// repetition spectra, else its share of the step traffic. The level's values are read once,
+// so that the loop over the steps runs on vector registers.
+void DailyRepetitionsOfSteps(const EngineInput& input, int32_t type, int32_t index,
+                             float axleFactor, const float* __restrict stepTraffics, size_t count,
+                             float* __restrict repetitions) {
   const size_t t = static_cast<size_t>(type);
   const size_t j = static_cast<size_t>(index);
   if (input.TrafficMode == 1 && input.SpectraGivenAs == 0) {
-    return input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f);
+    const float spread = input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f);
+    std::fill(repetitions, repetitions + count, spread);
+    return;
   }
-  return input.LevelPercent[t][j] * stepTraffic * axleFactor / 100.0f;
+  const float percent = input.LevelPercent[t][j];
+  for (size_t s = 0; s < count; ++s) {
+    repetitions[s] = percent * stepTraffics[s] * axleFactor / 100.0f;
+  }
+}
+
+float DailyRepetitions(const EngineInput& input, int32_t type, int32_t index, float axleFactor,
+                       float stepTraffic) {
+  float repetitions = 0.0f;
+  DailyRepetitionsOfSteps(input, type, index, axleFactor, &stepTraffic, 1, &repetitions);
+  return repetitions;
 }
 
 // Edge stress of a level in each lateral class, for the foundation k and radius l.
@@ -217,10 +231,8 @@ void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, f
     damages[s] = 0.0f;
   }
   for (size_t e = 0; e < levels_.size(); ++e) {
-    for (size_t s = 0; s < count; ++s) {
-      repetitions[s] =
-          DailyRepetitions(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffics[s]);
-    }
+    DailyRepetitionsOfSteps(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffics,
+                            count, repetitions);
     AddLevelDamages(&climate.Allowable[e * LateralClasses], days, share, repetitions, count,
                     damages);
   }
