@@ -1,4 +1,4 @@
-// Fatigue models, cracking relations and the longitudinal damage of one time step.
+// Fatigue models, cracking relations and the longitudinal damage of the time steps.
 #include "engine/fatigue.h"
 
 #include <algorithm>
@@ -174,7 +174,7 @@ void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
         if (pastBand) {
           step.Active = false;
         } else if (interval.Share > NegligibleShare) {
-          // The next interval.
+          // It still counts: on to the next interval.
         } else if (p == step.Start && interval.Allowable < step.Nmin) {
           // The first interval counted for nothing: move the start out while N keeps falling.
           step.Nmin = interval.Allowable;

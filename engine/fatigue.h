@@ -1,5 +1,5 @@
 // Fatigue of the slab: allowable repetitions of the three fatigue models, Miner's damage of
-// one group of applications, the cracking relations, and the damage of one time step of the
+// one group of applications, the cracking relations, and the damage of the time steps of the
 // longitudinal analysis with its integration over the lateral wheel position.
 // Pure: no file or screen I/O; trace records are returned as lines for the caller to write.
 #pragma once

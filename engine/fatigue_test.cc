@@ -337,16 +337,69 @@ TEST(LongitudinalDamage, EachDirectionStopsTenDeviationsOut) {
   EXPECT_LT(damage, 1.0f);
 }
 
+// Monthly spectra whose k repeats every third month, so that months share a foundation.
+EngineInput MonthlySpectra() {
+  EngineInput in = WithSpectra(StartUpModelInput());
+  in.TemperatureMode = 2;
+  for (int m = 1; m <= Months; ++m) {
+    in.MonthlySubgradeModulus[m] = 100.0f + 50.0f * static_cast<float>(m % 3);
+    in.DayDifferential[m] = 4.0f + 2.0f * static_cast<float>(m);
+    in.NightDifferential[m] = -2.0f * static_cast<float>(m);
+  }
+  return in;
+}
+
+// Light single axles after a heavy one: their first intervals count for nothing against the
+// sum, so their start moves out while N falls.
+EngineInput LightLevelsLast() {
+  EngineInput in = MonthlySpectra();
+  in.LevelCount[0] = 3;
+  for (int j = 1; j <= 3; ++j) {
+    in.LevelLoad[0][j] = 30.0f / static_cast<float>(j * j * j);
+    in.LevelPercent[0][j] = 30.0f / static_cast<float>(j * j * j);
+    in.LevelTirePressure[0][j] = 100.0f;
+  }
+  return in;
+}
+
+// Runs to the stop ten deviations out (see EachDirectionStopsTenDeviationsOut).
+EngineInput FarOut() {
+  EngineInput in = MonthlySpectra();
+  in.FatigueModel = BeamsModel;
+  in.JointStiffness = 10.0f;
+  in.WheelPathOffset = 0.0f;
+  in.WheelPathDeviation = 6.0f;
+  return in;
+}
+
+TEST(LongitudinalDamage, SumsOfTheHardIntegrationsStayPut) {
+  // Sums to the bit of integrations that move their start or run to the band's end, as the
+  // step-by-step integration gave them; the sample results do not reach these paths.
+  const struct {
+    const char* name;
+    EngineInput input;
+    int32_t index, dayNight;
+    float expected;
+  } cases[] = {
+      {"light levels, day", LightLevelsLast(), 1, 1, 0x1.d6a21cp-10f},
+      {"light levels, night", LightLevelsLast(), 1, 2, 0x1.9c9cfcp-15f},
+      {"light levels, warm day", LightLevelsLast(), 6, 1, 0x1.e87586p-11f},
+      {"light levels, cold night", LightLevelsLast(), 6, 2, 0x1.753e7cp-48f},
+      {"far out, day", FarOut(), 1, 1, 0x1.343624p-38f},
+      {"far out, cold night", FarOut(), 6, 2, 0x1.936612p-59f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LongitudinalDamage(c.input, c.dayNight, c.index, 640.0f, 2.5f, 900.0f, 180.0f, 9.0f,
+                                 nullptr),
+              c.expected);
+  }
+}
+
 TEST(LongitudinalDamages, EachStepAsIfSummedAlone) {
   // Steps on one foundation are summed together; each must still stop where it would alone
   // (a step without traffic stops at once, a cold night sooner than a warm day).
-  EngineInput monthly = WithSpectra(StartUpModelInput());
-  monthly.TemperatureMode = 2;
-  for (int m = 1; m <= Months; ++m) {
-    monthly.MonthlySubgradeModulus[m] = 100.0f + 50.0f * static_cast<float>(m % 3);
-    monthly.DayDifferential[m] = 4.0f + 2.0f * static_cast<float>(m);
-    monthly.NightDifferential[m] = -2.0f * static_cast<float>(m);
-  }
+  const EngineInput monthly = MonthlySpectra();
   EngineInput beams = monthly;
   beams.FatigueModel = BeamsModel;
   EngineInput pca = monthly;
@@ -354,18 +407,8 @@ TEST(LongitudinalDamages, EachStepAsIfSummedAlone) {
   pca.ShoulderType = 3;
   EngineInput noWander = monthly;
   noWander.WheelPathDeviation = 0.0f;
-  EngineInput farOut = monthly;  // runs to the stop ten deviations out
-  farOut.FatigueModel = BeamsModel;
-  farOut.JointStiffness = 10.0f;
-  farOut.WheelPathOffset = 0.0f;
-  farOut.WheelPathDeviation = 6.0f;
-  EngineInput lightLast = monthly;  // the light level's first intervals count for nothing
-  lightLast.LevelCount[0] = 3;
-  for (int j = 1; j <= 3; ++j) {
-    lightLast.LevelLoad[0][j] = 30.0f / static_cast<float>(j * j * j);
-    lightLast.LevelPercent[0][j] = 30.0f / static_cast<float>(j * j * j);
-    lightLast.LevelTirePressure[0][j] = 100.0f;
-  }
+  const EngineInput farOut = FarOut();
+  const EngineInput lightLast = LightLevelsLast();
   EngineInput classes = StartUpModelInput();
   classes.TemperatureMode = 3;
   classes.TemperatureClassCount = 6;

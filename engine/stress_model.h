@@ -58,7 +58,8 @@ float JointCurlStress(const EngineInput& input, float S, float dT, float x, floa
 // or many differentials at one position: each part is worked out once and the results are
 // those of the functions above to the last bit.
 
-// What a tire of contact radius a gives on a slab of radius l at every position.
+// What a tire of contact radius a gives on a slab of radius l at every position (LogCapped
+// is -inf for a = 0; only PositionFactorB takes it).
 struct TireRatios {
   float Plain = 0.0f;      // a / l (the curling regressions)
   float Capped = 0.0f;     // a / l, at most 0.5 (the position factors)
