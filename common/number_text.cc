@@ -84,8 +84,8 @@ std::string NumberTextDigits(double value, int digits) {
       }
     } else {
       text.assign(".");
-    text.append(static_cast<size_t>(-e - 1), '0');
-    text.append(d.digits);
+      text.append(static_cast<size_t>(-e - 1), '0');
+      text.append(d.digits);
     }
   } else {
     text = d.digits.substr(0, 1);
@@ -94,8 +94,7 @@ std::string NumberTextDigits(double value, int digits) {
       text.append(d.digits, 1);
     }
     char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", e < 0 ? '-' : '+',
-                  e < 0 ? -e : e);
+    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
     text += exponentText;
   }
   std::string signedText = sign;

@@ -48,7 +48,8 @@ TEST(Console, ColoursBlinkAndBrightBackgrounds) {
 }
 
 TEST(Console, Cp437FormsOfTheFrameAndArrowCharacters) {
-  EXPECT_EQ("╔═╗║╚╝╠╣╤►↑↓←→°", Cp437ToUtf8("\xC9\xCD\xBB\xBA\xC8\xBC\xCC\xB9\xD1\x10\x18\x19\x1B\x1A\xF8"));
+  EXPECT_EQ("╔═╗║╚╝╠╣╤►↑↓←→°",
+            Cp437ToUtf8("\xC9\xCD\xBB\xBA\xC8\xBC\xCC\xB9\xD1\x10\x18\x19\x1B\x1A\xF8"));
 }
 
 TEST(MemoryConsole, ScriptedKeysThenEscWhenDry) {

@@ -18,7 +18,9 @@ struct VorlaneState {
   // consult (1 stress, 2 joint, 3 design).
   float MainSelection = 1.0f;
   // Character 248 and "F", built at start-up.
-  std::string DegreeUnit = "\xF8" "F";
+  std::string DegreeUnit =
+      "\xF8"
+      "F";
   float GraphPrinterFlag = 0.0f;
   // Code of the last file error (53 not found, 64 bad name, others for create/write
   // failures), 0 when none; callers test it and reset it to 0.
