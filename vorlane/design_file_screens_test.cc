@@ -24,14 +24,6 @@ using toolkit::KeyPgDn;
 
 const std::string Esc(1, toolkit::KeyEsc);
 
-VorlaneState DesignState() {
-  VorlaneState state;
-  InitDesignData(state.Design);
-  toolkit::InitHelpTexts(state.Slots);
-  state.MainSelection = 3.0f;
-  return state;
-}
-
 std::string FileText(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   std::ostringstream text;

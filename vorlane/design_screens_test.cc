@@ -17,14 +17,6 @@ using toolkit::KeyPgDn;
 
 const std::string Esc(1, toolkit::KeyEsc);
 
-VorlaneState DesignState() {
-  VorlaneState state;
-  InitDesignData(state.Design);
-  toolkit::InitHelpTexts(state.Slots);
-  state.MainSelection = 3.0f;
-  return state;
-}
-
 TEST(ShowConcreteStrength, EstimatesTheModulusOfRupture) {
   struct Case {
     const char* name;

@@ -11,9 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/help_line.h"
 #include "toolkit/memory_console.h"
+#include "vorlane/design_data.h"
+#include "vorlane/vorlane_state.h"
 
 namespace vorlane {
+
+// A run's state as start-up leaves it, in main-menu mode 3 (the design menu).
+inline VorlaneState DesignState() {
+  VorlaneState state;
+  InitDesignData(state.Design);
+  toolkit::InitHelpTexts(state.Slots);
+  state.MainSelection = 3.0f;
+  return state;
+}
 
 class RecordingConsole : public toolkit::MemoryConsole {
  public:
