@@ -12,6 +12,7 @@
 
 #include "common/number_text.h"
 #include "toolkit/help_line.h"
+#include "toolkit/recording_console.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_files.h"
 #include "vorlane/design_test_console.h"
@@ -21,6 +22,7 @@ namespace {
 
 using toolkit::KeyDown;
 using toolkit::KeyPgDn;
+using toolkit::RecordingConsole;
 
 const std::string Esc(1, toolkit::KeyEsc);
 

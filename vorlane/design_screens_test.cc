@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/help_line.h"
+#include "toolkit/recording_console.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_test_console.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using toolkit::KeyDown;
 using toolkit::KeyPgDn;
+using toolkit::RecordingConsole;
 
 const std::string Esc(1, toolkit::KeyEsc);
 

@@ -12,10 +12,12 @@
 
 #include "common/number_text.h"
 #include "toolkit/help_line.h"
-#include "vorlane/snapshot_console.h"
+#include "toolkit/recording_console.h"
 
 namespace vorlane {
 namespace {
+
+using toolkit::RecordingConsole;
 
 const std::string Esc(1, toolkit::KeyEsc);
 
@@ -63,13 +65,9 @@ struct JointFixture : ::testing::Test {
     toolkit::InitHelpTexts(state.Slots);
     state.MainSelection = 2.0f;
   }
-  std::string Row(size_t screen, int row) const {
-    std::string text = console.Screens.at(screen)[static_cast<size_t>(row - 1)];
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string Row(size_t screen, int row) const { return console.TrimmedRowAt(screen, row); }
   ReportFolder folder;
-  SnapshotConsole console;
+  RecordingConsole console;
   VorlaneState state;
 };
 
@@ -117,7 +115,7 @@ TEST_F(JointFixture, ListsTheStartUpExampleOnTheScreen) {
     for (const auto& [row, text] : c.rows) {
       EXPECT_EQ(text, Row(0, row)) << "row " << row;
     }
-    EXPECT_EQ("Enter any key to continue", common::Trim(console.Screens[0][24]));
+    EXPECT_EQ("Enter any key to continue", common::Trim(console.RowAt(0, 25)));
     const toolkit::Cell& cell = console.CellAt(3, 4);
     EXPECT_EQ(15, cell.fg);
     EXPECT_EQ(1, cell.bg);
@@ -188,7 +186,7 @@ TEST_F(JointFixture, AskedNamesAndRefusalsWriteNothingBadButAskAgain) {
 
   // "No", or Esc at the file name, saves nothing.
   for (const std::string& keys : {std::string(" \r"), std::string(" y\r") + Esc}) {
-    SnapshotConsole c;
+    RecordingConsole c;
     c.Type(keys);
     RunFaultingAnalysis(c, state);
     EXPECT_EQ(0, c.Overruns());
@@ -222,7 +220,7 @@ TEST_F(JointFixture, LongListingScrollsAndKeepsItsLastRowInSight) {
   RunFaultingAnalysis(console, state);
   EXPECT_EQ(0u, Row(0, 24).rfind("  40", 0)) << Row(0, 24);
   EXPECT_EQ(0u, Row(0, 23).rfind("  39", 0)) << Row(0, 23);
-  EXPECT_EQ("Enter any key to continue", common::Trim(console.Screens[0][24]));
+  EXPECT_EQ("Enter any key to continue", common::Trim(console.RowAt(0, 25)));
 }
 
 TEST_F(JointFixture, TemperatureAndTrafficFormSetsTheDesignLife) {
@@ -236,9 +234,9 @@ TEST_F(JointFixture, TemperatureAndTrafficFormSetsTheDesignLife) {
   EXPECT_EQ(30.0f, state.Design.Values.DesignLife);
   EXPECT_EQ(30u, FaultingAnalysis(JointFaultingInputs(state.Design)).Years.size());
   EXPECT_EQ("Design Life, years (max. 20)              : 20",
-            common::Trim(console.Screens[0][13].substr(26, 46)));
+            common::Trim(console.RowAt(0, 14).substr(26, 46)));
 
-  SnapshotConsole esc;
+  RecordingConsole esc;
   esc.Type("99");
   esc.Press(Esc);
   ShowJointTemperatureTraffic(esc, state);

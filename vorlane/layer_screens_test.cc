@@ -4,21 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/help_line.h"
+#include "toolkit/recording_console.h"
 #include "vorlane/design_data.h"
-#include "vorlane/snapshot_console.h"
 
 namespace vorlane {
 namespace {
 
 using toolkit::KeyDown;
 using toolkit::KeyPgDn;
+using toolkit::RecordingConsole;
 
 struct LayerFixture : ::testing::Test {
   LayerFixture() {
     InitDesignData(state.Design);
     toolkit::InitHelpTexts(state.Slots);
   }
-  SnapshotConsole console;
+  RecordingConsole console;
   VorlaneState state;
 };
 
@@ -39,20 +40,19 @@ TEST_F(LayerFixture, FormsShowTheKRowOutsideTheDesignMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SnapshotConsole screen;
+    RecordingConsole screen;
     state.MainSelection = c.mode;
     state.Design.Values.LayerSystem = c.system;
     screen.Press(std::string(1, toolkit::KeyEsc));
     EXPECT_FALSE(ShowLayerForm(screen, state));
     ASSERT_FALSE(screen.Screens.empty());
-    EXPECT_NE(std::string::npos, screen.RowAt(0, c.firstRow - 2).find(c.title));
+    EXPECT_NE(std::string::npos, screen.TrimmedRowAt(0, c.firstRow - 2).find(c.title));
     for (int r = 0; r < c.rows; ++r) {
-      EXPECT_NE(' ', screen.Screens[0][static_cast<size_t>(c.firstRow + r - 1)][30]) << r;
+      EXPECT_NE(' ', screen.CellOn(0, c.firstRow + r, 31).ch) << r;
     }
     // The row below the last field is the bottom edge of the box.
-    EXPECT_EQ(200, static_cast<uint8_t>(
-                       screen.Screens[0][static_cast<size_t>(c.firstRow + c.rows - 1)][27]));
-    const std::string last = screen.RowAt(0, c.firstRow + c.rows - 1);
+    EXPECT_EQ(200, screen.CellOn(0, c.firstRow + c.rows, 28).ch);
+    const std::string last = screen.TrimmedRowAt(0, c.firstRow + c.rows - 1);
     EXPECT_EQ(c.kRow, last.find("Modulus of Subgrade Support (psi/in) : ") != std::string::npos)
         << last;
     // The form area is cleared afterwards.
@@ -69,13 +69,13 @@ TEST_F(LayerFixture, SlabLengthIsEnteredInFeetAndStoredInInches) {
   console.PressExtended(KeyPgDn);
   ASSERT_TRUE(ShowLayerForm(console, state));
   EXPECT_EQ(120.0f, state.Design.Values.SlabLength[1]);
-  EXPECT_EQ("Slab Length (feet)                   : ", console.RowAt(0, 20).substr(30, 39));
-  EXPECT_EQ("12       ", console.RowAt(0, 20).substr(69, 9));
+  EXPECT_EQ("Slab Length (feet)                   : ", console.TrimmedRowAt(0, 20).substr(30, 39));
+  EXPECT_EQ("12       ", console.TrimmedRowAt(0, 20).substr(69, 9));
 
-  SnapshotConsole again;
+  RecordingConsole again;
   again.Press(std::string(1, toolkit::KeyEsc));
   ShowLayerForm(again, state);
-  EXPECT_EQ("10       ", again.RowAt(0, 20).substr(69, 9));
+  EXPECT_EQ("10       ", again.TrimmedRowAt(0, 20).substr(69, 9));
 }
 
 TEST_F(LayerFixture, EscStoresNothingAndDesignModeKeepsK) {
@@ -90,7 +90,7 @@ TEST_F(LayerFixture, EscStoresNothingAndDesignModeKeepsK) {
   state.MainSelection = 3.0f;
   state.Design.Values.SubgradeModulus = 250.0f;
   state.Slots.FieldValues[1][5] = "600";
-  SnapshotConsole design;
+  RecordingConsole design;
   design.PressExtended(KeyPgDn);
   EXPECT_TRUE(ShowLayerForm(design, state));
   EXPECT_EQ(250.0f, state.Design.Values.SubgradeModulus);
@@ -125,10 +125,10 @@ TEST_F(LayerFixture, EscInTheFormReturnsToTheLayerMenu) {
   EXPECT_FALSE(ShowLayerScreens(console, state));
   EXPECT_EQ(3, state.Design.Values.LayerSystem);
   ASSERT_EQ(3u, console.Screens.size());
-  EXPECT_NE(std::string::npos, console.RowAt(1, 15).find("Two Layer System"));
+  EXPECT_NE(std::string::npos, console.TrimmedRowAt(1, 15).find("Two Layer System"));
   // The menu is back, highlighting item 3 (row 16 of the menu at column 21, row 9).
-  EXPECT_EQ("Number of Layers", console.RowAt(2, 10).substr(26, 16));
-  EXPECT_EQ(16, console.Screens[2][15][23]);
+  EXPECT_EQ("Number of Layers", console.TrimmedRowAt(2, 10).substr(26, 16));
+  EXPECT_EQ(16, console.CellOn(2, 16, 24).ch);
   EXPECT_EQ(std::string(80, ' '), console.RowText(10));
   EXPECT_EQ(0, console.Overruns());
 }
@@ -139,8 +139,8 @@ TEST_F(LayerFixture, DesignMenuPlacesTheLayerMenuAtColumn39) {
   console.PressExtended(KeyPgDn);
   EXPECT_TRUE(ShowLayerScreens(console, state));
   // Title on row 11, items from row 13, one row apart, from column 44.
-  EXPECT_EQ("One Layer System", console.RowAt(0, 13).substr(43, 16));
-  EXPECT_EQ("Two Layers - Bonded", console.RowAt(0, 15).substr(43, 19));
+  EXPECT_EQ("One Layer System", console.TrimmedRowAt(0, 13).substr(43, 16));
+  EXPECT_EQ("Two Layers - Bonded", console.TrimmedRowAt(0, 15).substr(43, 19));
   // The menu area is cleared once the form is accepted.
   EXPECT_EQ(std::string(80, ' '), console.RowText(13));
 }

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "toolkit/help_line.h"
+#include "toolkit/recording_console.h"
 #include "vorlane/design_data.h"
-#include "vorlane/design_test_console.h"
 
 namespace vorlane {
 namespace {
 
 using toolkit::KeyDown;
 using toolkit::KeyPgDn;
+using toolkit::RecordingConsole;
 
 const std::string Esc(1, toolkit::KeyEsc);
 

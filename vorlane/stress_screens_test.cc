@@ -11,14 +11,15 @@
 
 #include "common/number_text.h"
 #include "toolkit/help_line.h"
+#include "toolkit/recording_console.h"
 #include "vorlane/design_data.h"
-#include "vorlane/snapshot_console.h"
 
 namespace vorlane {
 namespace {
 
 using toolkit::KeyDown;
 using toolkit::KeyPgDn;
+using toolkit::RecordingConsole;
 
 const std::string Esc(1, toolkit::KeyEsc);
 
@@ -27,17 +28,17 @@ struct StressFixture : ::testing::Test {
     InitDesignData(state.Design);
     toolkit::InitHelpTexts(state.Slots);
   }
-  SnapshotConsole console;
+  RecordingConsole console;
   VorlaneState state;
 };
 
 // Summary row r (1..9) stands on screen row 8 + r: its label from column 24, its value in
 // columns 70 to 78.
-std::string SummaryValue(const SnapshotConsole& c, int row) {
-  return common::Trim(c.Screens.at(0)[static_cast<size_t>(7 + row)].substr(69, 9));
+std::string SummaryValue(const RecordingConsole& c, int row) {
+  return common::Trim(c.RowAt(0, 8 + row).substr(69, 9));
 }
-std::string SummaryLabel(const SnapshotConsole& c, int row) {
-  return common::Trim(c.Screens.at(0)[static_cast<size_t>(7 + row)].substr(23, 46));
+std::string SummaryLabel(const RecordingConsole& c, int row) {
+  return common::Trim(c.RowAt(0, 8 + row).substr(23, 46));
 }
 
 TEST_F(StressFixture, SummaryOfResultsForTheWorkedExamples) {
@@ -93,11 +94,11 @@ TEST_F(StressFixture, SummaryOfResultsForTheWorkedExamples) {
     InitDesignData(s.Design);
     toolkit::InitHelpTexts(s.Slots);
     c.change(s.Design, s);
-    SnapshotConsole screen;
+    RecordingConsole screen;
     screen.Type(" ");
     ComputeStresses(screen, s);
     ASSERT_EQ(1u, screen.Screens.size());
-    EXPECT_EQ("Summary of Results", common::Trim(screen.Screens[0][6].substr(21, 58)));
+    EXPECT_EQ("Summary of Results", common::Trim(screen.RowAt(0, 7).substr(21, 58)));
     for (size_t r = 0; r < c.rows.size(); ++r) {
       const int row = static_cast<int>(r) + 1;
       if (c.rows[r] == nullptr) {
@@ -107,7 +108,7 @@ TEST_F(StressFixture, SummaryOfResultsForTheWorkedExamples) {
       EXPECT_EQ(std::string(c.rows[r]).empty(), SummaryLabel(screen, row).empty()) << "row " << row;
     }
     // The box ends right under the last row.
-    EXPECT_EQ(200, static_cast<uint8_t>(screen.Screens[0][8 + c.rows.size()][20]));
+    EXPECT_EQ(200, screen.CellOn(0, 9 + static_cast<int>(c.rows.size()), 21).ch);
     EXPECT_TRUE(s.Slots.LastKey.empty());
     EXPECT_EQ(std::string(80, ' '), screen.RowText(9));
   }
@@ -122,7 +123,7 @@ TEST_F(StressFixture, SummaryLabelsFollowTheShoulder) {
   EXPECT_EQ("Stress Under Wheel Top Layer, psi", SummaryLabel(console, 7));
   EXPECT_EQ("Combined Stress Under Wheel (Load & Curl), psi", SummaryLabel(console, 8));
   EXPECT_EQ("Edge Stress Bottom Layer, psi", SummaryLabel(console, 9));
-  EXPECT_EQ("Enter any key to continue", common::Trim(console.Screens[0][24]));
+  EXPECT_EQ("Enter any key to continue", common::Trim(console.RowAt(0, 25)));
 }
 
 TEST_F(StressFixture, EachAxleTypeKeepsItsOwnSpacings) {
@@ -137,18 +138,16 @@ TEST_F(StressFixture, EachAxleTypeKeepsItsOwnSpacings) {
   EXPECT_EQ(1.0f, state.AxleTypeSelection);
 
   // The tandem still shows its own 12, 88 and 48 (rows 3 to 5 on screen rows 13, 15, 17).
-  SnapshotConsole tandem;
+  RecordingConsole tandem;
   tandem.Type("t");
   tandem.Press(Esc);  // Esc in the form: back to the axle menu
   tandem.Press(Esc);  // Esc at the menu ends the screen
   ShowAxleData(tandem, state);
   ASSERT_EQ(3u, tandem.Screens.size());
-  EXPECT_EQ("Dual Tandem Axle", common::Trim(tandem.Screens[1][6].substr(31, 47)));
+  EXPECT_EQ("Dual Tandem Axle", common::Trim(tandem.RowAt(1, 7).substr(31, 47)));
   const char* shown[] = {"18000", "100", "12", "88", "48"};
   for (int r = 0; r < 5; ++r) {
-    EXPECT_EQ(shown[r],
-              common::Trim(tandem.Screens[1][static_cast<size_t>(8 + 2 * r)].substr(68, 9)))
-        << "row " << r + 1;
+    EXPECT_EQ(shown[r], common::Trim(tandem.RowAt(1, 9 + 2 * r).substr(68, 9))) << "row " << r + 1;
   }
   EXPECT_EQ(3.0f, state.AxleTypeSelection);
   EXPECT_EQ(88.0f, state.Design.Values.TransverseSpacing[2]);
@@ -166,7 +165,7 @@ TEST_F(StressFixture, TridemTransverseSpacingStartsAt40) {
   console.Press(Esc);
   console.Press(Esc);
   ShowAxleData(console, state);
-  const std::string help = console.Screens.at(console.Screens.size() - 2)[24];
+  const std::string help = console.RowAt(console.Screens.size() - 2, 25);
   EXPECT_NE(std::string::npos, help.find(" Value must be between  40 and  200")) << help;
   EXPECT_EQ(88.0f, state.Design.Values.TransverseSpacing[3]);
 }
@@ -198,9 +197,9 @@ TEST_F(StressFixture, TemperatureFormStoresOnAcceptOnly) {
   EXPECT_EQ(
       "Temperature differential (\xF8"
       "F)             : 25",
-      common::Trim(console.Screens[0][17].substr(14, 50)));
+      common::Trim(console.RowAt(0, 18).substr(14, 50)));
 
-  SnapshotConsole esc;
+  RecordingConsole esc;
   esc.Type("9E-06");
   esc.Press(Esc);
   ShowStressTemperatureForm(esc, state);
@@ -215,9 +214,9 @@ TEST_F(StressFixture, MenuRunsTheChosenItemAndReopensOnIt) {
   ShowStressMenu(console, state);
   EXPECT_EQ(4.0f, state.StressMenuSelection);
   ASSERT_EQ(3u, console.Screens.size());
-  EXPECT_EQ("434.6", common::Trim(console.Screens[1][8].substr(69, 9)));
+  EXPECT_EQ("434.6", common::Trim(console.RowAt(1, 9).substr(69, 9)));
   // The menu is back with its marker on item 4 (row 15, column 15).
-  EXPECT_EQ(16, console.Screens[2][14][14]);
+  EXPECT_EQ(16, console.CellOn(2, 15, 15).ch);
 }
 
 }  // namespace
