@@ -14,10 +14,10 @@
 namespace engine {
 namespace {
 
-using testing::ReadFileText;
+using testing::ReadText;
 using testing::ScratchDir;
 using testing::TestDataPath;
-using testing::WriteFileText;
+using testing::WriteText;
 
 // The sample inputs of testdata/: NAME.zolt is the input, NAME.out the results file it gives
 // and NAME.tst its trace file, byte for byte. After a change of the model the files are
@@ -88,11 +88,10 @@ TEST(RunEngine, SampleInputsGiveTheirResultsFiles) {
     CaseEndEcho echo(screen);
     ASSERT_EQ(0, RunEngine(dir.Path().string(), echo, errors)) << errors.str();
     EXPECT_EQ("", errors.str());
-    EXPECT_EQ(ReadFileText(TestDataPath(std::string(name) + ".out")),
-              ReadFileText(dir / ResultsFileName));
+    EXPECT_EQ(ReadText(TestDataPath(std::string(name) + ".out")), ReadText(dir / ResultsFileName));
     const std::filesystem::path trace = TestDataPath(std::string(name) + ".tst");
     if (std::filesystem::exists(trace)) {
-      EXPECT_EQ(ReadFileText(trace), ReadFileText(dir / TraceFileName));
+      EXPECT_EQ(ReadText(trace), ReadText(dir / TraceFileName));
     } else {
       EXPECT_FALSE(std::filesystem::exists(dir / TraceFileName));
     }
@@ -107,17 +106,16 @@ TEST(RunEngine, SampleInputsGiveTheirResultsFiles) {
 
 TEST(RunEngine, TransverseTraceFileStaysEmpty) {
   ScratchDir dir;
-  std::string input = ReadFileText(TestDataPath("transverse_esal_yearly.zolt"));
+  std::string input = ReadText(TestDataPath("transverse_esal_yearly.zolt"));
   input.replace(0, input.find('\r'), "1 1 2");  // TraceFlag 1
-  WriteFileText(dir / InputFileName, input);
+  WriteText(dir / InputFileName, input);
   std::ostringstream screen;
   std::ostringstream errors;
   CaseEndEcho echo(screen);
   ASSERT_EQ(0, RunEngine(dir.Path().string(), echo, errors)) << errors.str();
   ASSERT_TRUE(std::filesystem::exists(dir / TraceFileName));
-  EXPECT_EQ("", ReadFileText(dir / TraceFileName));
-  EXPECT_EQ(ReadFileText(TestDataPath("transverse_esal_yearly.out")),
-            ReadFileText(dir / ResultsFileName));
+  EXPECT_EQ("", ReadText(dir / TraceFileName));
+  EXPECT_EQ(ReadText(TestDataPath("transverse_esal_yearly.out")), ReadText(dir / ResultsFileName));
 }
 
 // Runs program `name` of the build in `dir`; returns its exit status and sets its output.
@@ -125,8 +123,8 @@ int RunProgram(const std::string& name, const ScratchDir& dir, std::string* out,
   const std::string command = "cd '" + dir.Path().string() + "' && '" VORLANE_BIN "/" + name +
                               "' > stdout.txt 2> stderr.txt";
   const int status = std::system(command.c_str());
-  *out = ReadFileText(dir / "stdout.txt");
-  *err = ReadFileText(dir / "stderr.txt");
+  *out = ReadText(dir / "stdout.txt");
+  *err = ReadText(dir / "stderr.txt");
   std::filesystem::remove(dir / "stdout.txt");
   std::filesystem::remove(dir / "stderr.txt");
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -140,17 +138,17 @@ TEST(EnginePrograms, ZoltAndZoltoWriteTheSameResults) {
     std::string out;
     std::string err;
     ASSERT_EQ(0, RunProgram("zolt", dir, &out, &err)) << err;
-    const std::string zoltResults = ReadFileText(dir / ResultsFileName);
+    const std::string zoltResults = ReadText(dir / ResultsFileName);
     const std::string zoltScreen = out;
     const bool traced = std::filesystem::exists(dir / TraceFileName);
-    const std::string zoltTrace = traced ? ReadFileText(dir / TraceFileName) : "";
+    const std::string zoltTrace = traced ? ReadText(dir / TraceFileName) : "";
     std::filesystem::remove(dir / ResultsFileName);
     ASSERT_EQ(0, RunProgram("zolto", dir, &out, &err)) << err;
     EXPECT_EQ("", err);
-    EXPECT_EQ(zoltResults, ReadFileText(dir / ResultsFileName));
-    EXPECT_EQ(ReadFileText(TestDataPath(std::string(name) + ".out")), zoltResults);
+    EXPECT_EQ(zoltResults, ReadText(dir / ResultsFileName));
+    EXPECT_EQ(ReadText(TestDataPath(std::string(name) + ".out")), zoltResults);
     if (traced) {
-      EXPECT_EQ(zoltTrace, ReadFileText(dir / TraceFileName));
+      EXPECT_EQ(zoltTrace, ReadText(dir / TraceFileName));
     }
     // zolto shows one empty line per slab case; zolt shows the heading and rows as well.
     const std::string cases = std::string(name) == "transverse_spectra_monthly" ? "\n\n\n" : "\n";
@@ -199,7 +197,7 @@ TEST(EnginePrograms, BadInputEndsTheRunAndKeepsTheOldResults) {
     if (c.fixture != nullptr) {
       std::string text;
       if (*c.fixture != '\0') {
-        std::istringstream in(ReadFileText(TestDataPath(std::string(c.fixture) + ".zolt")));
+        std::istringstream in(ReadText(TestDataPath(std::string(c.fixture) + ".zolt")));
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
           if (c.keepLines > 0 && n > c.keepLines) {
@@ -208,17 +206,17 @@ TEST(EnginePrograms, BadInputEndsTheRunAndKeepsTheOldResults) {
           text += (n == c.line ? std::string(c.replacement) + "\r" : line) + "\n";
         }
       }
-      WriteFileText(dir / InputFileName, text);
+      WriteText(dir / InputFileName, text);
     }
     const std::string oldResults = "earlier results\r\n";
-    WriteFileText(dir / ResultsFileName, oldResults);
+    WriteText(dir / ResultsFileName, oldResults);
     for (const char* program : {"zolt", "zolto"}) {
       std::string out;
       std::string err;
       EXPECT_NE(0, RunProgram(program, dir, &out, &err)) << program;
       EXPECT_EQ(std::string(c.message) + "\n", err) << program;
       EXPECT_EQ("", out) << program;
-      EXPECT_EQ(oldResults, ReadFileText(dir / ResultsFileName)) << program;
+      EXPECT_EQ(oldResults, ReadText(dir / ResultsFileName)) << program;
       EXPECT_FALSE(std::filesystem::exists(dir / TraceFileName)) << program;
     }
   }
@@ -228,8 +226,8 @@ TEST(RunEngine, AnOutputThatCannotBeWrittenKeepsTheOldFile) {
   // A folder in the place of the trace file: ZOLT.OUT is written, the trace fails and the
   // run reports it.
   ScratchDir dir;
-  std::string input = ReadFileText(TestDataPath("longitudinal_trace.zolt"));
-  WriteFileText(dir / InputFileName, input);
+  std::string input = ReadText(TestDataPath("longitudinal_trace.zolt"));
+  WriteText(dir / InputFileName, input);
   std::filesystem::create_directory(dir / TraceFileName);
   std::ostringstream screen;
   std::ostringstream errors;

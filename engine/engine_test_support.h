@@ -5,26 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
+#include "common/test_files.h"
 #include "engine/engine_input.h"
 
 namespace engine::testing {
 
-inline std::string ReadFileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline void WriteFileText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using common::ReadText;
+using common::WriteText;
 
 inline std::filesystem::path TestDataPath(const std::string& name) {
   return std::filesystem::path(VORLANE_TESTDATA) / name;
@@ -34,7 +24,7 @@ inline std::filesystem::path TestDataPath(const std::string& name) {
 inline EngineInput FixtureInput(const std::string& name, InputLines* lines = nullptr) {
   EngineInput input;
   std::string error;
-  const std::string text = ReadFileText(TestDataPath(name + ".zolt"));
+  const std::string text = ReadText(TestDataPath(name + ".zolt"));
   EXPECT_TRUE(ReadEngineInputText(text, "ZOLT$", &input, lines, &error)) << error;
   return input;
 }

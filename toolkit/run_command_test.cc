@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "common/test_files.h"
 #include "toolkit/file_names.h"
 #include "toolkit/help_line.h"
 #include "toolkit/memory_console.h"
@@ -19,6 +19,9 @@ namespace toolkit {
 namespace {
 
 namespace fs = std::filesystem;
+
+using common::ReadText;
+using common::WriteText;
 
 // A temporary working folder with a program folder and a PATH folder inside it; the
 // current folder and PATH are restored afterwards.
@@ -52,15 +55,6 @@ class ScratchDir : public ::testing::Test {
     std::string path = folder + "/" + name;
     std::ofstream(path) << "#!/bin/sh\n" << body;
     chmod(path.c_str(), 0755);
-  }
-  static void WriteText(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-  }
-  static std::string ReadText(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   // Row text without its trailing blanks.
   std::string Row(int row) const {

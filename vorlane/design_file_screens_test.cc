@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/test_files.h"
 #include "toolkit/help_line.h"
 #include "toolkit/recording_console.h"
 #include "vorlane/design_data.h"
@@ -25,17 +24,6 @@ using toolkit::KeyPgDn;
 using toolkit::RecordingConsole;
 
 const std::string Esc(1, toolkit::KeyEsc);
-
-std::string FileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::string& name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
-}
 
 // A file name typed over the 13 cells of the name field.
 std::string NameKeys(const std::string& name) { return name + std::string(13 - name.size(), ' '); }
@@ -259,7 +247,7 @@ TEST(DesignFileScreens, SaveAndReadBack) {
   ASSERT_TRUE(ShowSaveInputData(console, state));
   EXPECT_EQ("Input File Name : ", console.TextAt(0, 15, 35, 18));
   EXPECT_EQ("mine.def", state.Design.DesignFileName);
-  EXPECT_EQ(DesignFileText(state.Design), FileText("mine.def"));
+  EXPECT_EQ(DesignFileText(state.Design), common::ReadText("mine.def"));
   // The form area is cleared.
   EXPECT_EQ(std::string(47, ' '), console.RowText(15).substr(31, 47));
 
@@ -342,7 +330,7 @@ TEST(DesignFileScreens, BrokenFileLeavesTheDesignUntouched) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteFile("broken.def", c.text);
+    common::WriteText("broken.def", c.text);
     VorlaneState state = DesignState();
     state.Design.Values.ProjectName = "kept";
     state.Design.Values.SlabThickness[1] = 11.0f;

@@ -2,12 +2,7 @@
 // temporary working folder for the tests that read and write design files. For tests only.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
+#include "common/test_files.h"
 #include "toolkit/help_line.h"
 #include "vorlane/design_data.h"
 #include "vorlane/vorlane_state.h"
@@ -23,30 +18,6 @@ inline VorlaneState DesignState() {
   return state;
 }
 
-// Runs a test in a fresh temporary folder and goes back (removing it) afterwards.
-class ScratchDir {
- public:
-  ScratchDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorlane-design-XXXXXX");
-    if (mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-      std::filesystem::current_path(path_);
-    }
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    if (!path_.empty()) {
-      std::filesystem::remove_all(path_, ignored);
-    }
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  bool Ready() const { return !path_.empty(); }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
+using common::ScratchDir;
 
 }  // namespace vorlane

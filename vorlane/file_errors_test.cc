@@ -7,10 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "common/test_files.h"
 #include "toolkit/help_line.h"
 #include "toolkit/memory_console.h"
 #include "vorlane/vorlane_state.h"
@@ -19,6 +18,9 @@ namespace vorlane {
 namespace {
 
 namespace fs = std::filesystem;
+
+using common::ReadText;
+using common::WriteText;
 
 // Keeps rows 20 and 22 as they were when the message's key was asked for.
 class MessageConsole : public toolkit::MemoryConsole {
@@ -48,15 +50,6 @@ class FileErrorsTest : public ::testing::Test {
     fs::current_path(oldFolder_);
     fs::permissions(root_, fs::perms::owner_all);
     fs::remove_all(root_);
-  }
-  static void WriteText(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-  }
-  static std::string ReadText(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;

@@ -4,13 +4,11 @@
 #include "vorlane/joint_screens.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/number_text.h"
+#include "common/test_files.h"
 #include "toolkit/help_line.h"
 #include "toolkit/recording_console.h"
 
@@ -22,42 +20,18 @@ using toolkit::RecordingConsole;
 const std::string Esc(1, toolkit::KeyEsc);
 
 // A fresh temporary working folder for the report files, removed afterwards.
-class ReportFolder {
+class ReportFolder : public common::ScratchDir {
  public:
-  ReportFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = std::filesystem::temp_directory_path() / "vorlane-joint-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-      std::filesystem::current_path(path_);
-    }
-  }
-  ~ReportFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ReportFolder(const ReportFolder&) = delete;
-  ReportFolder& operator=(const ReportFolder&) = delete;
+  ReportFolder() : ScratchDir("vorlane-joint") {}
 
   size_t FileCount() const {
     size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Path())) {
       ++n;
     }
     return n;
   }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
 };
-
-std::string ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct JointFixture : ::testing::Test {
   JointFixture() {
@@ -129,7 +103,7 @@ TEST_F(JointFixture, SavesTheSameListingInTheReportFile) {
   console.Type("y\r");  // Save Result? Yes
   console.Press("\r");  // File Name: JOINTS.PRN
   RunFaultingAnalysis(console, state);
-  const std::string text = ReadFile("JOINTS.PRN");
+  const std::string text = common::ReadText("JOINTS.PRN");
   const std::string head =
       "Slab Length = 12 '      Thickness = 7 \"      Undoweled\r\n"
       " One Layer System\r\n"
@@ -205,7 +179,7 @@ TEST_F(JointFixture, NegativeTrafficStopsTheListingWithAMessage) {
   // The screen scrolled; the message is the last line, above the help line.
   EXPECT_EQ(stop, Row(0, 24));
   EXPECT_EQ(0u, Row(0, 23).rfind("  39", 0)) << Row(0, 23);
-  const std::string text = ReadFile("JOINTS.PRN");
+  const std::string text = common::ReadText("JOINTS.PRN");
   EXPECT_EQ(stop, text.substr(text.size() - stop.size()));
   EXPECT_EQ(std::string::npos, text.find("nan"));
   EXPECT_EQ(std::string::npos, text.find("  40 "));
