@@ -9,12 +9,12 @@
 
 namespace vorlane {
 
-// A run's state as start-up leaves it, in main-menu mode 3 (the design menu).
-inline VorlaneState DesignState() {
+// A run's state as start-up leaves it, in main-menu mode `mode` (3: the design menu).
+inline VorlaneState DesignState(float mode = 3.0f) {
   VorlaneState state;
   InitDesignData(state.Design);
   toolkit::InitHelpTexts(state.Slots);
-  state.MainSelection = 3.0f;
+  state.MainSelection = mode;
   return state;
 }
 

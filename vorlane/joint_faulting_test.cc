@@ -6,32 +6,20 @@
 
 #include <cmath>
 
+#include "vorlane/design_data.h"
+
 namespace vorlane {
 namespace {
 
 // The start-up pavement of the joint analysis: undoweled, granular base, soil class 1,
-// no subdrains, bituminous shoulder.
+// no subdrains, bituminous shoulder, 0.8 and 1.2 million ESALs.
 FaultingInputs StartUpInputs() {
+  DesignData design;
+  InitDesignData(design);
   FaultingInputs in;
-  engine::EngineInput& v = in.Values;
-  v.SlabModulus = 4000000.0f;
-  v.PoissonRatio = 0.15f;
-  v.SlabThickness[1] = 7.0f;
-  v.SlabLength[1] = 144.0f;
-  v.SubgradeModulus = 200.0f;
-  v.ThermalCoefficient = 5.55e-6f;
-  v.TemperatureRange = 50.0f;
-  v.FreezingIndex = 0.0f;
-  v.DesignLife = 20.0f;
-  v.BaseType = 1;
-  v.SubgradeSoil = 1;
-  v.Subdrains = 0;
-  v.ShoulderType = 1;
-  v.Doweled = 0;
-  v.DowelModulus = 29000000.0f;
-  v.DowelSupportModulus = 1500000.0f;
-  in.EsalFirstYear = 0.8f;
-  in.EsalLastYear = 1.2f;
+  in.Values = design.Values;
+  in.EsalFirstYear = design.JointEsalFirstYear;
+  in.EsalLastYear = design.JointEsalLastYear;
   return in;
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/help_line.h"
 #include "toolkit/recording_console.h"
 #include "vorlane/design_data.h"
+#include "vorlane/design_test_console.h"
 
 namespace vorlane {
 namespace {
@@ -18,14 +19,6 @@ using toolkit::KeyPgDn;
 using toolkit::RecordingConsole;
 
 const std::string Esc(1, toolkit::KeyEsc);
-
-VorlaneState StateInMode(float mode) {
-  VorlaneState state;
-  InitDesignData(state.Design);
-  toolkit::InitHelpTexts(state.Slots);
-  state.MainSelection = mode;
-  return state;
-}
 
 TEST(ShowShoulderMenu, TiedShoulderAsksItsStiffnessWhereTheModeWantsIt) {
   struct Case {
@@ -40,7 +33,7 @@ TEST(ShowShoulderMenu, TiedShoulderAsksItsStiffnessWhereTheModeWantsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    VorlaneState state = StateInMode(c.mode);
+    VorlaneState state = DesignState(c.mode);
     RecordingConsole console;
     console.Type("t100\r");
     ShowShoulderMenu(console, state);
@@ -56,7 +49,7 @@ TEST(ShowShoulderMenu, TiedShoulderAsksItsStiffnessWhereTheModeWantsIt) {
 }
 
 TEST(ShowShoulderMenu, EscInTheWidenedLaneFormKeepsTheWidth) {
-  VorlaneState state = StateInMode(3.0f);
+  VorlaneState state = DesignState(3.0f);
   RecordingConsole console;
   console.Type("o");
   console.Type("30");
@@ -97,7 +90,7 @@ TEST(ShowJointDetails, FormFollowsModeAndJointType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    VorlaneState state = StateInMode(c.mode);
+    VorlaneState state = DesignState(c.mode);
     RecordingConsole console;
     console.Type(c.jointKey);
     console.PressExtended(KeyPgDn);
@@ -118,7 +111,7 @@ TEST(ShowJointDetails, FormFollowsModeAndJointType) {
 }
 
 TEST(ShowJointDetails, DesignStoresDowelDiameterAndStiffness) {
-  VorlaneState state = StateInMode(3.0f);
+  VorlaneState state = DesignState(3.0f);
   RecordingConsole console;
   console.Type("d\r\r\r1.5 \r");  // over "1.25"
   console.Type("40\r");
@@ -129,7 +122,7 @@ TEST(ShowJointDetails, DesignStoresDowelDiameterAndStiffness) {
 }
 
 TEST(ShowJointDetails, EscInTheJointAnalysisFormShowsTheMenuAgain) {
-  VorlaneState state = StateInMode(2.0f);
+  VorlaneState state = DesignState(2.0f);
   RecordingConsole console;
   console.Type("d");
   console.Press(Esc);  // the details form
@@ -151,7 +144,7 @@ TEST(ShowJointDetailsForm, RefusesBothSealants) {
     console.PressExtended(KeyPgDn);
     console.Type("x");  // the message
   };
-  VorlaneState state = StateInMode(3.0f);
+  VorlaneState state = DesignState(3.0f);
   RecordingConsole escaped;
   bothYes(escaped);
   escaped.Press(Esc);
@@ -183,7 +176,7 @@ TEST(ShowJointDetailsForm, RefusesBothSealants) {
 }
 
 TEST(ShowBaseScreen, SubgradeSoilOnlyInTheJointAnalysis) {
-  VorlaneState joint = StateInMode(2.0f);
+  VorlaneState joint = DesignState(2.0f);
   RecordingConsole console;
   console.Type("c1y\r");  // cement treated w/o subbase, A-1 to A-3, subdrains Yes
   ShowBaseScreen(console, joint);
@@ -194,7 +187,7 @@ TEST(ShowBaseScreen, SubgradeSoilOnlyInTheJointAnalysis) {
   EXPECT_EQ(" Subgrade Soil", console.TextAt(1, 12, 64, 14));
   EXPECT_EQ("Longitudinal Subdrains : ", console.TextAt(2, 18, 42, 25));
 
-  VorlaneState design = StateInMode(3.0f);
+  VorlaneState design = DesignState(3.0f);
   RecordingConsole direct;
   direct.Type("o\r");
   ShowBaseScreen(direct, design);
@@ -207,7 +200,7 @@ TEST(ShowBaseScreen, SubgradeSoilOnlyInTheJointAnalysis) {
 }
 
 TEST(ShowBaseScreen, EscInTheSoilMenuShowsTheBaseMenuAgain) {
-  VorlaneState state = StateInMode(2.0f);
+  VorlaneState state = DesignState(2.0f);
   RecordingConsole console;
   console.Type("l");
   console.Press(Esc);  // the soil menu
