@@ -13,7 +13,7 @@
 
 namespace engine {
 
-AnalysisKind AnalysisKindOf(const EngineInput& input) {
+AnalysisKind AnalysisKindOf(const models::EngineInput& input) {
   if (input.TemperatureMode == 3) {
     return AnalysisKind::Distribution;
   }
@@ -23,7 +23,7 @@ AnalysisKind AnalysisKindOf(const EngineInput& input) {
   return AnalysisKind::Yearly;
 }
 
-DesignPeriod DesignPeriodOf(const EngineInput& input) {
+DesignPeriod DesignPeriodOf(const models::EngineInput& input) {
   DesignPeriod period;
   period.DesignMonths = static_cast<int32_t>(input.DesignLife * 12.0f);  // truncates
   period.AnalysisYears = (period.DesignMonths + 11) / 12;
@@ -36,7 +36,7 @@ int32_t MonthsInYear(const DesignPeriod& period, int32_t year) {
 
 int32_t CalendarMonth(int32_t m) { return m <= 12 ? m : m - 12; }
 
-float DesignRuptureOf(const EngineInput& input) {
+float DesignRuptureOf(const models::EngineInput& input) {
   return input.ModulusOfRupture - input.RuptureVariation * input.ModulusOfRupture * 1.03f / 100.0f;
 }
 
@@ -53,7 +53,7 @@ constexpr int LateralClasses = 13;  // i = -6..6
 // (0 or 1) axle types 0..3m and levels m..LevelCount[t] m, geometry g = t - m + 1, so ESAL
 // traffic has one level, the standard axle as a single axle with dual tires.
 template <typename Level>
-std::vector<Level> LoadLevelsOf(const EngineInput& input) {
+std::vector<Level> LoadLevelsOf(const models::EngineInput& input) {
   std::vector<Level> levels;
   const int32_t m = input.TrafficMode == 1 ? 1 : 0;
   for (int32_t t = 0; t <= 3 * m; ++t) {
@@ -67,7 +67,7 @@ std::vector<Level> LoadLevelsOf(const EngineInput& input) {
 }
 
 // Distance of the outer wheel from the slab edge in lateral class i (-6..6).
-float WheelDistance(const EngineInput& input, int32_t i) {
+float WheelDistance(const models::EngineInput& input, int32_t i) {
   float d = input.WheelPathOffset + input.WheelPathDeviation * static_cast<float>(i) / 2.0f;
   if (input.ShoulderType == 3) {
     d += input.WidenedLaneWidth;
@@ -78,7 +78,7 @@ float WheelDistance(const EngineInput& input, int32_t i) {
 // Daily repetitions of a level in each of `count` steps: spread over the design life for
 // repetition spectra, else its share of the step traffic. The level's values are read once,
 // so that the loop over the steps runs on vector registers.
-void DailyRepetitionsOfSteps(const EngineInput& input, int32_t type, int32_t index,
+void DailyRepetitionsOfSteps(const models::EngineInput& input, int32_t type, int32_t index,
                              float axleFactor, const float* __restrict stepTraffics, size_t count,
                              float* __restrict repetitions) {
   const size_t t = static_cast<size_t>(type);
@@ -94,16 +94,16 @@ void DailyRepetitionsOfSteps(const EngineInput& input, int32_t type, int32_t ind
   }
 }
 
-float DailyRepetitions(const EngineInput& input, int32_t type, int32_t index, float axleFactor,
-                       float stepTraffic) {
+float DailyRepetitions(const models::EngineInput& input, int32_t type, int32_t index,
+                       float axleFactor, float stepTraffic) {
   float repetitions = 0.0f;
   DailyRepetitionsOfSteps(input, type, index, axleFactor, &stepTraffic, 1, &repetitions);
   return repetitions;
 }
 
 // Edge stress of a level in each lateral class, for the foundation k and radius l.
-void LevelStresses(const EngineInput& input, int32_t type, int32_t index, int32_t g, float k,
-                   float l, float L, float h, float* stresses) {
+void LevelStresses(const models::EngineInput& input, int32_t type, int32_t index, int32_t g,
+                   float k, float l, float L, float h, float* stresses) {
   const size_t t = static_cast<size_t>(type);
   const size_t j = static_cast<size_t>(index);
   const float P = input.LevelLoad[t][j] * 1000.0f;
@@ -115,7 +115,7 @@ void LevelStresses(const EngineInput& input, int32_t type, int32_t index, int32_
   }
 }
 
-float Allowable(const EngineInput& input, float ruptureOfStep, float curl, float stress) {
+float Allowable(const models::EngineInput& input, float ruptureOfStep, float curl, float stress) {
   return static_cast<float>(AllowableRepetitions(ruptureOfStep, input.ModulusOfRupture, curl,
                                                  stress, input.FatigueModel));
 }
@@ -128,7 +128,7 @@ void AppendLine(std::string* text, const std::string& line) {
 }
 
 // Heading of a slab case: first to the screen, then to the results file.
-void WriteCaseHeader(const EngineInput& input, int32_t slabCase, float radius,
+void WriteCaseHeader(const models::EngineInput& input, int32_t slabCase, float radius,
                      float jointSpacingFeet, std::string* results, Echo& echo) {
   for (const std::string& line :
        CaseHeaderLines(ScreenMarker, input, radius, jointSpacingFeet, slabCase)) {
@@ -152,7 +152,7 @@ void EndCase(std::string* results, Echo& echo) {
 }
 
 // The modulus of rupture of a monthly step at `age` years since opening.
-float RuptureOfMonth(const EngineInput& input, float designRupture, float age) {
+float RuptureOfMonth(const models::EngineInput& input, float designRupture, float age) {
   if (input.StrengthGainFlag == 1) {
     return designRupture * StrengthFactor(input.OpeningAge + age);
   }
@@ -161,7 +161,7 @@ float RuptureOfMonth(const EngineInput& input, float designRupture, float age) {
 
 }  // namespace
 
-float TransverseDamage(const EngineInput& input, int32_t J, int32_t q, float ruptureOfStep,
+float TransverseDamage(const models::EngineInput& input, int32_t J, int32_t q, float ruptureOfStep,
                        float axleFactor, float stepTraffic, float L, float h) {
   const StepClimate climate = ClimateOfStep(input, J, q);
   const float k = climate.SubgradeModulus;
@@ -183,7 +183,7 @@ float TransverseDamage(const EngineInput& input, int32_t J, int32_t q, float rup
   return damage;
 }
 
-TransverseDamageTable::TransverseDamageTable(const EngineInput& input, float L, float h)
+TransverseDamageTable::TransverseDamageTable(const models::EngineInput& input, float L, float h)
     : input_(input), L_(L), h_(h), levels_(LoadLevelsOf<Level>(input)) {}
 
 namespace {
@@ -312,7 +312,7 @@ struct TransverseYear {
 };
 
 // The steps of the transverse analysis in their order, year by year.
-void ScheduleTransverseSteps(const EngineInput& input, std::vector<TransverseStep>* steps,
+void ScheduleTransverseSteps(const models::EngineInput& input, std::vector<TransverseStep>* steps,
                              std::vector<TransverseYear>* years) {
   const AnalysisKind kind = AnalysisKindOf(input);
   const DesignPeriod period = DesignPeriodOf(input);
@@ -387,7 +387,7 @@ std::vector<float> TransverseStepDamages(TransverseDamageTable& table,
 
 }  // namespace
 
-void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo& echo) {
+void RunTransverseAnalysis(const models::EngineInput& input, std::string* results, Echo& echo) {
   const TrafficModel traffic = TrafficModelOf(input);
   const float spallingRate = SpallingRate(input);
   std::vector<TransverseStep> steps;
@@ -447,8 +447,8 @@ void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo&
   }
 }
 
-void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std::ostream* trace,
-                             Echo& echo) {
+void RunLongitudinalAnalysis(const models::EngineInput& input, std::string* results,
+                             std::ostream* trace, Echo& echo) {
   const AnalysisKind kind = AnalysisKindOf(input);
   const DesignPeriod period = DesignPeriodOf(input);
   const TrafficModel traffic = TrafficModelOf(input);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/echo.h"
-#include "engine/engine_input.h"
 #include "engine/fatigue.h"
 #include "engine/traffic.h"
+#include "models/engine_input.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ namespace engine {
 // The time loop of a run: a distribution analysis (TemperatureMode 3) takes precedence over
 // a monthly one (TemperatureMode 2 or FoundationMode 2); every other run is yearly.
 enum class AnalysisKind { Yearly, Monthly, Distribution };
-AnalysisKind AnalysisKindOf(const EngineInput& input);
+AnalysisKind AnalysisKindOf(const models::EngineInput& input);
 
 // Months of the design period, trunc(DesignLife x 12), and the years that hold them,
 // (months + 11) / 12; a year is 12 months except a shorter last one.
@@ -29,7 +29,7 @@ struct DesignPeriod {
   int32_t DesignMonths = 0;
   int32_t AnalysisYears = 0;
 };
-DesignPeriod DesignPeriodOf(const EngineInput& input);
+DesignPeriod DesignPeriodOf(const models::EngineInput& input);
 int32_t MonthsInYear(const DesignPeriod& period, int32_t year);
 
 // The calendar month of step m of a monthly year: the steps of a year run from
@@ -38,7 +38,7 @@ int32_t MonthsInYear(const DesignPeriod& period, int32_t year);
 int32_t CalendarMonth(int32_t m);
 
 // ModulusOfRupture - RuptureVariation x ModulusOfRupture x 1.03 / 100 (psi).
-float DesignRuptureOf(const EngineInput& input);
+float DesignRuptureOf(const models::EngineInput& input);
 
 // Factor of the strength gain at `ageYears` since placement (above 0):
 // 1.22 + 0.17 x - 0.05 x^2 with x = log10(age); 1 at 0.1 years, 1.22 at one year.
@@ -57,7 +57,7 @@ inline constexpr float LateralWeights[7] = {0.383f,  0.1498f, 0.0919f, 0.044f,
 // L and h the slab length and thickness (inches, above 0). Levels without load and
 // applications that come to 0 add nothing. Evaluates every stress afresh; the analysis
 // uses a table with the same results.
-float TransverseDamage(const EngineInput& input, int32_t J, int32_t q, float ruptureOfStep,
+float TransverseDamage(const models::EngineInput& input, int32_t J, int32_t q, float ruptureOfStep,
                        float axleFactor, float stepTraffic, float L, float h);
 
 // The transverse damage of every step of one slab case of slab length L and thickness h
@@ -67,7 +67,7 @@ float TransverseDamage(const EngineInput& input, int32_t J, int32_t q, float rup
 // each call sums its applications against them. Keeps a reference to `input`.
 class TransverseDamageTable {
  public:
-  TransverseDamageTable(const EngineInput& input, float L, float h);
+  TransverseDamageTable(const models::EngineInput& input, float L, float h);
 
   // The damage of one step, arguments as for TransverseDamage.
   float Damage(int32_t J, int32_t q, float ruptureOfStep, float axleFactor, float stepTraffic);
@@ -99,7 +99,7 @@ class TransverseDamageTable {
   const Stresses& StressesOf(float k);
   const Climate& ClimateOf(int32_t J, int32_t q, float ruptureOfStep);
 
-  const EngineInput& input_;
+  const models::EngineInput& input_;
   const float L_;
   const float h_;
   std::vector<Level> levels_;
@@ -113,11 +113,11 @@ class TransverseDamageTable {
 // Runs the transverse analysis (CrackingMode other than 1) over every slab case: appends
 // the heading blocks, year rows, empty lines and page breaks of "ZOLT.OUT" to `*results`
 // (lines ended by CR LF) and sends the screen side to `echo`.
-void RunTransverseAnalysis(const EngineInput& input, std::string* results, Echo& echo);
+void RunTransverseAnalysis(const models::EngineInput& input, std::string* results, Echo& echo);
 
 // Runs the longitudinal analysis (CrackingMode 1) the same way. With TraceFlag 1 and `trace`
 // not null, the damage routine's trace lines go to `*trace` as they come, CR LF each.
-void RunLongitudinalAnalysis(const EngineInput& input, std::string* results, std::ostream* trace,
-                             Echo& echo);
+void RunLongitudinalAnalysis(const models::EngineInput& input, std::string* results,
+                             std::ostream* trace, Echo& echo);
 
 }  // namespace engine

@@ -32,7 +32,7 @@ std::vector<std::string> YearRows(const std::string& results) {
   return rows;
 }
 
-std::string Transverse(const EngineInput& input) {
+std::string Transverse(const models::EngineInput& input) {
   std::string results;
   std::ostringstream screen;
   CaseEndEcho echo(screen);
@@ -40,7 +40,7 @@ std::string Transverse(const EngineInput& input) {
   return results;
 }
 
-std::string Longitudinal(const EngineInput& input) {
+std::string Longitudinal(const models::EngineInput& input) {
   std::string results;
   std::ostringstream screen;
   CaseEndEcho echo(screen);
@@ -68,7 +68,7 @@ TEST(DesignPeriod, MonthsYearsAndTheShorterLastYear) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EngineInput input;
+    models::EngineInput input;
     input.DesignLife = c.life;
     const DesignPeriod period = DesignPeriodOf(input);
     EXPECT_EQ(c.months, period.DesignMonths);
@@ -81,7 +81,7 @@ TEST(DesignPeriod, MonthsYearsAndTheShorterLastYear) {
 }
 
 TEST(DesignPeriod, AnalysisKindFollowsTheModes) {
-  EngineInput input;
+  models::EngineInput input;
   input.TemperatureMode = 1;
   input.FoundationMode = 1;
   EXPECT_EQ(AnalysisKind::Yearly, AnalysisKindOf(input));
@@ -103,7 +103,7 @@ TEST(StrengthGain, FactorAtTheWorkedAges) {
 }
 
 TEST(DesignRupture, ReducedByTheVariation) {
-  EngineInput input;
+  models::EngineInput input;
   input.ModulusOfRupture = 650.0f;
   input.RuptureVariation = 15.0f;
   // 650 - 15 x 650 x 1.03 / 100 = 650 - 100.425
@@ -111,7 +111,7 @@ TEST(DesignRupture, ReducedByTheVariation) {
 }
 
 TEST(Traffic, CasesGrowthAndSteps) {
-  EngineInput input = FixtureInput("transverse_esal_yearly");
+  models::EngineInput input = FixtureInput("transverse_esal_yearly");
   TrafficModel traffic = TrafficModelOf(input);
   EXPECT_EQ(TrafficCase::Esal, traffic.Case);
   // (1.2 - .6) x 1E6 / (20.5 x 365) = 80.1871 ESALs a day per year; .6 x 1E6 / 365 = 1643.84.
@@ -155,7 +155,7 @@ TEST(Traffic, NeverBelowZero) {
 TEST(Transverse, FallingTrafficAddsNothingPastZero) {
   // ESALs falling from 1 million to 0 over 10.5 years: the half year 11 would carry the fall
   // below zero, (11 x -260.9 + 2739.7) x 6 / 12 = -65.2 ESALs a day.
-  EngineInput input = FixtureInput("transverse_esal_yearly");
+  models::EngineInput input = FixtureInput("transverse_esal_yearly");
   input.EsalFirstYear = 1.0f;
   input.EsalLastYear = 0.0f;
   input.DesignLife = 10.5f;
@@ -179,7 +179,7 @@ TEST(TransverseDamageTable, SameSumsAsTheDirectRoutine) {
   const float traffics[] = {876.0f, 1.0f, 0.0f, 12345.6f};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
-    const EngineInput input = FixtureInput(c.fixture);
+    const models::EngineInput input = FixtureInput(c.fixture);
     for (int32_t slabCase = 1; slabCase <= input.SlabCaseCount; ++slabCase) {
       const float L = input.SlabLength[static_cast<size_t>(slabCase)];
       const float h = input.SlabThickness[static_cast<size_t>(slabCase)];
@@ -204,7 +204,7 @@ TEST(Transverse, MonthlyStepsStartInTheOpeningMonth) {
   // and carry nothing; opening in August they reach January as the sixth step, at age
   // 6 / 12: ((1200 - 800) / .5 x .5 + 800) x 100 x .12 = 14400 a day, and
   // 14400 x 1.2 x 30 / 1E6 = .5184 million ESALs.
-  EngineInput input = FixtureInput("transverse_spectra_monthly");
+  models::EngineInput input = FixtureInput("transverse_spectra_monthly");
   input.DesignLife = 0.5f;
   input.SlabCaseCount = 1;
   input.StrengthGainFlag = 0;
@@ -226,7 +226,7 @@ TEST(Transverse, MonthlyStepsStartInTheOpeningMonth) {
 TEST(Transverse, MonthlyLastYearHasItsMonthsOnly) {
   // A steady 10000 trucks a day spread evenly: every month carries 10000 x 8.3333 x .12 =
   // 10000 ESALs a day, .3 million a month; 20 years give 72, the half year 21 adds 1.8.
-  EngineInput input = FixtureInput("transverse_spectra_monthly");
+  models::EngineInput input = FixtureInput("transverse_spectra_monthly");
   input.EquivalencyFactor = 1.0f;
   input.AdttBegin = input.AdttEnd = 10000.0f;
   input.DesignLife = 20.5f;
@@ -242,11 +242,11 @@ TEST(Transverse, MonthlyLastYearHasItsMonthsOnly) {
 }
 
 TEST(Transverse, LevelsWithoutLoadAddNothing) {
-  const EngineInput input = FixtureInput("transverse_spectra_monthly");
-  EngineInput withoutTridem = input;
+  const models::EngineInput input = FixtureInput("transverse_spectra_monthly");
+  models::EngineInput withoutTridem = input;
   withoutTridem.LevelCount[3] = 0;
   for (float load : {0.0f, -5.0f}) {
-    EngineInput unloaded = input;
+    models::EngineInput unloaded = input;
     unloaded.LevelLoad[3][1] = load;
     unloaded.LevelTirePressure[3][1] = 0.0f;  // would give an infinite radius
     EXPECT_EQ(Transverse(withoutTridem), Transverse(unloaded)) << "load " << load;
@@ -254,10 +254,10 @@ TEST(Transverse, LevelsWithoutLoadAddNothing) {
 }
 
 TEST(Longitudinal, LevelsWithoutLoadAddNothing) {
-  const EngineInput input = FixtureInput("longitudinal_spectra_monthly");
-  EngineInput withoutSingle = input;
+  const models::EngineInput input = FixtureInput("longitudinal_spectra_monthly");
+  models::EngineInput withoutSingle = input;
   withoutSingle.LevelCount[0] = 0;
-  EngineInput unloaded = input;
+  models::EngineInput unloaded = input;
   unloaded.LevelLoad[0][1] = 0.0f;
   unloaded.LevelTirePressure[0][1] = 0.0f;
   EXPECT_EQ(Longitudinal(withoutSingle), Longitudinal(unloaded));
@@ -266,7 +266,7 @@ TEST(Longitudinal, LevelsWithoutLoadAddNothing) {
 TEST(Transverse, NoApplicationsNoDamageWhateverTheStrength) {
   // PCA with a modulus of rupture of 20 psi: stress ratios near 13 give N = 10^-145, which
   // is 0 in single precision. Without traffic every group has n = 0 and adds nothing.
-  EngineInput input = FixtureInput("transverse_esal_yearly");
+  models::EngineInput input = FixtureInput("transverse_esal_yearly");
   input.FatigueModel = 3;
   input.ModulusOfRupture = 20.0f;
   input.RuptureVariation = 0.0f;
@@ -290,7 +290,7 @@ TEST(Longitudinal, YearOneWithoutTrafficScalesToNothing) {
   // No month carries trucks: year 1 sums only the starting values of its 24 calls
   // (24 x 1E-31) and its last month has no traffic, so the later years add nothing even
   // though their yearly traffic is not 0.
-  EngineInput input = FixtureInput("longitudinal_spectra_monthly");
+  models::EngineInput input = FixtureInput("longitudinal_spectra_monthly");
   for (int m = 1; m <= 12; ++m) {
     input.MonthlyTruckPercent[static_cast<size_t>(m)] = 0.0f;
   }
@@ -306,7 +306,7 @@ TEST(Longitudinal, LaterYearWithoutTrafficAddsNoDamage) {
   // 913.2 a day, the half year 2 would carry a negative traffic and carries none. PCA with
   // 20 psi makes the damage of year 1 infinite; year 2 adds nothing to it (not 0 x infinity),
   // so the cracking stays a number.
-  EngineInput input = FixtureInput("longitudinal_esal_yearly");
+  models::EngineInput input = FixtureInput("longitudinal_esal_yearly");
   input.FatigueModel = 3;
   input.ModulusOfRupture = 20.0f;
   input.RuptureVariation = 0.0f;
@@ -322,7 +322,7 @@ TEST(Longitudinal, LaterYearWithoutTrafficAddsNoDamage) {
 }
 
 TEST(Longitudinal, RepetitionsGiveEveryFullYearTheDamageOfYearOne) {
-  EngineInput input = FixtureInput("longitudinal_repetitions_distribution");
+  models::EngineInput input = FixtureInput("longitudinal_repetitions_distribution");
   input.SlabCaseCount = 1;
   const std::vector<std::string> rows = YearRows(Longitudinal(input));
   ASSERT_EQ(4u, rows.size());
@@ -337,7 +337,7 @@ TEST(Longitudinal, RepetitionsGiveEveryFullYearTheDamageOfYearOne) {
 }
 
 TEST(Echo, ZoltShowsHeadingsAndRowsZoltoOnlyTheCaseEnds) {
-  const EngineInput input = FixtureInput("transverse_spectra_monthly");  // three slab cases
+  const models::EngineInput input = FixtureInput("transverse_spectra_monthly");  // three slab cases
   std::string results;
   std::ostringstream screen;
   ScreenEcho screenEcho(screen);

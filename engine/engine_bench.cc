@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "engine/echo.h"
-#include "engine/engine_input.h"
 #include "engine/engine_run.h"
+#include "models/engine_input.h"
 
 extern char** environ;
 
 namespace {
 
-using engine::EngineInput;
+using models::EngineInput;
 
 // A stream that drops what it is given, for the echo.
 class NullBuffer : public std::streambuf {
@@ -38,8 +38,8 @@ class NullBuffer : public std::streambuf {
 // The worst case the limits allow: five slab cases, a design life of 50 years, 20 load
 // levels of every axle type as percentages of ADTT, monthly steps (or 40 temperature
 // classes).
-EngineInput WorstCaseInput(int crackingMode, bool strengthGain, bool distribution) {
-  EngineInput input;
+models::EngineInput WorstCaseInput(int crackingMode, bool strengthGain, bool distribution) {
+  models::EngineInput input;
   input.EquivalencyFactor = 1.2f;
   input.CrackingMode = crackingMode;
   input.ProjectName = "WORST CASE ";
@@ -61,11 +61,11 @@ EngineInput WorstCaseInput(int crackingMode, bool strengthGain, bool distributio
   input.TrafficMode = 1;
   input.TemperatureMode = distribution ? 3 : 2;
   input.SpectraGivenAs = 1;
-  const float firstLoad[engine::AxleTypes] = {3.0f, 3.0f, 6.0f, 9.0f};
-  for (int t = 0; t < engine::AxleTypes; ++t) {
+  const float firstLoad[models::AxleTypes] = {3.0f, 3.0f, 6.0f, 9.0f};
+  for (int t = 0; t < models::AxleTypes; ++t) {
     const size_t ti = static_cast<size_t>(t);
-    input.LevelCount[ti] = engine::MaxLevels;
-    for (int j = 1; j <= engine::MaxLevels; ++j) {
+    input.LevelCount[ti] = models::MaxLevels;
+    for (int j = 1; j <= models::MaxLevels; ++j) {
       const size_t ji = static_cast<size_t>(j);
       input.LevelLoad[ti][ji] = firstLoad[ti] * (1.0f + 0.25f * static_cast<float>(j));
       input.LevelPercent[ti][ji] = 1.25f;
@@ -76,13 +76,13 @@ EngineInput WorstCaseInput(int crackingMode, bool strengthGain, bool distributio
   input.DualSpacing = {0.0f, 12.0f, 13.0f, 13.0f};
   input.LongitudinalSpacing = {0.0f, 0.0f, 52.0f, 50.0f};
   if (distribution) {
-    input.TemperatureClassCount = engine::MaxClasses;
-    for (int i = 1; i <= engine::MaxClasses; ++i) {
+    input.TemperatureClassCount = models::MaxClasses;
+    for (int i = 1; i <= models::MaxClasses; ++i) {
       input.ClassDifferential[static_cast<size_t>(i)] = -14.0f + static_cast<float>(i);
-      input.ClassFrequency[static_cast<size_t>(i)] = 1.0f / engine::MaxClasses;
+      input.ClassFrequency[static_cast<size_t>(i)] = 1.0f / models::MaxClasses;
     }
   } else {
-    for (int m = 1; m <= engine::Months; ++m) {
+    for (int m = 1; m <= models::Months; ++m) {
       const size_t mi = static_cast<size_t>(m);
       input.DayDifferential[mi] = 8.0f + static_cast<float>(m % 6) * 2.0f;
       input.NightDifferential[mi] = -4.0f - static_cast<float>(m % 5);
@@ -95,9 +95,9 @@ EngineInput WorstCaseInput(int crackingMode, bool strengthGain, bool distributio
   input.AggInterlockStiffness = 25.0f;
   input.SlabModulus = 4200000.0f;
   input.BaseModulus = 1000000.0f;
-  input.SlabCaseCount = engine::MaxSlabCases;
+  input.SlabCaseCount = models::MaxSlabCases;
   input.BaseThickness = 4.0f;
-  for (int c = 1; c <= engine::MaxSlabCases; ++c) {
+  for (int c = 1; c <= models::MaxSlabCases; ++c) {
     input.SlabThickness[static_cast<size_t>(c)] = 7.0f + static_cast<float>(c);
     input.SlabLength[static_cast<size_t>(c)] = 150.0f + 30.0f * static_cast<float>(c);
   }
@@ -121,12 +121,13 @@ EngineInput WorstCaseInput(int crackingMode, bool strengthGain, bool distributio
 
 class Folder {
  public:
-  explicit Folder(const EngineInput& input) {
+  explicit Folder(const models::EngineInput& input) {
     std::random_device seed;
     path_ = std::filesystem::temp_directory_path() /
             ("engine_bench_" + std::to_string(seed()) + std::to_string(seed()));
     std::filesystem::create_directories(path_);
-    std::ofstream(path_ / engine::InputFileName, std::ios::binary) << EngineInputText(input);
+    std::ofstream(path_ / engine::InputFileName, std::ios::binary)
+        << models::EngineInputText(input);
   }
   ~Folder() {
     std::error_code code;

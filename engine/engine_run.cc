@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "engine/driver.h"
-#include "engine/engine_input.h"
 #include "engine/input_check.h"
+#include "models/engine_input.h"
 
 namespace engine {
 namespace {
@@ -88,10 +88,10 @@ class PendingOutput {
 int RunEngine(const std::string& folder, Echo& echo, std::ostream& errors) {
   std::string text;
   std::string error;
-  EngineInput input;
-  InputLines lines;
+  models::EngineInput input;
+  models::InputLines lines;
   if (!ReadInputText(PathIn(folder, InputFileName), &text, &error) ||
-      !ReadEngineInputText(text, InputFileName, &input, &lines, &error) ||
+      !models::ReadEngineInputText(text, InputFileName, &input, &lines, &error) ||
       !CheckEngineInput(input, lines, InputFileName, &error)) {
     errors << error << '\n';
     return 1;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/test_files.h"
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace engine::testing {
 
@@ -21,11 +21,12 @@ inline std::filesystem::path TestDataPath(const std::string& name) {
 }
 
 // The engine input of testdata/<name>.zolt; fails the test when it does not read.
-inline EngineInput FixtureInput(const std::string& name, InputLines* lines = nullptr) {
-  EngineInput input;
+inline models::EngineInput FixtureInput(const std::string& name,
+                                        models::InputLines* lines = nullptr) {
+  models::EngineInput input;
   std::string error;
   const std::string text = ReadText(TestDataPath(name + ".zolt"));
-  EXPECT_TRUE(ReadEngineInputText(text, "ZOLT$", &input, lines, &error)) << error;
+  EXPECT_TRUE(models::ReadEngineInputText(text, "ZOLT$", &input, lines, &error)) << error;
   return input;
 }
 

@@ -43,7 +43,7 @@ struct TireSet {
 
 // The fixed values of one load level on the foundation of the steps being summed.
 struct Level {
-  const EngineInput* Input = nullptr;
+  const models::EngineInput* Input = nullptr;
   TireSet Tires;
   TireRatios Ratios;
   float Radius = 0.0f;  // tire contact radius a
@@ -119,7 +119,7 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
 // Adds the damage of the interval at `place` to the sum of `step` and traces it.
 Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState& step,
                           std::vector<std::string>* trace) {
-  const EngineInput& in = *lv.Input;
+  const models::EngineInput& in = *lv.Input;
   const float curl =
       JointCurlStress(step.Curl, in.JointStiffness, place.Last, lv.Ratios, lv.Tires.Geometry);
   const float applied =
@@ -195,7 +195,7 @@ void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
 
 // Sums the damage of every step in `steps` (all on the foundation k) into its Sum, level by
 // level in the order of a single step. A trace is taken for a single step only.
-void SumSteps(const EngineInput& input, float k, float axleFactor, float L, float h,
+void SumSteps(const models::EngineInput& input, float k, float axleFactor, float L, float h,
               std::vector<StepState>& steps, std::vector<std::string>* trace) {
   assert(trace == nullptr || steps.size() == 1);
   const float l = StiffnessRadius(input, h, k);
@@ -225,7 +225,7 @@ void SumSteps(const EngineInput& input, float k, float axleFactor, float L, floa
   // Tridem axles (type 3) are not counted by this analysis.
   for (int32_t t = 0; t <= 2 * m; ++t) {
     const int32_t lastLevel = input.LevelCount[t] * m;
-    assert(lastLevel <= MaxLevels);
+    assert(lastLevel <= models::MaxLevels);
     for (int32_t j = m; j <= lastLevel; ++j) {
       if (!CarriesLoad(input.LevelLoad[t][j])) {
         continue;
@@ -287,7 +287,7 @@ void SumSteps(const EngineInput& input, float k, float axleFactor, float L, floa
   }
 }
 
-StepState StateOf(const EngineInput& input, const LongitudinalStep& step) {
+StepState StateOf(const models::EngineInput& input, const LongitudinalStep& step) {
   StepState state;
   state.DayNight = step.DayNight;
   state.Index = step.Index;
@@ -360,18 +360,18 @@ float CrackedPercent(float damage, int32_t model) {
   return 100.0f - 1.0f / (0.00137f * std::exp(2.0f * lg) + 0.01f);
 }
 
-StepClimate ClimateOfStep(const EngineInput& input, int32_t dayNight, int32_t index) {
+StepClimate ClimateOfStep(const models::EngineInput& input, int32_t dayNight, int32_t index) {
   StepClimate climate;
   const bool day = dayNight == 1;
   const float share = (day ? input.DaytimeTruckPercent : input.NighttimeTruckPercent) * 0.01f;
   if (input.TemperatureMode == 3) {
-    assert(index >= 1 && index <= MaxClasses);
+    assert(index >= 1 && index <= models::MaxClasses);
     climate.Differential = input.ClassDifferential[index];
     climate.SubgradeModulus = input.SubgradeModulus;
     climate.Days = 365.0f;
     climate.Share = input.ClassFrequency[index];
   } else if (input.TemperatureMode == 2 || input.FoundationMode == 2) {
-    assert(index >= 1 && index <= Months);
+    assert(index >= 1 && index <= models::Months);
     climate.Differential = day ? input.DayDifferential[index] : input.NightDifferential[index];
     climate.SubgradeModulus = input.MonthlySubgradeModulus[index];
     climate.Days = 30.0f;
@@ -385,8 +385,8 @@ StepClimate ClimateOfStep(const EngineInput& input, int32_t dayNight, int32_t in
   return climate;
 }
 
-float LongitudinalDamage(const EngineInput& input, int32_t dayNight, int32_t index, float rupture,
-                         float axleFactor, float stepTraffic, float L, float h,
+float LongitudinalDamage(const models::EngineInput& input, int32_t dayNight, int32_t index,
+                         float rupture, float axleFactor, float stepTraffic, float L, float h,
                          std::vector<std::string>* trace) {
   std::vector<StepState> steps = {
       StateOf(input, LongitudinalStep{dayNight, index, rupture, stepTraffic})};
@@ -394,8 +394,8 @@ float LongitudinalDamage(const EngineInput& input, int32_t dayNight, int32_t ind
   return static_cast<float>(steps.front().Sum);
 }
 
-void LongitudinalDamages(const EngineInput& input, const LongitudinalStep* steps, size_t count,
-                         float axleFactor, float L, float h, float* damages) {
+void LongitudinalDamages(const models::EngineInput& input, const LongitudinalStep* steps,
+                         size_t count, float axleFactor, float L, float h, float* damages) {
   // The steps are summed together by foundation: on one k every interval is placed once.
   std::vector<bool> done(count, false);
   std::vector<StepState> group;

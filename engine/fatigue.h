@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ struct StepClimate {
 // or temperature class 1..TemperatureClassCount; 1 in a yearly analysis), chosen by the
 // input's analysis: distribution (TemperatureMode 3), monthly (TemperatureMode 2 or
 // FoundationMode 2), else yearly.
-StepClimate ClimateOfStep(const EngineInput& input, int32_t dayNight, int32_t index);
+StepClimate ClimateOfStep(const models::EngineInput& input, int32_t dayNight, int32_t index);
 
 // Fatigue damage of one time step of the longitudinal analysis, called as the transverse
 // damage routine is: day/night case, index, modulus of rupture of the step, axle factor,
@@ -68,8 +68,8 @@ StepClimate ClimateOfStep(const EngineInput& input, int32_t dayNight, int32_t in
 // position. Tridem levels and levels carrying no load add nothing. When `trace` is not null
 // the trace records of the step are appended to it, one line per element, without line
 // ends. Returns the damage sum (it starts at 1E-31, never exactly 0) in single precision.
-float LongitudinalDamage(const EngineInput& input, int32_t dayNight, int32_t index, float rupture,
-                         float axleFactor, float stepTraffic, float L, float h,
+float LongitudinalDamage(const models::EngineInput& input, int32_t dayNight, int32_t index,
+                         float rupture, float axleFactor, float stepTraffic, float L, float h,
                          std::vector<std::string>* trace);
 
 // One time step of the longitudinal analysis, as LongitudinalDamage takes it.
@@ -84,7 +84,7 @@ struct LongitudinalStep {
 // factor into `damages`, each the same as LongitudinalDamage gives for its step without a
 // trace. Steps on the same foundation k are summed together, which places each lateral
 // interval once for all of them.
-void LongitudinalDamages(const EngineInput& input, const LongitudinalStep* steps, size_t count,
-                         float axleFactor, float L, float h, float* damages);
+void LongitudinalDamages(const models::EngineInput& input, const LongitudinalStep* steps,
+                         size_t count, float axleFactor, float L, float h, float* damages);
 
 }  // namespace engine

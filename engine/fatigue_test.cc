@@ -124,7 +124,7 @@ TEST(CrackedPercent, Relations) {
 }
 
 TEST(ClimateOfStep, ByAnalysis) {
-  EngineInput in = StartUpModelInput();
+  models::EngineInput in = StartUpModelInput();
   in.DayDifferential[3] = 20.0f;
   in.NightDifferential[3] = -12.0f;
   in.MonthlySubgradeModulus[3] = 150.0f;
@@ -159,7 +159,7 @@ TEST(ClimateOfStep, ByAnalysis) {
 constexpr float StartUpTraffic = 0.8e6f / 365.0f;  // ESALs per day of the first year
 
 // Three load levels of 10, 20 and 30 kips on single, dual-tire and tandem axles.
-EngineInput WithSpectra(EngineInput in) {
+models::EngineInput WithSpectra(models::EngineInput in) {
   in.TrafficMode = 1;
   in.SpectraGivenAs = 1;
   in.LevelCount = {1, 1, 1, 0};
@@ -171,7 +171,7 @@ EngineInput WithSpectra(EngineInput in) {
   return in;
 }
 
-float Damage(const EngineInput& in, int32_t dayNight, std::vector<std::string>* trace) {
+float Damage(const models::EngineInput& in, int32_t dayNight, std::vector<std::string>* trace) {
   return LongitudinalDamage(in, dayNight, 1, in.ModulusOfRupture, 1.0f, StartUpTraffic,
                             in.SlabLength[1], in.SlabThickness[1], trace);
 }
@@ -212,7 +212,7 @@ std::vector<std::vector<float>> TracedShifts(const std::vector<std::string>& tra
 TEST(LongitudinalDamage, OnePositionWithoutWheelWander) {
   for (const bool spectra : {false, true}) {
     SCOPED_TRACE(spectra ? "spectra" : "ESALs");
-    EngineInput in = StartUpModelInput();
+    models::EngineInput in = StartUpModelInput();
     if (spectra) {
       in = WithSpectra(in);
     }
@@ -238,10 +238,10 @@ TEST(LongitudinalDamage, OnePositionWithoutWheelWander) {
 }
 
 TEST(LongitudinalDamage, TridemsAndUnloadedLevelsAddNothing) {
-  const EngineInput base = WithSpectra(StartUpModelInput());
+  const models::EngineInput base = WithSpectra(StartUpModelInput());
   const float damage = Damage(base, 1, nullptr);
 
-  EngineInput tridem = base;
+  models::EngineInput tridem = base;
   tridem.LevelCount[3] = 1;
   tridem.LevelLoad[3][1] = 60.0f;
   tridem.LevelPercent[3][1] = 50.0f;
@@ -250,7 +250,7 @@ TEST(LongitudinalDamage, TridemsAndUnloadedLevelsAddNothing) {
 
   for (const float load : {0.0f, -5.0f}) {
     SCOPED_TRACE(load);
-    EngineInput unloaded = base;
+    models::EngineInput unloaded = base;
     unloaded.LevelCount[0] = 2;
     unloaded.LevelLoad[0][2] = load;
     unloaded.LevelPercent[0][2] = 10.0f;
@@ -262,7 +262,7 @@ TEST(LongitudinalDamage, TridemsAndUnloadedLevelsAddNothing) {
 TEST(LongitudinalDamage, NoApplicationsNoDamageEvenWhereRepetitionsUnderflow) {
   // A beam-model slab whose far-out stresses drive N to 0: with no trucks the step adds
   // nothing to the starting sum, and never gives NaN.
-  EngineInput in = WithSpectra(StartUpModelInput());
+  models::EngineInput in = WithSpectra(StartUpModelInput());
   in.FatigueModel = BeamsModel;
   in.JointStiffness = 15.0f;
   in.WheelPathOffset = 96.0f;
@@ -284,7 +284,7 @@ TEST(LongitudinalDamage, OrdinaryDesignsNeverReachTenDeviations) {
       for (const int32_t dayNight : {1, 2}) {
         SCOPED_TRACE(testing::Message()
                      << "model " << model << " spectra " << spectra << " case " << dayNight);
-        EngineInput in = StartUpModelInput();
+        models::EngineInput in = StartUpModelInput();
         in.FatigueModel = model;
         if (spectra) {
           in = WithSpectra(in);
@@ -307,7 +307,7 @@ TEST(LongitudinalDamage, EachDirectionStopsTenDeviationsOut) {
   // Joint stiffness 10 with the wheel path on the edge: inward, the position regressions
   // grow faster than the normal density falls, so without the stop the integration ran on
   // for some 2000 intervals. (Deviation 6 keeps every shift inside the trace's field.)
-  EngineInput in = WithSpectra(StartUpModelInput());
+  models::EngineInput in = WithSpectra(StartUpModelInput());
   in.FatigueModel = BeamsModel;
   in.JointStiffness = 10.0f;
   in.WheelPathOffset = 0.0f;
@@ -338,10 +338,10 @@ TEST(LongitudinalDamage, EachDirectionStopsTenDeviationsOut) {
 }
 
 // Monthly spectra whose k repeats every third month, so that months share a foundation.
-EngineInput MonthlySpectra() {
-  EngineInput in = WithSpectra(StartUpModelInput());
+models::EngineInput MonthlySpectra() {
+  models::EngineInput in = WithSpectra(StartUpModelInput());
   in.TemperatureMode = 2;
-  for (int m = 1; m <= Months; ++m) {
+  for (int m = 1; m <= models::Months; ++m) {
     in.MonthlySubgradeModulus[m] = 100.0f + 50.0f * static_cast<float>(m % 3);
     in.DayDifferential[m] = 4.0f + 2.0f * static_cast<float>(m);
     in.NightDifferential[m] = -2.0f * static_cast<float>(m);
@@ -351,8 +351,8 @@ EngineInput MonthlySpectra() {
 
 // Light single axles after a heavy one: their first intervals count for nothing against the
 // sum, so their start moves out while N falls.
-EngineInput LightLevelsLast() {
-  EngineInput in = MonthlySpectra();
+models::EngineInput LightLevelsLast() {
+  models::EngineInput in = MonthlySpectra();
   in.LevelCount[0] = 3;
   for (int j = 1; j <= 3; ++j) {
     in.LevelLoad[0][j] = 30.0f / static_cast<float>(j * j * j);
@@ -363,8 +363,8 @@ EngineInput LightLevelsLast() {
 }
 
 // Runs to the stop ten deviations out (see EachDirectionStopsTenDeviationsOut).
-EngineInput FarOut() {
-  EngineInput in = MonthlySpectra();
+models::EngineInput FarOut() {
+  models::EngineInput in = MonthlySpectra();
   in.FatigueModel = BeamsModel;
   in.JointStiffness = 10.0f;
   in.WheelPathOffset = 0.0f;
@@ -377,7 +377,7 @@ TEST(LongitudinalDamage, SumsOfTheHardIntegrationsStayPut) {
   // step-by-step integration gave them; the sample results do not reach these paths.
   const struct {
     const char* name;
-    EngineInput input;
+    models::EngineInput input;
     int32_t index, dayNight;
     float expected;
   } cases[] = {
@@ -399,17 +399,17 @@ TEST(LongitudinalDamage, SumsOfTheHardIntegrationsStayPut) {
 TEST(LongitudinalDamages, EachStepAsIfSummedAlone) {
   // Steps on one foundation are summed together; each must still stop where it would alone
   // (a step without traffic stops at once, a cold night sooner than a warm day).
-  const EngineInput monthly = MonthlySpectra();
-  EngineInput beams = monthly;
+  const models::EngineInput monthly = MonthlySpectra();
+  models::EngineInput beams = monthly;
   beams.FatigueModel = BeamsModel;
-  EngineInput pca = monthly;
+  models::EngineInput pca = monthly;
   pca.FatigueModel = PcaModel;
   pca.ShoulderType = 3;
-  EngineInput noWander = monthly;
+  models::EngineInput noWander = monthly;
   noWander.WheelPathDeviation = 0.0f;
-  const EngineInput farOut = FarOut();
-  const EngineInput lightLast = LightLevelsLast();
-  EngineInput classes = StartUpModelInput();
+  const models::EngineInput farOut = FarOut();
+  const models::EngineInput lightLast = LightLevelsLast();
+  models::EngineInput classes = StartUpModelInput();
   classes.TemperatureMode = 3;
   classes.TemperatureClassCount = 6;
   for (int i = 1; i <= 6; ++i) {
@@ -418,15 +418,15 @@ TEST(LongitudinalDamages, EachStepAsIfSummedAlone) {
   }
   const struct {
     const char* name;
-    const EngineInput& input;
+    const models::EngineInput& input;
   } cases[] = {{"field slabs", monthly}, {"beams", beams},    {"PCA, widened lane", pca},
                {"no wander", noWander},  {"far out", farOut}, {"light level last", lightLast},
                {"classes", classes}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const EngineInput& in = c.input;
+    const models::EngineInput& in = c.input;
     std::vector<LongitudinalStep> steps;
-    const int32_t lastIndex = in.TemperatureMode == 3 ? in.TemperatureClassCount : Months;
+    const int32_t lastIndex = in.TemperatureMode == 3 ? in.TemperatureClassCount : models::Months;
     const int32_t lastJ = in.TemperatureMode == 3 ? 1 : 2;
     for (int32_t q = lastIndex; q >= 1; --q) {
       for (int32_t J = 1; J <= lastJ; ++J) {

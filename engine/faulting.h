@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace engine {
 
 // Yearly growth rate of joint spalling from the joint flags (DCracking, LiquidSealant,
 // PreformedSeal, Doweled) and the FreezingIndex. Computed once per run.
-float SpallingRate(const EngineInput& input);
+float SpallingRate(const models::EngineInput& input);
 
 // Percent of joints spalled in year `year` (an S-curve from about 0.12 at year 0 toward
 // 100) at spalling rate `rate`.
@@ -23,28 +23,16 @@ float SpalledJoints(float rate, float year, float jointsPerMile);
 // The printed spalled joints per mile: trunc(spalledJoints + 0.5).
 int32_t SpalledJointsPerMile(float spalledJoints);
 
-// Opening of a joint (inches) of a slab L inches long with base friction factor `friction`,
-// thermal coefficient alpha and temperature range (degrees F).
-float JointOpening(float friction, float L, float alpha, float temperatureRange);
-
-// Deflection (inches) of a slab corner under a 9000-pound wheel, radius l, foundation k.
-float CornerDeflection(float l, float k);
-
-// Largest bearing stress (psi, at least 0) on the dowels of diameter d, modulus Es, support
-// modulus K, spaced 12 inches within one radius l of the wheel, at joint opening z. The
-// number of dowels is trunc(l / 12 + 1), whatever its size. d, Es, K and l above 0.
-float MaxDowelBearingStress(float d, float Es, float K, float z, float l);
-
 // Faulting per joint divided by CumulativeEsal^0.25 (undoweled) or ^0.5 (doweled), for the
 // input's joint, base, soil and climate data, the yearly k, slab length L and thickness h
 // (inches), at `cumulativeEsal` millions of ESALs (the undoweled erosion term grows with
 // it). Not limited below 0.
-float FaultingCoefficient(const EngineInput& input, float cumulativeEsal, float k, float L,
+float FaultingCoefficient(const models::EngineInput& input, float cumulativeEsal, float k, float L,
                           float h);
 
 // Mean faulting per joint (inches): coefficient x CumulativeEsal^0.25 for undoweled joints
 // (Doweled 0), ^0.5 otherwise. 0 for 0 ESALs; cumulativeEsal at least 0.
-float FaultPerJoint(const EngineInput& input, float coefficient, float cumulativeEsal);
+float FaultPerJoint(const models::EngineInput& input, float coefficient, float cumulativeEsal);
 
 // Present serviceability rating of year `year` from the faulting per joint (inches), the
 // joints per mile, the percent of slabs cracked and the unrounded spalled joints per mile.

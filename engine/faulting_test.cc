@@ -15,20 +15,20 @@ constexpr float JointsPerMile = 5280.0f / 12.0f;  // 12-foot slabs
 TEST(Spalling, RateFromTheJointFlags) {
   struct Case {
     const char* name;
-    void (*change)(EngineInput&);
+    void (*change)(models::EngineInput&);
     float rate;
   };
   const Case cases[] = {
-      {"no flags", [](EngineInput&) {}, 0.1373f},
-      {"D cracking", [](EngineInput& in) { in.DCracking = 1; }, 0.4788f},
-      {"doweled", [](EngineInput& in) { in.Doweled = 1; }, -0.0517f},
-      {"liquid sealant", [](EngineInput& in) { in.LiquidSealant = 1; }, 0.1173f},
-      {"preformed seal", [](EngineInput& in) { in.PreformedSeal = 1; }, -0.0127f},
-      {"freezing index 1000", [](EngineInput& in) { in.FreezingIndex = 1000.0f; }, 0.3643f},
+      {"no flags", [](models::EngineInput&) {}, 0.1373f},
+      {"D cracking", [](models::EngineInput& in) { in.DCracking = 1; }, 0.4788f},
+      {"doweled", [](models::EngineInput& in) { in.Doweled = 1; }, -0.0517f},
+      {"liquid sealant", [](models::EngineInput& in) { in.LiquidSealant = 1; }, 0.1173f},
+      {"preformed seal", [](models::EngineInput& in) { in.PreformedSeal = 1; }, -0.0127f},
+      {"freezing index 1000", [](models::EngineInput& in) { in.FreezingIndex = 1000.0f; }, 0.3643f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EngineInput in = StartUpModelInput();
+    models::EngineInput in = StartUpModelInput();
     c.change(in);
     EXPECT_NEAR(SpallingRate(in), c.rate, 1e-6f);
   }
@@ -50,16 +50,8 @@ TEST(Spalling, PrintedJointsRoundHalfUp) {
   EXPECT_EQ(SpalledJointsPerMile(439.6f), 440);
 }
 
-TEST(Faulting, StartUpJointQuantities) {
-  const EngineInput in = StartUpModelInput();
-  const float l = StiffnessRadius(in, 7.0f, 200.0f);
-  EXPECT_NEAR(l, 27.654f, 0.001f);
-  EXPECT_NEAR(JointOpening(0.8f, 144.0f, 5.55e-6f, 50.0f), 0.03326f, 0.00001f);
-  EXPECT_NEAR(CornerDeflection(l, 200.0f), 0.04979f, 0.00001f);
-}
-
 TEST(Faulting, UndoweledStartUpJoint) {
-  const EngineInput in = StartUpModelInput();
+  const models::EngineInput in = StartUpModelInput();
   // Without traffic only the climate and deflection terms are left: c(1) = 0.04305. Each
   // erosion unit adds 0.0565 times the granular-base term 0.09661.
   const float bare = FaultingCoefficient(in, 0.0f, 200.0f, 144.0f, 7.0f);
@@ -84,7 +76,7 @@ TEST(Faulting, DoweledStartUpJointByDiameter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.diameter);
-    EngineInput in = StartUpModelInput();
+    models::EngineInput in = StartUpModelInput();
     in.Doweled = 1;
     in.DowelDiameter = c.diameter;
     // The doweled coefficient does not grow with the traffic.
@@ -95,19 +87,9 @@ TEST(Faulting, DoweledStartUpJointByDiameter) {
   }
 }
 
-TEST(Faulting, DowelCountIsNotLimited) {
-  // The wheel's shear spreads over trunc(l / 12 + 1) dowels with weights (l - 12 (i - 1)) / l,
-  // so the first dowel carries 4050 / 4.68 lbs at l = 100 (9 dowels) and 4050 / 5.923 at
-  // l = 130 (11 dowels; 10 would give 4050 / 5.846). The bearing stress follows the shear.
-  const float at100 = MaxDowelBearingStress(1.25f, 29e6f, 1.5e6f, 0.03f, 100.0f);
-  const float at130 = MaxDowelBearingStress(1.25f, 29e6f, 1.5e6f, 0.03f, 130.0f);
-  EXPECT_GT(at130, 0.0f);
-  EXPECT_NEAR(at130 / at100, 0.79013f, 0.0001f);
-}
-
 TEST(Faulting, BaseTypesThatShareATerm) {
   auto coefficient = [](int32_t base) {
-    EngineInput in = StartUpModelInput();
+    models::EngineInput in = StartUpModelInput();
     in.BaseType = base;
     return FaultingCoefficient(in, 1.0f, 200.0f, 144.0f, 7.0f);
   };

@@ -10,6 +10,7 @@
 #include "engine/faulting.h"
 #include "engine/stress_model.h"
 #include "engine/traffic.h"
+#include "models/faulting.h"
 
 namespace engine {
 namespace {
@@ -51,7 +52,7 @@ struct MonthStep {
 // StepMonthsElapsed as the analyses: every step of every year in the transverse analysis,
 // the steps of year 1 in the longitudinal one (where repetition spectra do not advance the
 // age). The opening month must lie in 1..12.
-std::vector<MonthStep> DamageMonthSteps(const EngineInput& input, bool longitudinal) {
+std::vector<MonthStep> DamageMonthSteps(const models::EngineInput& input, bool longitudinal) {
   const DesignPeriod period = DesignPeriodOf(input);
   const TrafficModel traffic = TrafficModelOf(input);
   const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
@@ -79,12 +80,12 @@ std::vector<MonthStep> DamageMonthSteps(const EngineInput& input, bool longitudi
 }
 
 // The fatigue models that divide the stress by the modulus of rupture of the step.
-bool UsesRuptureOfStep(const EngineInput& input) {
+bool UsesRuptureOfStep(const models::EngineInput& input) {
   return input.FatigueModel != 2 && input.FatigueModel != 3;
 }
 
-bool CheckMonthly(const EngineInput& input, const InputLines& lines, bool longitudinal,
-                  Refusals& refusals) {
+bool CheckMonthly(const models::EngineInput& input, const models::InputLines& lines,
+                  bool longitudinal, Refusals& refusals) {
   const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
   if (firstMonth < 1 || firstMonth > 12) {
     return refusals.Refuse(lines.Group[3], "OpeningMonth must be a month 1 to 12, found " +
@@ -137,8 +138,8 @@ bool CheckMonthly(const EngineInput& input, const InputLines& lines, bool longit
   return true;
 }
 
-bool CheckLevels(const EngineInput& input, const InputLines& lines, bool longitudinal,
-                 Refusals& refusals) {
+bool CheckLevels(const models::EngineInput& input, const models::InputLines& lines,
+                 bool longitudinal, Refusals& refusals) {
   if (input.TrafficMode != 1) {
     return true;  // the standard axle
   }
@@ -177,7 +178,8 @@ bool CheckLevels(const EngineInput& input, const InputLines& lines, bool longitu
 // the radius, and the tandem radius that of its dual-tire part, which the regression turns
 // negative for extreme loads on soft tires. (A negative tridem radius is left as it stands:
 // the stresses stay finite.)
-bool CheckLoadRadii(const EngineInput& input, const InputLines& lines, Refusals& refusals) {
+bool CheckLoadRadii(const models::EngineInput& input, const models::InputLines& lines,
+                    Refusals& refusals) {
   std::vector<float> foundations = {input.SubgradeModulus};
   if (AnalysisKindOf(input) == AnalysisKind::Monthly) {
     foundations.clear();
@@ -219,7 +221,8 @@ bool CheckLoadRadii(const EngineInput& input, const InputLines& lines, Refusals&
 // The faulting of the transverse analysis raises the cumulative ESALs, the freezing index,
 // the joint opening and the corner deflection to fractional powers, and works the dowel
 // bearing stress from the dowel values.
-bool CheckFaulting(const EngineInput& input, const InputLines& lines, Refusals& refusals) {
+bool CheckFaulting(const models::EngineInput& input, const models::InputLines& lines,
+                   Refusals& refusals) {
   if (input.EquivalencyFactor < 0.0f) {
     return refusals.Refuse(lines.Group[1], "EquivalencyFactor must not be below 0, found " +
                                                Refusals::Found(input.EquivalencyFactor));
@@ -240,18 +243,19 @@ bool CheckFaulting(const EngineInput& input, const InputLines& lines, Refusals& 
     return refusals.Refuse(lines.Group[19], "FreezingIndex must not be below 0, found " +
                                                 Refusals::Found(input.FreezingIndex));
   }
-  const float friction = input.BaseType == 1 ? 0.8f : 0.65f;
+  const float friction =
+      models::BaseIndicatorsOf(input.BaseType, models::EngineBaseRules).Restraint;
   for (int c = 1; c <= input.SlabCaseCount; ++c) {
     const size_t ci = static_cast<size_t>(c);
-    if (JointOpening(friction, input.SlabLength[ci], input.ThermalCoefficient,
-                     input.TemperatureRange) < 0.0f) {
+    if (models::JointOpening(friction, input.SlabLength[ci], input.ThermalCoefficient,
+                             input.TemperatureRange) < 0.0f) {
       return refusals.Refuse(lines.Group[19],
                              "the joint opening (ThermalCoefficient x TemperatureRange / 2 + "
                              ".00015) must not be below 0, found TemperatureRange " +
                                  Refusals::Found(input.TemperatureRange));
     }
     const float l = StiffnessRadius(input, input.SlabThickness[ci], input.SubgradeModulus);
-    if (CornerDeflection(l, input.SubgradeModulus) < 0.0f) {
+    if (models::CornerDeflection(l, input.SubgradeModulus) < 0.0f) {
       return refusals.Refuse(lines.SlabCase[ci],
                              "the radius of relative stiffness of slab case " + std::to_string(c) +
                                  " is " + Refusals::Found(l) +
@@ -263,7 +267,7 @@ bool CheckFaulting(const EngineInput& input, const InputLines& lines, Refusals& 
 
 }  // namespace
 
-bool CheckEngineInput(const EngineInput& input, const InputLines& lines,
+bool CheckEngineInput(const models::EngineInput& input, const models::InputLines& lines,
                       const std::string& fileName, std::string* error) {
   Refusals refusals(fileName, error);
   const bool longitudinal = input.CrackingMode == 1;

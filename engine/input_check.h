@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ namespace engine {
 // (doweled), and for undoweled joints a negative FreezingIndex or joint opening and a radius
 // of relative stiffness that makes the corner deflection negative. Returns true when the
 // run may go on; else false with one line in `*error`: "<fileName>, line <n>: <what>".
-bool CheckEngineInput(const EngineInput& input, const InputLines& lines,
+bool CheckEngineInput(const models::EngineInput& input, const models::InputLines& lines,
                       const std::string& fileName, std::string* error);
 
 }  // namespace engine

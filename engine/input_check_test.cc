@@ -15,15 +15,15 @@ using testing::FixtureInput;
 struct Case {
   const char* name;
   const char* fixture;
-  std::function<void(EngineInput&)> change;
+  std::function<void(models::EngineInput&)> change;
   const char* message;  // empty: accepted
 };
 
 void CheckCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InputLines lines;
-    EngineInput input = FixtureInput(c.fixture, &lines);
+    models::InputLines lines;
+    models::EngineInput input = FixtureInput(c.fixture, &lines);
     c.change(input);
     std::string error;
     const bool accepted = CheckEngineInput(input, lines, "ZOLT$", &error);
@@ -40,87 +40,87 @@ void CheckCases(const std::vector<Case>& cases) {
 TEST(CheckEngineInput, RefusesValuesThatBreakAnEquation) {
   CheckCases({
       {"zero modulus of rupture", "transverse_esal_yearly",
-       [](EngineInput& in) { in.ModulusOfRupture = 0.0f; },
+       [](models::EngineInput& in) { in.ModulusOfRupture = 0.0f; },
        "ZOLT$, line 3: ModulusOfRupture must be above 0, found 0"},
       {"design modulus of rupture not above 0", "transverse_esal_yearly",
-       [](EngineInput& in) { in.RuptureVariation = 100.0f; },  // 650 - 669.5
+       [](models::EngineInput& in) { in.RuptureVariation = 100.0f; },  // 650 - 669.5
        "ZOLT$, line 3: the design modulus of rupture (ModulusOfRupture - RuptureVariation x "
        "ModulusOfRupture x 1.03 / 100) must be above 0, found -19.5"},
       {"zero slab modulus", "transverse_esal_yearly",
-       [](EngineInput& in) { in.SlabModulus = 0.0f; },
+       [](models::EngineInput& in) { in.SlabModulus = 0.0f; },
        "ZOLT$, line 20: SlabModulus must be above 0, found 0"},
       {"zero yearly k", "transverse_esal_yearly",
-       [](EngineInput& in) { in.SubgradeModulus = 0.0f; },
+       [](models::EngineInput& in) { in.SubgradeModulus = 0.0f; },
        "ZOLT$, line 22: SubgradeModulus must be above 0, found 0"},
       {"Poisson's ratio of 1", "transverse_esal_yearly",
-       [](EngineInput& in) { in.PoissonRatio = 1.0f; },
+       [](models::EngineInput& in) { in.PoissonRatio = 1.0f; },
        "ZOLT$, line 22: PoissonRatio must lie between -1 and 1, found 1"},
       {"zero thickness of the second case", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.SlabThickness[2] = 0.0f; },
+       [](models::EngineInput& in) { in.SlabThickness[2] = 0.0f; },
        "ZOLT$, line 32: SlabThickness of slab case 2 must be above 0, found 0"},
       {"zero slab length", "transverse_esal_yearly",
-       [](EngineInput& in) { in.SlabLength[1] = 0.0f; },
+       [](models::EngineInput& in) { in.SlabLength[1] = 0.0f; },
        "ZOLT$, line 21: SlabLength of slab case 1 must be above 0, found 0"},
       {"zero tire pressure of a loaded level", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.LevelTirePressure[1][2] = 0.0f; },
+       [](models::EngineInput& in) { in.LevelTirePressure[1][2] = 0.0f; },
        "ZOLT$, line 10: LevelTirePressure of axle type 1 level 2 must be above 0, found 0"},
       {"tandem axle spacing of 0", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.LongitudinalSpacing[2] = 0.0f; },
+       [](models::EngineInput& in) { in.LongitudinalSpacing[2] = 0.0f; },
        "ZOLT$, line 15: LongitudinalSpacing of the tandem axle must be above 0, found 0"},
       {"zero monthly k", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.MonthlySubgradeModulus[3] = 0.0f; },
+       [](models::EngineInput& in) { in.MonthlySubgradeModulus[3] = 0.0f; },
        "ZOLT$, line 19: MonthlySubgradeModulus of month 3 must be above 0, found 0"},
       {"opening month 13", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.OpeningMonth = 13.0f; },
+       [](models::EngineInput& in) { in.OpeningMonth = 13.0f; },
        "ZOLT$, line 3: OpeningMonth must be a month 1 to 12, found 13"},
       {"opening month below 1", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.OpeningMonth = 0.5f; },
+       [](models::EngineInput& in) { in.OpeningMonth = 0.5f; },
        "ZOLT$, line 3: OpeningMonth must be a month 1 to 12, found .5"},
       {"strength gain at a negative age", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.OpeningAge = -0.1f; },  // -.1 + 1/12 in the first month
+       [](models::EngineInput& in) { in.OpeningAge = -0.1f; },  // -.1 + 1/12 in the first month
        "ZOLT$, line 3: the strength gain needs an age above 0 (OpeningAge + months since "
        "opening / 12), found -.01666667 years in month 7"},
       {"strength gain at age 0 exactly", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.OpeningAge = -1.0f / 12.0f; },
+       [](models::EngineInput& in) { in.OpeningAge = -1.0f / 12.0f; },
        "ZOLT$, line 3: the strength gain needs an age above 0 (OpeningAge + months since "
        "opening / 12), found 0 years in month 7"},
       {"strength gain turning the modulus negative", "transverse_spectra_monthly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          in.OpeningAge = -0.0831f;
        },  // age 2.3E-04 years: x = -3.632, factor -.057
        "ZOLT$, line 3: the strength gain makes the modulus of rupture -35.80264 psi at age "
        "2.333373E-04 years; it must be above 0"},
       {"longitudinal year 1 ending in a month without trucks", "longitudinal_spectra_monthly",
-       [](EngineInput& in) { in.MonthlyTruckPercent[2] = 0.0f; },  // opening in March
+       [](models::EngineInput& in) { in.MonthlyTruckPercent[2] = 0.0f; },  // opening in March
        "ZOLT$, line 16: the longitudinal analysis scales later years by the traffic of the "
        "last month of year 1 (month 2), which has no trucks while an earlier month has; give "
        "MonthlyTruckPercent of that month a value above 0"},
       {"longitudinal tandem without dual spacing", "longitudinal_spectra_monthly",
-       [](EngineInput& in) { in.DualSpacing[2] = 0.0f; },
+       [](models::EngineInput& in) { in.DualSpacing[2] = 0.0f; },
        "ZOLT$, line 13: DualSpacing of the tandem axle must be above 0, found 0"},
       {"negative equivalency factor", "transverse_esal_yearly",
-       [](EngineInput& in) { in.EquivalencyFactor = -1.0f; },
+       [](models::EngineInput& in) { in.EquivalencyFactor = -1.0f; },
        "ZOLT$, line 1: EquivalencyFactor must not be below 0, found -1"},
       {"zero dowel diameter", "transverse_spectra_monthly",
-       [](EngineInput& in) { in.DowelDiameter = 0.0f; },
+       [](models::EngineInput& in) { in.DowelDiameter = 0.0f; },
        "ZOLT$, line 36: DowelDiameter must be above 0, found 0"},
       {"negative freezing index", "transverse_esal_yearly",
-       [](EngineInput& in) { in.FreezingIndex = -10.0f; },
+       [](models::EngineInput& in) { in.FreezingIndex = -10.0f; },
        "ZOLT$, line 24: FreezingIndex must not be below 0, found -10"},
       {"negative joint opening", "transverse_esal_yearly",
-       [](EngineInput& in) { in.TemperatureRange = -100.0f; },  // 5.5E-6 x -50 + .00015 < 0
+       [](models::EngineInput& in) { in.TemperatureRange = -100.0f; },  // 5.5E-6 x -50 + .00015 < 0
        "ZOLT$, line 24: the joint opening (ThermalCoefficient x TemperatureRange / 2 + .00015) "
        "must not be below 0, found TemperatureRange -100"},
       {"negative corner deflection", "transverse_esal_yearly",
-       [](EngineInput& in) { in.SlabModulus = 5000.0f; },  // l = (5000 x 729 / 2346)^.25
+       [](models::EngineInput& in) { in.SlabModulus = 5000.0f; },  // l = (5000 x 729 / 2346)^.25
        "ZOLT$, line 21: the radius of relative stiffness of slab case 1 is 6.278305 in.; the "
        "faulting of undoweled joints needs 6.381 in. or more"},
       {"negative base thickness of two layers", "transverse_repetitions_distribution",
-       [](EngineInput& in) { in.BaseThickness = -1.0f; },
+       [](models::EngineInput& in) { in.BaseThickness = -1.0f; },
        "ZOLT$, line 21: a two-layer system needs BaseModulus and BaseThickness not below 0, "
        "found 30000 and -1"},
       {"a tandem load the radius regression cannot take", "transverse_spectra_monthly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          in.LevelLoad[2][1] = 1000.0f;  // 1000 kips on 1 psi tires: a0 = 199 in.
          in.LevelTirePressure[2][1] = 1.0f;
        },
@@ -132,55 +132,55 @@ TEST(CheckEngineInput, RefusesValuesThatBreakAnEquation) {
 TEST(CheckEngineInput, LeavesValuesTheRunDoesNotUse) {
   CheckCases({
       {"the monthly k of a yearly analysis", "transverse_esal_yearly",
-       [](EngineInput& in) { in.MonthlySubgradeModulus[5] = 0.0f; }, ""},
+       [](models::EngineInput& in) { in.MonthlySubgradeModulus[5] = 0.0f; }, ""},
       {"the opening month of a yearly analysis", "transverse_esal_yearly",
-       [](EngineInput& in) { in.OpeningMonth = 0.0f; }, ""},
+       [](models::EngineInput& in) { in.OpeningMonth = 0.0f; }, ""},
       {"the tire pressure of a level without load", "transverse_spectra_monthly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          in.LevelLoad[3][1] = 0.0f;
          in.LevelTirePressure[3][1] = 0.0f;
        },
        ""},
       {"tridem tire pressure in the longitudinal analysis", "longitudinal_spectra_monthly",
-       [](EngineInput& in) { in.LevelTirePressure[3][1] = 0.0f; }, ""},
+       [](models::EngineInput& in) { in.LevelTirePressure[3][1] = 0.0f; }, ""},
       {"the k of a month never stepped", "transverse_spectra_monthly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          in.DesignLife = 0.5f;  // months 7..12 only
          in.MonthlySubgradeModulus[1] = 0.0f;
        },
        ""},
       {"strength gain flag in a yearly analysis", "transverse_esal_yearly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          in.StrengthGainFlag = 1;
          in.OpeningAge = -5.0f;
        },
        ""},
       {"a modulus the beams model never divides by", "transverse_spectra_monthly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          in.FatigueModel = 2;
          in.OpeningAge = -0.0831f;
        },
        ""},
       {"longitudinal year 1 without any trucks", "longitudinal_spectra_monthly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          for (int m = 1; m <= 12; ++m) {
            in.MonthlyTruckPercent[static_cast<size_t>(m)] = 0.0f;
          }
        },
        ""},
       {"a month without trucks before the last", "longitudinal_spectra_monthly",
-       [](EngineInput& in) { in.MonthlyTruckPercent[1] = 0.0f; }, ""},
+       [](models::EngineInput& in) { in.MonthlyTruckPercent[1] = 0.0f; }, ""},
       {"faulting inputs of the longitudinal analysis", "longitudinal_esal_yearly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          in.EquivalencyFactor = -1.0f;
          in.FreezingIndex = -10.0f;
          in.SlabModulus = 5000.0f;
        },
        ""},
       {"dowel values of undoweled joints", "transverse_esal_yearly",
-       [](EngineInput& in) { in.DowelDiameter = 0.0f; }, ""},
+       [](models::EngineInput& in) { in.DowelDiameter = 0.0f; }, ""},
       {"repetition spectra ignore the monthly trucks", "longitudinal_spectra_monthly",
-       [](EngineInput& in) {
+       [](models::EngineInput& in) {
          in.SpectraGivenAs = 0;
          in.MonthlyTruckPercent[2] = 0.0f;
        },

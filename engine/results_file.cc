@@ -150,14 +150,14 @@ std::string ExpField(double value, int width, int decimals) {
   return RightJustified(text, width);
 }
 
-bool HasEsalColumn(const EngineInput& input) {
+bool HasEsalColumn(const models::EngineInput& input) {
   return !(input.TrafficMode == 1 && input.SpectraGivenAs != 1);
 }
 
-bool HasTransverseHeadings(const EngineInput& input) { return input.CrackingMode == 2; }
+bool HasTransverseHeadings(const models::EngineInput& input) { return input.CrackingMode == 2; }
 
-std::vector<std::string> CaseHeaderLines(char marker, const EngineInput& input, float radius,
-                                         float jointSpacingFeet, int32_t slabCase) {
+std::vector<std::string> CaseHeaderLines(char marker, const models::EngineInput& input,
+                                         float radius, float jointSpacingFeet, int32_t slabCase) {
   const std::string m(1, marker);
   std::vector<std::string> lines;
   std::string name = input.ProjectName.substr(0, 11);
@@ -233,7 +233,7 @@ std::vector<std::string> CaseHeaderLines(char marker, const EngineInput& input, 
   return lines;
 }
 
-std::string TransverseRowLine(const EngineInput& input, const YearRow& row) {
+std::string TransverseRowLine(const models::EngineInput& input, const YearRow& row) {
   std::string line = IntField(row.Year, 9);
   const bool esal = HasEsalColumn(input);
   if (esal) {
@@ -248,7 +248,7 @@ std::string TransverseRowLine(const EngineInput& input, const YearRow& row) {
   return line;
 }
 
-std::string LongitudinalRowLine(const EngineInput& input, const YearRow& row) {
+std::string LongitudinalRowLine(const models::EngineInput& input, const YearRow& row) {
   std::string line = IntField(row.Year, 9);
   if (HasEsalColumn(input)) {
     line += FixedField(row.CumulativeEsal, 10, 2);

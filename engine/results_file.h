@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace engine {
 
@@ -38,15 +38,15 @@ std::string ExpField(double value, int width, int decimals);
 
 // Which heading and row layout a run uses. The ESAL column is present unless the traffic is
 // load spectra given as repetitions; the transverse headings go with CrackingMode 2 only.
-bool HasEsalColumn(const EngineInput& input);
-bool HasTransverseHeadings(const EngineInput& input);
+bool HasEsalColumn(const models::EngineInput& input);
+bool HasTransverseHeadings(const models::EngineInput& input);
 
 // The heading block of slab case `slabCase` (1..SlabCaseCount): 20 lines, 19 for the
 // longitudinal headings without the ESAL column, empty lines as empty strings.
 // `marker` is FileMarker or ScreenMarker; `radius` is the radius of relative stiffness with
 // the yearly k (inches) and `jointSpacingFeet` the slab length in feet.
-std::vector<std::string> CaseHeaderLines(char marker, const EngineInput& input, float radius,
-                                         float jointSpacingFeet, int32_t slabCase);
+std::vector<std::string> CaseHeaderLines(char marker, const models::EngineInput& input,
+                                         float radius, float jointSpacingFeet, int32_t slabCase);
 
 // The values printed in one year row.
 struct YearRow {
@@ -60,10 +60,10 @@ struct YearRow {
 };
 
 // The year row of the transverse analysis (with or without the ESAL column, by `input`).
-std::string TransverseRowLine(const EngineInput& input, const YearRow& row);
+std::string TransverseRowLine(const models::EngineInput& input, const YearRow& row);
 
 // The year row of the longitudinal analysis.
-std::string LongitudinalRowLine(const EngineInput& input, const YearRow& row);
+std::string LongitudinalRowLine(const models::EngineInput& input, const YearRow& row);
 
 // The page-break line that ends a slab case in the results file: a blank and a form feed.
 std::string PageBreakLine();

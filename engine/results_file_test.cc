@@ -77,8 +77,8 @@ TEST(ResultFields, IntegersOverflowToStars) {
   EXPECT_EQ("***", IntField(1000, 3));
 }
 
-EngineInput HeadingInput() {
-  EngineInput input;
+models::EngineInput HeadingInput() {
+  models::EngineInput input;
   input.ProjectName = "Route 66 extension";
   input.ModulusOfRupture = 650.4f;
   input.SubgradeModulus = 199.5f;
@@ -89,7 +89,7 @@ EngineInput HeadingInput() {
 }
 
 TEST(CaseHeader, TransverseEsalHeadingInTheResultsFile) {
-  const EngineInput input = HeadingInput();
+  const models::EngineInput input = HeadingInput();
   const std::vector<std::string> lines = CaseHeaderLines(FileMarker, input, 36.0f, 15.0f, 1);
   const std::vector<std::string> expected = {
       "\"Project Name : Route 66 ex",
@@ -117,7 +117,7 @@ TEST(CaseHeader, TransverseEsalHeadingInTheResultsFile) {
 }
 
 TEST(CaseHeader, VariantLines) {
-  EngineInput input = HeadingInput();
+  models::EngineInput input = HeadingInput();
   input.ProjectName = "";
   input.Doweled = 1;
   input.DowelDiameter = 1.25f;
@@ -155,7 +155,7 @@ TEST(CaseHeader, VariantLines) {
 }
 
 TEST(YearRows, LayoutsOfEachAnalysis) {
-  EngineInput input = HeadingInput();
+  models::EngineInput input = HeadingInput();
   YearRow row;
   row.Year = 3;
   row.CumulativeEsal = 1.234f;

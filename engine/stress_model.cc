@@ -7,7 +7,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "vorlane/stress_functions.h"
+#include "models/stress_functions.h"
 
 namespace engine {
 
@@ -16,55 +16,55 @@ namespace {
 constexpr float MaxPositionRatio = 0.5f;  // a / l is capped here in the position factors
 constexpr int32_t TandemGeometry = 2;
 
-void AssertGeometry([[maybe_unused]] int32_t g) { assert(g >= 0 && g < AxleTypes); }
+void AssertGeometry([[maybe_unused]] int32_t g) { assert(g >= 0 && g < models::AxleTypes); }
 
 }  // namespace
 
-float StiffnessRadius(const EngineInput& input, float h, float k) {
-  return stress::RelativeStiffnessRadius(input.SlabModulus, h, input.PoissonRatio, k);
+float StiffnessRadius(const models::EngineInput& input, float h, float k) {
+  return models::RelativeStiffnessRadius(input.SlabModulus, h, input.PoissonRatio, k);
 }
 
-float EquivalentLoadRadius(const EngineInput& input, float P, float p, int32_t g, float l) {
+float EquivalentLoadRadius(const models::EngineInput& input, float P, float p, int32_t g, float l) {
   AssertGeometry(g);
-  return stress::EquivalentLoadRadius(g, P, p, input.DualSpacing[g], input.LongitudinalSpacing[g],
-                                      l, stress::EngineConstants);
+  return models::EquivalentLoadRadius(g, P, p, input.DualSpacing[g], input.LongitudinalSpacing[g],
+                                      l, models::EngineConstants);
 }
 
-float SlabEdgeStress(const EngineInput& input, float P, float k, float a, float L, float h,
+float SlabEdgeStress(const models::EngineInput& input, float P, float k, float a, float L, float h,
                      int32_t g) {
   AssertGeometry(g);
   const float E = input.SlabModulus;
   const float mu = input.PoissonRatio;
   const float l = StiffnessRadius(input, h, k);
-  const float sigma1 = stress::EdgeStress(P, h, E, mu, k, a, l);
-  const float s2 = stress::TwoLayerStress(input.LayerSystem, P, h, input.BaseThickness, E,
+  const float sigma1 = models::EdgeStress(P, h, E, mu, k, a, l);
+  const float s2 = models::TwoLayerStress(input.LayerSystem, P, h, input.BaseThickness, E,
                                           input.BaseModulus, mu, k, a, sigma1);
   const float spacing =
-      stress::WheelSpacingFactor(input.TransverseSpacing[g], a, l, stress::EngineConstants);
+      models::WheelSpacingFactor(input.TransverseSpacing[g], a, l, models::EngineConstants);
   float s = (1.0f + spacing) * s2;
-  s = s * stress::SlabSizeFactor(L, a, l);
+  s = s * models::SlabSizeFactor(L, a, l);
   if (input.ShoulderType == 2) {
-    s = s * stress::TiedShoulderFactor(input.AggInterlockStiffness, a, l);
+    s = s * models::TiedShoulderFactor(input.AggInterlockStiffness, a, l);
   }
   return s;
 }
 
 float EdgeDistanceFactor(float d, float a, float l) {
   // The second-wheel regression, applied to the outer wheel's distance from the edge.
-  return std::min(stress::WheelSpacingFactor(d, a, l, stress::EngineConstants), 1.0f);
+  return std::min(models::WheelSpacingFactor(d, a, l, models::EngineConstants), 1.0f);
 }
 
-float CurlingStress(const EngineInput& input, float k, float dT, float l, float L) {
-  return stress::CurlingStress(input.SlabModulus, input.ThermalCoefficient, dT, k, L, l,
-                               stress::EngineConstants);
+float CurlingStress(const models::EngineInput& input, float k, float dT, float l, float L) {
+  return models::CurlingStress(input.SlabModulus, input.ThermalCoefficient, dT, k, L, l,
+                               models::EngineConstants);
 }
 
-float TireEdgeStress(const EngineInput& input, float Pt, float k, float a, float h) {
+float TireEdgeStress(const models::EngineInput& input, float Pt, float k, float a, float h) {
   const float l = StiffnessRadius(input, h, k);
   // The edge formula carries one side of an axle (half its load); a tire carries all of Pt.
-  float sigma = stress::EdgeStress(2.0f * Pt, h, input.SlabModulus, input.PoissonRatio, k, a, l);
+  float sigma = models::EdgeStress(2.0f * Pt, h, input.SlabModulus, input.PoissonRatio, k, a, l);
   if (input.ShoulderType == 3) {
-    sigma = sigma * stress::WidenedLaneFactor(input.WidenedLaneWidth, a, l);
+    sigma = sigma * models::WidenedLaneFactor(input.WidenedLaneWidth, a, l);
   }
   return sigma;
 }
@@ -77,8 +77,8 @@ float PositionFactorB(float S, float x, float y, float a, float l, int32_t g) {
   return PositionFactorB(S, TirePositionOf(x, y, l, g), TireRatiosOf(a, l), g);
 }
 
-float JointCurlStress(const EngineInput& input, float S, float dT, float x, float y, float a,
-                      float l, float L, int32_t g) {
+float JointCurlStress(const models::EngineInput& input, float S, float dT, float x, float y,
+                      float a, float l, float L, int32_t g) {
   return JointCurlStress(JointCurlScaleOf(input, dT, l, L), S, TirePositionOf(x, y, l, g),
                          TireRatiosOf(a, l), g);
 }
@@ -141,10 +141,10 @@ float PositionFactorB(float S, const TirePosition& at, const TireRatios& ratios,
          0.251f * lr * u1 * u2;
 }
 
-JointCurlScale JointCurlScaleOf(const EngineInput& input, float dT, float l, float L) {
+JointCurlScale JointCurlScaleOf(const models::EngineInput& input, float dT, float l, float L) {
   JointCurlScale scale;
   scale.Sw =
-      dT * input.SlabModulus * input.ThermalCoefficient * stress::BradburyCoefficient(L, l) / 2.0f;
+      dT * input.SlabModulus * input.ThermalCoefficient * models::BradburyCoefficient(L, l) / 2.0f;
   scale.X = dT * input.ThermalCoefficient * 100000.0f;
   return scale;
 }

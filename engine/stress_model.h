@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace engine {
 
@@ -17,17 +17,17 @@ namespace engine {
 
 // Radius of relative stiffness of a slab of thickness h on foundation k, with the input's
 // SlabModulus and PoissonRatio.
-float StiffnessRadius(const EngineInput& input, float h, float k);
+float StiffnessRadius(const models::EngineInput& input, float h, float k);
 
 // Loaded radius a of axle load P at tire pressure p for geometry g, with the input's
 // DualSpacing[g] and LongitudinalSpacing[g]; l the radius of the step's k. P, p above 0.
-float EquivalentLoadRadius(const EngineInput& input, float P, float p, int32_t g, float l);
+float EquivalentLoadRadius(const models::EngineInput& input, float P, float p, int32_t g, float l);
 
 // Top-layer edge stress of axle load P of geometry g midway along a slab of length L and
 // thickness h on foundation k: the infinite-slab edge stress with the two-layer, second
 // wheel group (TransverseSpacing[g]), slab size and tied-shoulder factors. An outer widened
 // lane does not enter here (it moves the wheel instead). a from EquivalentLoadRadius.
-float SlabEdgeStress(const EngineInput& input, float P, float k, float a, float L, float h,
+float SlabEdgeStress(const models::EngineInput& input, float P, float k, float a, float L, float h,
                      int32_t g);
 
 // Ratio of the edge stress with the outer wheel d inches in from the edge to that with the
@@ -37,11 +37,11 @@ float EdgeDistanceFactor(float d, float a, float l);
 
 // Edge curling stress of a slab of length L and radius l under differential dT (sign of
 // dT); k is the step's foundation. A large negative dT gives 0, never a positive stress.
-float CurlingStress(const EngineInput& input, float k, float dT, float l, float L);
+float CurlingStress(const models::EngineInput& input, float k, float dT, float l, float L);
 
 // Edge stress of one tire of load Pt and contact radius a on a slab of thickness h, times
 // the widened-lane factor for ShoulderType 3 (t = WidenedLaneWidth / l).
-float TireEdgeStress(const EngineInput& input, float Pt, float k, float a, float h);
+float TireEdgeStress(const models::EngineInput& input, float Pt, float k, float a, float h);
 
 // Load stress factors of a tire x inches from the slab edge and y inches from the joint
 // reference (S the JointStiffness). a / l above 0.5 counts as 0.5. PositionFactorA for the
@@ -51,8 +51,8 @@ float PositionFactorB(float S, float x, float y, float a, float l, int32_t g);
 
 // Curling stress at the tire position (x, y) for a slab of length L and radius l under dT;
 // 0 when dT is 0.
-float JointCurlStress(const EngineInput& input, float S, float dT, float x, float y, float a,
-                      float l, float L, int32_t g);
+float JointCurlStress(const models::EngineInput& input, float S, float dT, float x, float y,
+                      float a, float l, float L, int32_t g);
 
 // The same three functions in parts, for callers that evaluate many positions of one tire
 // or many differentials at one position: each part is worked out once and the results are
@@ -87,7 +87,7 @@ struct JointCurlScale {
   float Sw = 0.0f;  // dT E alpha C / 2 with the Bradbury coefficient C of L and l
   float X = 0.0f;   // dT alpha 100000
 };
-JointCurlScale JointCurlScaleOf(const EngineInput& input, float dT, float l, float L);
+JointCurlScale JointCurlScaleOf(const models::EngineInput& input, float dT, float l, float L);
 
 float JointCurlStress(const JointCurlScale& scale, float S, const TirePosition& at,
                       const TireRatios& ratios, int32_t g);

@@ -7,15 +7,15 @@
 #include <cmath>
 
 #include "engine/model_test_inputs.h"
-#include "vorlane/stress_functions.h"
+#include "models/stress_functions.h"
 
 namespace engine {
 namespace {
 
 constexpr float StressTolerance = 0.05f;
 
-stress::StressInputs AnalysisInputs(const EngineInput& in, int32_t g, float P, float dT) {
-  stress::StressInputs s;
+models::StressInputs AnalysisInputs(const models::EngineInput& in, int32_t g, float P, float dT) {
+  models::StressInputs s;
   s.AxleType = g;
   s.AxleLoad = P;
   s.TirePressure = 100.0f;
@@ -54,7 +54,7 @@ TEST(SlabEdgeStress, SinglePrecisionChainAgreesWithTheStressAnalysis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EngineInput in = StartUpModelInput();
+    models::EngineInput in = StartUpModelInput();
     in.LayerSystem = c.layers;
     in.ShoulderType = c.shoulder;
     const float h = in.SlabThickness[1];
@@ -63,8 +63,8 @@ TEST(SlabEdgeStress, SinglePrecisionChainAgreesWithTheStressAnalysis) {
     EXPECT_NEAR(l, 27.65f, 0.005f);
     const float a = EquivalentLoadRadius(in, c.load, 100.0f, c.g, l);
     const float engine = SlabEdgeStress(in, c.load, k, a, in.SlabLength[1], h, c.g);
-    const stress::StressSummary analysis =
-        stress::ComputeStressSummary(AnalysisInputs(in, c.g, c.load, 0.0f));
+    const models::StressSummary analysis =
+        models::ComputeStressSummary(AnalysisInputs(in, c.g, c.load, 0.0f));
     EXPECT_NEAR(a, analysis.LoadRadius, 1e-5f * analysis.LoadRadius);
     EXPECT_NEAR(engine, analysis.TopLayerStress, 1e-5f * std::fabs(analysis.TopLayerStress));
     if (!std::isnan(c.expected)) {
@@ -74,8 +74,8 @@ TEST(SlabEdgeStress, SinglePrecisionChainAgreesWithTheStressAnalysis) {
 }
 
 TEST(SlabEdgeStress, WidenedLaneActsOnlyThroughTheWheelPosition) {
-  EngineInput bituminous = StartUpModelInput();
-  EngineInput widened = bituminous;
+  models::EngineInput bituminous = StartUpModelInput();
+  models::EngineInput widened = bituminous;
   widened.ShoulderType = 3;
   const float l = StiffnessRadius(bituminous, 7.0f, 200.0f);
   const float a = EquivalentLoadRadius(bituminous, 18000.0f, 100.0f, 1, l);
@@ -84,7 +84,7 @@ TEST(SlabEdgeStress, WidenedLaneActsOnlyThroughTheWheelPosition) {
 }
 
 TEST(CurlingStress, EngineCurlingOfTheStartUpSlab) {
-  const EngineInput in = StartUpModelInput();
+  const models::EngineInput in = StartUpModelInput();
   const float l = StiffnessRadius(in, 7.0f, 200.0f);
   EXPECT_NEAR(CurlingStress(in, 200.0f, 25.0f, l, 144.0f), 206.1f, StressTolerance);
   EXPECT_NEAR(CurlingStress(in, 200.0f, -20.0f, l, 144.0f), -125.8f, StressTolerance);
@@ -108,7 +108,7 @@ TEST(EdgeDistanceFactor, BranchesAndCaps) {
 TEST(TireEdgeStress, CarriesTheWholeTireLoad) {
   // One 9000-pound tire at the edge stresses the slab as one side of an 18-kip single axle
   // does: the start-up edge stress of 434.6 psi.
-  EngineInput in = StartUpModelInput();
+  models::EngineInput in = StartUpModelInput();
   EXPECT_NEAR(TireEdgeStress(in, 9000.0f, 200.0f, 5.3524f, 7.0f), 434.6f, StressTolerance);
 
   in.ShoulderType = 3;
@@ -140,7 +140,7 @@ TEST(PositionFactors, TandemAtOrBeyondTheReferenceAndRatioCap) {
 }
 
 TEST(JointCurlStress, NoDifferentialNoStress) {
-  const EngineInput in = StartUpModelInput();
+  const models::EngineInput in = StartUpModelInput();
   for (const int32_t g : {0, 1, 2}) {
     for (const float y : {-4.0f, 4.0f}) {
       EXPECT_EQ(JointCurlStress(in, 0.5f, 0.0f, 20.0f, y, 4.0f, 27.65f, 144.0f, g), 0.0f);

@@ -3,14 +3,14 @@
 
 namespace engine {
 
-TrafficCase TrafficCaseOf(const EngineInput& input) {
+TrafficCase TrafficCaseOf(const models::EngineInput& input) {
   if (input.TrafficMode != 1) {
     return TrafficCase::Esal;
   }
   return input.SpectraGivenAs == 1 ? TrafficCase::PercentOfAdtt : TrafficCase::Repetitions;
 }
 
-TrafficModel TrafficModelOf(const EngineInput& input) {
+TrafficModel TrafficModelOf(const models::EngineInput& input) {
   TrafficModel traffic;
   traffic.Case = TrafficCaseOf(input);
   switch (traffic.Case) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace engine {
 
@@ -24,11 +24,11 @@ struct TrafficModel {
 
 // The traffic case of `input`: load spectra (TrafficMode 1) as percentages when
 // SpectraGivenAs is 1, else as repetitions; any other TrafficMode is ESAL traffic.
-TrafficCase TrafficCaseOf(const EngineInput& input);
+TrafficCase TrafficCaseOf(const models::EngineInput& input);
 
 // The growth, axle factor and base of `input`'s traffic case. DesignLife must be above 0
 // (the growth divides by it).
-TrafficModel TrafficModelOf(const EngineInput& input);
+TrafficModel TrafficModelOf(const models::EngineInput& input);
 
 // Traffic of a yearly or distribution step of year `year` (1..) holding `monthsInYear`
 // months (1..12): (year x growth + base) x months / 12. A traffic below 0 (a fall that a

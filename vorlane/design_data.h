@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace vorlane {
 
 // Design members carry the engine input names; `Values` holds groups 2 to 19 (group 1
 // belongs to one analysis run). Companion values are not written to design files.
 struct DesignData {
-  engine::EngineInput Values;
+  models::EngineInput Values;
 
   // Companion values.
   std::string DesignFileName = "inputs.def";

@@ -23,12 +23,12 @@ float ModulusOfRuptureEstimate(StrengthSource source, float strength, float slab
   return strength;
 }
 
-float YearlySubgradeModulus(const std::array<float, engine::Months + 1>& monthly) {
+float YearlySubgradeModulus(const std::array<float, models::Months + 1>& monthly) {
   float sum = 0.0f;
-  for (int m = 1; m <= engine::Months; ++m) {
+  for (int m = 1; m <= models::Months; ++m) {
     sum += monthly[m];
   }
-  return sum / static_cast<float>(engine::Months);
+  return sum / static_cast<float>(models::Months);
 }
 
 }  // namespace vorlane

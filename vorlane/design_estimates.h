@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace vorlane {
 
@@ -25,6 +25,6 @@ float ModulusOfRuptureEstimate(StrengthSource source, float strength, float slab
 
 // The yearly k (psi/in): the mean of months 1..12 of `monthly`, summed in month order in
 // single precision.
-float YearlySubgradeModulus(const std::array<float, engine::Months + 1>& monthly);
+float YearlySubgradeModulus(const std::array<float, models::Months + 1>& monthly);
 
 }  // namespace vorlane

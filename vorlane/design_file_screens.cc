@@ -55,7 +55,7 @@ constexpr int FirstRow = 3;      // screen row of list row 1
 
 // The rows that apply to `v`, in screen order. Each section title goes with the first row
 // of its section that is shown.
-std::vector<SummaryRow> SummaryRows(engine::EngineInput& v) {
+std::vector<SummaryRow> SummaryRows(models::EngineInput& v) {
   std::vector<SummaryRow> rows;
   const char* section = nullptr;
   auto add = [&](const char* label, float* member, float lo, float hi, float factor = 1.0f) {
@@ -170,7 +170,7 @@ bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state) {
 }
 
 bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput values = state.Design.Values;
+  models::EngineInput values = state.Design.Values;
   const std::vector<SummaryRow> rows = SummaryRows(values);
 
   console.SetColour(11, 0);
@@ -216,13 +216,13 @@ bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
     }
     // One day and one night differential stand for the whole year, one k for every month.
     if (values.TemperatureMode == 1) {
-      for (int m = 2; m <= engine::Months; ++m) {
+      for (int m = 2; m <= models::Months; ++m) {
         values.DayDifferential[m] = values.DayDifferential[1];
         values.NightDifferential[m] = values.NightDifferential[1];
       }
     }
     if (values.FoundationMode == 1) {
-      for (int m = 1; m <= engine::Months; ++m) {
+      for (int m = 1; m <= models::Months; ++m) {
         values.MonthlySubgradeModulus[m] = values.SubgradeModulus;
       }
     }

@@ -144,7 +144,7 @@ TEST(ShowInputData, RowsFollowLayersShoulderTrafficAndModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VorlaneState state = DesignState();
-    engine::EngineInput& v = state.Design.Values;
+    models::EngineInput& v = state.Design.Values;
     v.LayerSystem = c.layers;
     v.ShoulderType = c.shoulder;
     v.TrafficMode = c.traffic;
@@ -194,9 +194,9 @@ TEST(ShowInputData, UntouchedValuesKeepTheirExactValue) {
 
 TEST(ShowInputData, MonthOneStandsForTheYear) {
   VorlaneState state = DesignState();
-  engine::EngineInput& v = state.Design.Values;
+  models::EngineInput& v = state.Design.Values;
   v.TemperatureMode = 1;
-  for (int m = 2; m <= engine::Months; ++m) {
+  for (int m = 2; m <= models::Months; ++m) {
     v.DayDifferential[m] = 5.0f;
     v.NightDifferential[m] = -5.0f;
     v.MonthlySubgradeModulus[m] = 90.0f;
@@ -215,7 +215,7 @@ TEST(ShowInputData, MonthOneStandsForTheYear) {
   EXPECT_EQ(0, console.Overruns());
   EXPECT_EQ(1.0e-5f, v.ThermalCoefficient);
   EXPECT_EQ(250.0f, v.SubgradeModulus);
-  for (int m = 1; m <= engine::Months; ++m) {
+  for (int m = 1; m <= models::Months; ++m) {
     SCOPED_TRACE(m);
     EXPECT_EQ(20.0f, v.DayDifferential[m]);
     EXPECT_EQ(-15.0f, v.NightDifferential[m]);
@@ -278,7 +278,7 @@ TEST(DesignFileScreens, ReadAsksAgainAfterAMissingFileOrBadName) {
     SCOPED_TRACE(c.name);
     VorlaneState state = DesignState();
     state.Design.Values.ProjectName = "kept";
-    const engine::EngineInput before = state.Design.Values;
+    const models::EngineInput before = state.Design.Values;
     RecordingConsole console;
     console.Type(NameKeys(c.typed) + "\r");
     if (c.message != nullptr) {
@@ -334,7 +334,7 @@ TEST(DesignFileScreens, BrokenFileLeavesTheDesignUntouched) {
     VorlaneState state = DesignState();
     state.Design.Values.ProjectName = "kept";
     state.Design.Values.SlabThickness[1] = 11.0f;
-    const engine::EngineInput before = state.Design.Values;
+    const models::EngineInput before = state.Design.Values;
     RecordingConsole console;
     console.Type(NameKeys("broken.def") + "\r" + "x");
     console.Press(Esc);

@@ -2,19 +2,19 @@
 #include "vorlane/design_files.h"
 
 #include "common/group_reader.h"
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace vorlane {
 
 std::string DesignFileText(const DesignData& design) {
-  return engine::InputGroupsText(design.Values);
+  return models::InputGroupsText(design.Values);
 }
 
 bool ReadDesignData(std::string_view text, const std::string& fileName, DesignData* design,
                     std::string* error) {
   DesignData copy = *design;
   common::GroupReader reader(text, fileName);
-  if (!engine::ReadInputGroups(reader, engine::InputFlavour::DesignFile, &copy.Values, nullptr,
+  if (!models::ReadInputGroups(reader, models::InputFlavour::DesignFile, &copy.Values, nullptr,
                                error)) {
     return false;
   }

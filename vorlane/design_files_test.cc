@@ -8,14 +8,14 @@
 #include <sstream>
 #include <string>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 #include "vorlane/design_data.h"
 
 namespace vorlane {
 namespace {
 
-using engine::AxleTypes;
-using engine::EngineInput;
+using models::AxleTypes;
+using models::EngineInput;
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -93,7 +93,7 @@ void Scramble(EngineInput& v) {
       real(v.ClassFrequency[i]);
     }
   } else {
-    for (int m = 1; m <= engine::Months; ++m) {
+    for (int m = 1; m <= models::Months; ++m) {
       real(v.DayDifferential[m]);
       v.NightDifferential[m] = -static_cast<float>(m);
       real(v.MonthlySubgradeModulus[m]);
@@ -161,7 +161,7 @@ TEST(InitDesignData, InitialAxleLoadDistributionAndCompanions) {
   EXPECT_EQ(55.0f, v.LevelLoad[3][8]);
   // Members the initial design file does not hold.
   EXPECT_EQ(25.0f, v.NighttimeTruckPercent);
-  for (int m = 1; m <= engine::Months; ++m) {
+  for (int m = 1; m <= models::Months; ++m) {
     EXPECT_EQ(15.0f, v.DayDifferential[m]);
     EXPECT_EQ(-10.0f, v.NightDifferential[m]);
     EXPECT_EQ(200.0f, v.MonthlySubgradeModulus[m]);
@@ -210,7 +210,7 @@ TEST(ReadDesignData, SaveAndReadBackRestoresEveryMember) {
     EXPECT_EQ(saved, read);
 
     // An engine input minus its first line reads as the same design.
-    const std::string engineText = engine::EngineInputText(saved.Values);
+    const std::string engineText = models::EngineInputText(saved.Values);
     DesignData fromEngine = InitialDesign();
     ASSERT_TRUE(
         ReadDesignData(engineText.substr(engineText.find('\n') + 1), "ZOLT$", &fromEngine, &error))
@@ -343,7 +343,7 @@ TEST(ReadDesignData, FailedReadLeavesTheDesignUntouched) {
 // The fuzz corpus of the engine input goes through the design-file reader too.
 TEST(ReadDesignData, FuzzSeedsReadOrFailCleanly) {
   const std::filesystem::path seeds =
-      std::filesystem::path(VORLANE_SOURCE) / "engine" / "testdata" / "fuzz_seeds";
+      std::filesystem::path(VORLANE_SOURCE) / "models" / "testdata" / "fuzz_seeds";
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
     SCOPED_TRACE(entry.path().filename().string());

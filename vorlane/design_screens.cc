@@ -103,14 +103,14 @@ void ChooseSubgradeSoil(toolkit::Console& console, VorlaneState& state) {
 
 // The yearly k form; true when accepted (k stored, and in every month).
 bool AskYearlyK(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   std::vector<FormField> fields = {
       {"k  (psi/in) : ", NumberText(values.SubgradeModulus), 50.0f, 700.0f}};
   const bool accepted = RunForm(console, state.Slots, 46.0f, 7.0f, 1.0f, 8, fields);
   ClearArea(console, 46.0f, 7.0f, 75.0f, 11.0f);
   if (accepted) {
     values.SubgradeModulus = FieldNumber(fields[0].Text);
-    for (int m = 1; m <= engine::Months; ++m) {
+    for (int m = 1; m <= models::Months; ++m) {
       values.MonthlySubgradeModulus[m] = values.SubgradeModulus;
     }
   }
@@ -119,16 +119,16 @@ bool AskYearlyK(toolkit::Console& console, VorlaneState& state) {
 
 // The monthly k form; true when accepted (the months stored, k their mean).
 bool AskMonthlyK(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   std::vector<FormField> fields;
-  for (int m = 1; m <= engine::Months; ++m) {
+  for (int m = 1; m <= models::Months; ++m) {
     fields.push_back({MonthPrompt(m), NumberText(values.MonthlySubgradeModulus[m]), 50.0f, 700.0f});
   }
   const bool accepted =
       RunForm(console, state.Slots, 46.0f, 7.0f, 1.0f, 10, fields, " Month      k (psi/in)");
   ClearArea(console, 46.0f, 7.0f, 75.0f, 22.0f);
   if (accepted) {
-    for (int m = 1; m <= engine::Months; ++m) {
+    for (int m = 1; m <= models::Months; ++m) {
       values.MonthlySubgradeModulus[m] = FieldNumber(fields[static_cast<size_t>(m - 1)].Text);
     }
     values.SubgradeModulus = YearlySubgradeModulus(values.MonthlySubgradeModulus);
@@ -192,7 +192,7 @@ void ShowDesignMenu(toolkit::Console& console, VorlaneState& state) {
 }
 
 void ShowGeneralInformation(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   const std::vector<std::string> lines = {
       "Name of Project                             : ", "",
       "Design Life, years (max. 40)                : ", "",
@@ -244,7 +244,7 @@ void ShowPavementDataMenu(toolkit::Console& console, VorlaneState& state) {
 }
 
 void ShowConcreteStrength(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   while (true) {
     std::vector<std::string> items(StrengthSourceItems, StrengthSourceItems + StrengthSources);
     SetMenuTexts(state.Slots, "Estimate Mr 3rd point loading at 28 days from", items);
@@ -291,7 +291,7 @@ void ShowConcreteStrength(toolkit::Console& console, VorlaneState& state) {
 }
 
 void ShowFoundationSupport(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   while (true) {
     SetMenuTexts(state.Slots, "", {"\\Yearly ", "\\Monthly"});
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 32.0f, 7.0f, 2.0f, 2,
@@ -311,7 +311,7 @@ void ShowFoundationSupport(toolkit::Console& console, VorlaneState& state) {
 }
 
 void ShowEnvironmentalData(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   const std::string& unit = state.DegreeUnit;
   const std::vector<std::string> lines = {
       "Alpha, coeff. of thermal expansion of concrete:",

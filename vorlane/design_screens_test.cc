@@ -84,10 +84,10 @@ TEST(ShowFoundationSupport, YearlyKSetsEveryMonth) {
   console.Type("1");
   ShowFoundationSupport(console, state);
   EXPECT_EQ(0, console.Overruns());
-  const engine::EngineInput& v = state.Design.Values;
+  const models::EngineInput& v = state.Design.Values;
   EXPECT_EQ(1, v.FoundationMode);
   EXPECT_EQ(250.0f, v.SubgradeModulus);
-  for (int m = 1; m <= engine::Months; ++m) {
+  for (int m = 1; m <= models::Months; ++m) {
     EXPECT_EQ(250.0f, v.MonthlySubgradeModulus[m]) << m;
   }
   EXPECT_EQ(2, v.SubgradeSoil);
@@ -99,13 +99,13 @@ TEST(ShowFoundationSupport, MonthlyKGivesTheirMean) {
   VorlaneState state = DesignState();
   RecordingConsole console;
   console.Type("m");
-  for (int m = 1; m <= engine::Months; ++m) {
+  for (int m = 1; m <= models::Months; ++m) {
     console.Type(m <= 6 ? "100\r" : "300\r");
   }
   console.Type("\r");  // subgrade soil stays
   ShowFoundationSupport(console, state);
   EXPECT_EQ(0, console.Overruns());
-  const engine::EngineInput& v = state.Design.Values;
+  const models::EngineInput& v = state.Design.Values;
   EXPECT_EQ(2, v.FoundationMode);
   EXPECT_EQ(200.0f, v.SubgradeModulus);
   EXPECT_EQ(100.0f, v.MonthlySubgradeModulus[6]);
@@ -152,7 +152,7 @@ TEST(ShowGeneralInformation, StoresAllFourFields) {
   console.Type("Route 9\r30\r6\r1.5\r");
   ShowGeneralInformation(console, state);
   EXPECT_EQ(0, console.Overruns());
-  const engine::EngineInput& v = state.Design.Values;
+  const models::EngineInput& v = state.Design.Values;
   EXPECT_EQ("Route 9", v.ProjectName);
   EXPECT_EQ(30.0f, v.DesignLife);
   EXPECT_EQ(6.0f, v.OpeningMonth);

@@ -4,36 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/faulting.h"
-#include "vorlane/stress_functions.h"
+#include "models/faulting.h"
+#include "models/stress_functions.h"
 
 namespace vorlane {
 namespace {
 
-// Base indicators and restraint factor by BaseType code.
-struct BaseTerms {
-  float Granular = 0.0f, AsphaltCement = 0.0f, CementTreated = 0.0f, LeanConcrete = 0.0f,
-        OpenGraded = 0.0f;
-  float Restraint = 0.0f;
-};
-
-BaseTerms BaseTermsOf(int baseType) {
-  BaseTerms b;
-  b.Granular = baseType == 1 ? 1.0f : 0.0f;
-  b.AsphaltCement = baseType == 2 ? 1.0f : 0.0f;
-  b.CementTreated = (baseType == 3 || baseType == 4) ? 1.0f : 0.0f;
-  b.LeanConcrete = baseType == 5 ? 1.0f : 0.0f;
-  b.OpenGraded = baseType == 6 ? 1.0f : 0.0f;
-  if (baseType == 1) {
-    b.Restraint = 0.8f;
-  } else if (baseType >= 2 && baseType <= 6) {
-    b.Restraint = 0.65f;
-  }
-  return b;
-}
-
 // Any shoulder but a bituminous one carries part of the joint load.
-float ShoulderTerm(const engine::EngineInput& values) {
+float ShoulderTerm(const models::EngineInput& values) {
   return values.ShoulderType == 1 ? 0.0f : 1.0f;
 }
 
@@ -46,23 +24,23 @@ bool AllFinite(const std::array<float, 4>& c) {
 
 }  // namespace
 
-JointGeometry JointFaultingGeometry(const engine::EngineInput& values) {
+JointGeometry JointFaultingGeometry(const models::EngineInput& values) {
   const float e = values.SlabModulus;
   const float h = values.SlabThickness[1];
   const float mu = values.PoissonRatio;
   const float k = values.SubgradeModulus;
   JointGeometry g;
-  g.StiffnessRadius = stress::RelativeStiffnessRadius(e, h, mu, k);
-  // The joint opening and corner deflection are the engine's; only the restraint factor
-  // differs, which here is 0 for a base code the model does not know.
-  g.JointOpening =
-      engine::JointOpening(BaseTermsOf(values.BaseType).Restraint, values.SlabLength[1],
-                           values.ThermalCoefficient, values.TemperatureRange);
-  g.CornerDeflection = engine::CornerDeflection(g.StiffnessRadius, k);
+  g.StiffnessRadius = models::RelativeStiffnessRadius(e, h, mu, k);
+  // The joint opening and corner deflection are the engine's; only the base code rules
+  // differ (no restraint for a code the model does not know, only code 6 open graded).
+  g.JointOpening = models::JointOpening(
+      models::BaseIndicatorsOf(values.BaseType, models::JointAnalysisBaseRules).Restraint,
+      values.SlabLength[1], values.ThermalCoefficient, values.TemperatureRange);
+  g.CornerDeflection = models::CornerDeflection(g.StiffnessRadius, k);
   return g;
 }
 
-std::array<float, 4> JointFaultingCoefficients(const engine::EngineInput& values,
+std::array<float, 4> JointFaultingCoefficients(const models::EngineInput& values,
                                                const JointGeometry& geometry) {
   const float l = geometry.StiffnessRadius;
   const float z = geometry.JointOpening;
@@ -72,7 +50,7 @@ std::array<float, 4> JointFaultingCoefficients(const engine::EngineInput& values
   if (values.Doweled == 1) {
     for (size_t dia = 0; dia < FaultingDowelDiameters.size(); ++dia) {
       // As many dowels as fall within l, whatever their number.
-      const float stress = engine::MaxDowelBearingStress(
+      const float stress = models::MaxDowelBearingStress(
           FaultingDowelDiameters[dia], values.DowelModulus, values.DowelSupportModulus, z, l);
       const float coefficient =
           0.003f * std::pow(stress / 1000.0f, 2.0f) + SupportTerm(k) - 0.0074f * nb;
@@ -80,10 +58,8 @@ std::array<float, 4> JointFaultingCoefficients(const engine::EngineInput& values
     }
     return c;
   }
-  const BaseTerms base = BaseTermsOf(values.BaseType);
-  c[1] = 0.04546f + 0.05115f * base.Granular + 0.007279f * base.CementTreated +
-         0.003183f * base.AsphaltCement - 0.003714f * base.OpenGraded -
-         0.006441f * base.LeanConcrete;
+  c[1] = models::BaseErosionFactor(
+      models::BaseIndicatorsOf(values.BaseType, models::JointAnalysisBaseRules));
   c[0] = 0.0183f * std::pow(100.0f * z, 0.5585f) +
          0.000619f * std::pow(100.0f * geometry.CornerDeflection, 1.7229f) +
          0.04f * std::pow(values.FreezingIndex / 1000.0f, 1.984f) - 0.0077f * nb -
@@ -102,7 +78,7 @@ std::array<float, 4> JointFaultingCoefficients(const engine::EngineInput& values
 
 FaultingResult FaultingAnalysis(const FaultingInputs& inputs) {
   FaultingResult result;
-  const engine::EngineInput& v = inputs.Values;
+  const models::EngineInput& v = inputs.Values;
   result.Doweled = v.Doweled == 1;
   result.Geometry = JointFaultingGeometry(v);
   const float l = result.Geometry.StiffnessRadius;
@@ -117,7 +93,7 @@ FaultingResult FaultingAnalysis(const FaultingInputs& inputs) {
   }
   const float life = std::nearbyint(v.DesignLife);
   const int years =
-      life >= 1.0f ? static_cast<int>(std::min(life, static_cast<float>(engine::MaxDesignYears)))
+      life >= 1.0f ? static_cast<int>(std::min(life, static_cast<float>(models::MaxDesignYears)))
                    : 0;
   const float e1 = inputs.EsalFirstYear;
   const float en = inputs.EsalLastYear;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 namespace vorlane {
 
@@ -28,7 +28,7 @@ struct JointGeometry {
 // The inputs of the faulting model: the design data set's values (slab case 1 only) and the
 // joint-analysis traffic in millions of ESALs per year.
 struct FaultingInputs {
-  engine::EngineInput Values;
+  models::EngineInput Values;
   float EsalFirstYear = 0.0f;
   float EsalLastYear = 0.0f;
 };
@@ -37,13 +37,13 @@ struct FaultingInputs {
 // (BaseType 1), 0.65 for base types 2 to 6 and 0 for any other code, so an unknown base
 // gives no joint opening. Values that make l undefined (k, E or h not above 0, Poisson
 // ratio of 1 or more) give a non-finite l; FaultingAnalysis reports them.
-JointGeometry JointFaultingGeometry(const engine::EngineInput& values);
+JointGeometry JointFaultingGeometry(const models::EngineInput& values);
 
 // The coefficients c(1..4), held in [0..3]. Doweled: one per dowel diameter, computed over
 // as many dowels at 12-in spacing as fall within one radius of relative stiffness (no
 // fixed limit), each at least 0. Undoweled: c(1) climate and deflection term, c(2) base
 // erosion term, c(3) the fixed 1-in dowel term (not limited to 0), c(4) = 0.
-std::array<float, 4> JointFaultingCoefficients(const engine::EngineInput& values,
+std::array<float, 4> JointFaultingCoefficients(const models::EngineInput& values,
                                                const JointGeometry& geometry);
 
 // One year of the listing.
@@ -68,7 +68,7 @@ struct FaultingResult {
 };
 
 // Runs the model for years 1 to DesignLife (rounded to the nearest whole year, at most
-// engine::MaxDesignYears). The yearly traffic grows by (last - first) / 20 per year
+// models::MaxDesignYears). The yearly traffic grows by (last - first) / 20 per year
 // whatever the design life, so past year 20 it keeps growing beyond the last-year value.
 FaultingResult FaultingAnalysis(const FaultingInputs& inputs);
 

@@ -129,7 +129,7 @@ void ShowJointMenu(toolkit::Console& console, VorlaneState& state) {
 void ShowJointTemperatureTraffic(toolkit::Console& console, VorlaneState& state) {
   toolkit::ScreenSlots& slots = state.Slots;
   DesignData& d = state.Design;
-  engine::EngineInput& v = d.Values;
+  models::EngineInput& v = d.Values;
   const std::string& unit = state.DegreeUnit;
   SetRow(slots, 1, "Alpha (strain / " + unit + ")                       : ", v.ThermalCoefficient,
          0.000002f, 0.00001f);
@@ -201,7 +201,7 @@ std::vector<std::string> FaultingListingLines(const FaultingResult& result) {
 }
 
 std::string FaultingReportText(const DesignData& design, const FaultingResult& result) {
-  const engine::EngineInput& v = design.Values;
+  const models::EngineInput& v = design.Values;
   // Numbers here are number texts followed by one blank, without print zones.
   auto number = [](float x) { return common::NumberText(x) + " "; };
   std::string text = "Slab Length =" + number(v.SlabLength[1] / 12.0f) +

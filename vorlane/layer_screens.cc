@@ -32,7 +32,7 @@ float RowValue(const toolkit::ScreenSlots& slots, int row) {
 }  // namespace
 
 bool ShowLayerForm(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput& v = state.Design.Values;
+  models::EngineInput& v = state.Design.Values;
   toolkit::ScreenSlots& slots = state.Slots;
   // The design menu takes k from its foundation-support screens, so its forms leave off
   // the k row and sit one row lower.

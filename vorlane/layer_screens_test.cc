@@ -106,7 +106,7 @@ TEST_F(LayerFixture, TwoLayerFormStoresEveryRow) {
     console.Press("\r");
   }
   ASSERT_TRUE(ShowLayerForm(console, state));
-  const engine::EngineInput& v = state.Design.Values;
+  const models::EngineInput& v = state.Design.Values;
   EXPECT_EQ(5000000.0f, v.SlabModulus);
   EXPECT_EQ(900000.0f, v.BaseModulus);
   EXPECT_EQ(0.2f, v.PoissonRatio);

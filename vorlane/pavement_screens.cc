@@ -30,7 +30,7 @@ int32_t FlagOf(const std::string& text) { return static_cast<int32_t>(toolkit::Y
 
 // The tied-shoulder stiffness form; true when accepted (the value stored).
 bool AskAggInterlock(toolkit::Console& console, VorlaneState& state, float shift) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   const float left = shift / 2.0f + 21.0f;
   std::vector<FormField> fields = {
       {"Non-dimensional Stiffness (AGG/kl): ", common::NumberText(values.AggInterlockStiffness),
@@ -45,7 +45,7 @@ bool AskAggInterlock(toolkit::Console& console, VorlaneState& state, float shift
 
 // The outer widened lane form; true when accepted (the value stored).
 bool AskWidenedLane(toolkit::Console& console, VorlaneState& state, float shift) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   const float left = shift + 32.0f;
   std::vector<FormField> fields = {
       {"Widened Lane : ", common::NumberText(values.WidenedLaneWidth), 6.0f, 36.0f}};
@@ -60,7 +60,7 @@ bool AskWidenedLane(toolkit::Console& console, VorlaneState& state, float shift)
 
 // The dowel steel line above a doweled joint's details: "  Esteel (psi) = 2.9E+07    K
 // (pci) = 1500000" for the start-up values.
-std::string DowelHeader(const engine::EngineInput& values) {
+std::string DowelHeader(const models::EngineInput& values) {
   return "  Esteel (psi) =" + common::NumberText(values.DowelModulus) +
          "    K (pci) =" + common::NumberText(values.DowelSupportModulus);
 }
@@ -70,7 +70,7 @@ std::string DowelHeader(const engine::EngineInput& values) {
 void ShowShoulderMenu(toolkit::Console& console, VorlaneState& state) {
   const float shift = MainMode(state) == DesignMode ? 18.0f : 0.0f;
   const float left = 21.0f + shift;
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   while (true) {
     SetMenuTexts(state.Slots, "Shoulder Type",
                  {WithHotFirstLetter(ShoulderNames[1]), WithHotFirstLetter(ShoulderNames[2]),
@@ -93,7 +93,7 @@ void ShowShoulderMenu(toolkit::Console& console, VorlaneState& state) {
 }
 
 void ShowBaseScreen(toolkit::Console& console, VorlaneState& state) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   while (true) {
     SetMenuTexts(state.Slots, "Base Type",
                  {"\\Granular                          ", "\\Asphalt Cement",
@@ -126,7 +126,7 @@ void ShowJointDetails(toolkit::Console& console, VorlaneState& state) {
   const bool design = MainMode(state) == DesignMode;
   const float left = design ? 39.0f : 24.0f;
   const float top = design ? 10.0f : 11.0f;
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   while (true) {
     SetMenuTexts(state.Slots, "Joint Type", {"\\Undoweled", "\\Doweled"});
     float jointType = static_cast<float>(values.Doweled + 1);
@@ -150,7 +150,7 @@ void ShowJointDetails(toolkit::Console& console, VorlaneState& state) {
 }
 
 bool ShowJointDetailsForm(toolkit::Console& console, VorlaneState& state, bool designVariant) {
-  engine::EngineInput& values = state.Design.Values;
+  models::EngineInput& values = state.Design.Values;
   const bool doweled = values.Doweled == 1;
   std::vector<FormField> fields = {
       {"D Cracking                          : ", YesNoOf(values.DCracking), 0.0f, 0.0f},

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "models/stress_functions.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "vorlane/layer_screens.h"
-#include "vorlane/stress_functions.h"
 
 namespace vorlane {
 namespace {
@@ -45,12 +45,12 @@ std::string WithoutHotMarker(std::string text) {
   return text;
 }
 
-stress::StressInputs StressInputsOf(const VorlaneState& state) {
+models::StressInputs StressInputsOf(const VorlaneState& state) {
   const DesignData& d = state.Design;
-  const engine::EngineInput& v = d.Values;
+  const models::EngineInput& v = d.Values;
   const int type = AxleTypeOf(state);
   const size_t t = static_cast<size_t>(type);
-  stress::StressInputs in;
+  models::StressInputs in;
   in.AxleType = type;
   in.AxleLoad = d.StressAxleLoad;
   in.TirePressure = d.StressTirePressure;
@@ -123,7 +123,7 @@ void ShowStressMenu(toolkit::Console& console, VorlaneState& state) {
 void ShowAxleData(toolkit::Console& console, VorlaneState& state) {
   toolkit::ScreenSlots& slots = state.Slots;
   DesignData& d = state.Design;
-  engine::EngineInput& v = d.Values;
+  models::EngineInput& v = d.Values;
   for (;;) {
     slots.MenuTexts[20] = "Axle Load Characteristics";
     for (size_t i = 0; i < 4; ++i) {
@@ -216,7 +216,7 @@ void ShowStressTemperatureForm(toolkit::Console& console, VorlaneState& state) {
 
 void ComputeStresses(toolkit::Console& console, VorlaneState& state) {
   toolkit::ScreenSlots& slots = state.Slots;
-  const stress::StressSummary s = stress::ComputeStressSummary(StressInputsOf(state));
+  const models::StressSummary s = models::ComputeStressSummary(StressInputsOf(state));
   const int shoulder = state.Design.Values.ShoulderType;
   const bool widened = s.HasWidenedLane;
   slots.MenuTexts[21] = "Summary of Results";

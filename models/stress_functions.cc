@@ -1,12 +1,12 @@
 // The slab edge stress chain. Every input and result is single precision; the formulas
 // that hold one of the five precision-dependent constants switch to Real at that term, so
 // the stress analysis (double) and the engine (float) run the same code.
-#include "vorlane/stress_functions.h"
+#include "models/stress_functions.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace stress {
+namespace models {
 
 namespace {
 
@@ -282,4 +282,4 @@ template float CurlingStress(float, float, float, float, float, float,
 template float CurlingStress(float, float, float, float, float, float,
                              const StressConstants<double>&);
 
-}  // namespace stress
+}  // namespace models

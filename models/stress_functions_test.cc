@@ -1,12 +1,12 @@
 // The stress chain against the worked start-up slab and its variants, the branch points of
 // the factors, and the agreement of the engine's single-precision constants.
-#include "vorlane/stress_functions.h"
+#include "models/stress_functions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace stress {
+namespace models {
 namespace {
 
 // The stress analysis start-up values: single axle with single tires, one layer,
@@ -241,4 +241,4 @@ TEST(StressConstants, EngineAgreesWithTheAnalysisWithinRounding) {
 }
 
 }  // namespace
-}  // namespace stress
+}  // namespace models

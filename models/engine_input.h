@@ -11,7 +11,7 @@
 
 #include "common/group_reader.h"
 
-namespace engine {
+namespace models {
 
 constexpr int AxleTypes = 4;     // 0 single/single tires, 1 single/dual, 2 tandem, 3 tridem
 constexpr int MaxLevels = 20;    // load levels per axle type, 1..20 (level 0 is the ESAL axle)
@@ -173,4 +173,11 @@ std::string InputGroupsText(const EngineInput& input);
 // Group 1 (EquivalencyFactor, TraceFlag, CrackingMode) followed by InputGroupsText.
 std::string EngineInputText(const EngineInput& input);
 
-}  // namespace engine
+// The start-up design: a 7-inch one-layer slab 12 feet long (E 4000000 psi, k 200 pci,
+// modulus of rupture 700 psi) with a bituminous shoulder, undoweled joints on a granular
+// base, ESAL traffic (0.8 to 1.2 million a year over 20 years), the initial axle load
+// distribution (four types, adding up to 100 percent) and the initial distribution of 19
+// temperature classes, one slab case. Group 1 keeps the record's defaults.
+EngineInput StartUpInput();
+
+}  // namespace models

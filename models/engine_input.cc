@@ -1,7 +1,7 @@
 // The one reader and the one writer of the input groups. The engine input file, the
 // design files and the range program's copies all go through here, so the order of the
 // groups and their conditions live in one place for reading and one for writing.
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,7 +12,7 @@
 
 #include "common/number_text.h"
 
-namespace engine {
+namespace models {
 namespace {
 
 // Standard axle of ESAL traffic: 18 kips on a single axle with dual tires at 100 psi.
@@ -435,4 +435,4 @@ std::string EngineInputText(const EngineInput& in) {
   return out + InputGroupsText(in);
 }
 
-}  // namespace engine
+}  // namespace models

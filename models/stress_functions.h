@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace stress {
+namespace models {
 
 // Lengths are inches, loads pounds, moduli and stresses psi, k pci, temperatures degrees F.
 
@@ -152,4 +152,4 @@ struct StressSummary {
 // results and no bottom-layer stress.
 StressSummary ComputeStressSummary(const StressInputs& inputs);
 
-}  // namespace stress
+}  // namespace models

@@ -1,4 +1,4 @@
-#include "engine/engine_input.h"
+#include "models/engine_input.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace models {
 namespace {
 
 // The groups of a small engine input file, one text per line, so that a test changes
@@ -418,4 +418,4 @@ TEST(ReadEngineInput, ReadsASampleFile) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace models
