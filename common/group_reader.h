@@ -14,8 +14,8 @@ namespace common {
 // Reads values one by one from a whole text whose lines end at LF, CR LF or CR.
 // Numbers end at a blank (space or tab), a comma or the line end; a comma after a value
 // is part of its separator, so "1, 2" and "1 2" read alike, while ",," holds an empty
-// item that reads as 0. A failed read returns false and leaves one line in Error(),
-// led by the file name and the line number: `ZOLT$, line 14: expected an integer for
+// item, which ReadReal and ReadInteger refuse. A failed read returns false and leaves one line in
+// Error(), led by the file name and the line number: `ZOLT$, line 14: expected an integer for
 // SlabCaseCount, found "2.5"`. After a failure the reader's position is unspecified.
 class GroupReader {
  public:
