@@ -5,57 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/decimal_digits.h"
+
 namespace common {
-namespace {
-
-// Decimal digits and exponent of |value| rounded half away from zero to `digits`
-// significant digits: value = 0.d1d2... x 10^(exponent + 1), written as d1.d2... E exponent.
-struct Decimal {
-  std::string digits;  // no trailing zeros; empty for zero
-  int exponent = 0;
-};
-
-Decimal RoundDecimal(double magnitude, int digits) {
-  Decimal result;
-  if (magnitude == 0.0 || !std::isfinite(magnitude)) {
-    return result;
-  }
-  // Forty digits are exact for the ties that can occur in single and double precision
-  // values of ordinary size; rounding is done here by hand so that ties go away from zero.
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.40e", magnitude);
-  std::string mantissa;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') {
-      mantissa.push_back(*p);
-    }
-  }
-  int exponent = std::atoi(p + 1);
-  std::string kept = mantissa.substr(0, static_cast<size_t>(digits));
-  if (mantissa[static_cast<size_t>(digits)] >= '5') {
-    int i = digits - 1;
-    while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
-      kept[static_cast<size_t>(i)] = '0';
-      --i;
-    }
-    if (i < 0) {
-      kept.insert(kept.begin(), '1');
-      kept.pop_back();
-      ++exponent;
-    } else {
-      ++kept[static_cast<size_t>(i)];
-    }
-  }
-  while (!kept.empty() && kept.back() == '0') {
-    kept.pop_back();
-  }
-  result.digits = kept;
-  result.exponent = exponent;
-  return result;
-}
-
-}  // namespace
 
 std::string NumberTextDigits(double value, int digits) {
   if (std::isnan(value)) {
@@ -65,33 +17,37 @@ std::string NumberTextDigits(double value, int digits) {
     return value < 0 ? "-Inf" : " Inf";
   }
   const std::string sign = value < 0 ? "-" : " ";
-  Decimal d = RoundDecimal(std::fabs(value), digits);
-  if (d.digits.empty()) {
+  // The significant digits without their trailing zeros.
+  DecimalDigits d = SignificantDigits(value, digits);
+  while (!d.Digits.empty() && d.Digits.back() == '0') {
+    d.Digits.pop_back();
+  }
+  if (d.Digits.empty()) {
     return " 0";
   }
   std::string text;
-  const int e = d.exponent;
-  const int n = static_cast<int>(d.digits.size());
+  const int e = d.Exponent;
+  const int n = static_cast<int>(d.Digits.size());
   if (e >= -2 && e < digits) {
     if (e >= 0) {
       if (n <= e + 1) {
-        text = d.digits;
+        text = d.Digits;
         text.append(static_cast<size_t>(e + 1 - n), '0');
       } else {
-        text.assign(d.digits, 0, static_cast<size_t>(e + 1));
+        text.assign(d.Digits, 0, static_cast<size_t>(e + 1));
         text.push_back('.');
-        text.append(d.digits, static_cast<size_t>(e + 1));
+        text.append(d.Digits, static_cast<size_t>(e + 1));
       }
     } else {
       text.assign(".");
       text.append(static_cast<size_t>(-e - 1), '0');
-      text.append(d.digits);
+      text.append(d.Digits);
     }
   } else {
-    text = d.digits.substr(0, 1);
+    text = d.Digits.substr(0, 1);
     if (n > 1) {
       text.push_back('.');
-      text.append(d.digits, 1);
+      text.append(d.Digits, 1);
     }
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
