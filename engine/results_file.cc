@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/decimal_digits.h"
+
 namespace engine {
 namespace {
-
-constexpr int ExactDigits = 60;  // enough to see every tie of a float or double of ordinary size
 
 std::string Stars(int width) { return std::string(static_cast<size_t>(width), '*'); }
 
@@ -17,49 +17,6 @@ std::string RightJustified(const std::string& text, int width) {
     return Stars(width);
   }
   return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
-}
-
-// The significant digits of `magnitude` (> 0) and its decimal exponent:
-// magnitude = d0.d1d2... x 10^exponent.
-void ExactDecimal(double magnitude, std::string* digits, int* exponent) {
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%.*e", ExactDigits, magnitude);
-  digits->clear();
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') {
-      digits->push_back(*p);
-    }
-  }
-  *exponent = std::atoi(p + 1);
-}
-
-// The first `keep` digits of `digits`, rounded half away from zero at the next digit; a
-// carry out of the first digit sets *carried and keeps the length. keep may exceed the
-// digits (zeros follow) and may be 0 (the result is "1" when the first digit rounds up).
-std::string RoundedDigits(const std::string& digits, int keep, bool* carried) {
-  *carried = false;
-  std::string kept;
-  for (int i = 0; i < keep; ++i) {
-    kept.push_back(i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)] : '0');
-  }
-  const bool roundUp =
-      keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5';
-  if (!roundUp) {
-    return kept;
-  }
-  int i = keep - 1;
-  while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
-    kept[static_cast<size_t>(i)] = '0';
-    --i;
-  }
-  if (i < 0) {
-    kept.insert(kept.begin(), '1');
-    *carried = true;
-  } else {
-    ++kept[static_cast<size_t>(i)];
-  }
-  return kept;
 }
 
 // A line of label texts: each text after the marker; every text but the last also followed
@@ -87,19 +44,7 @@ std::string FixedField(double value, int width, int decimals) {
     return Stars(width);
   }
   // Integer digits of round(|value| x 10^decimals).
-  std::string scaled = "0";
-  if (value != 0.0) {
-    std::string digits;
-    int exponent = 0;
-    ExactDecimal(std::fabs(value), &digits, &exponent);
-    const int keep = exponent + 1 + decimals;
-    if (keep >= 0) {
-      bool carried = false;
-      std::string rounded = RoundedDigits(digits, keep, &carried);
-      const size_t first = rounded.find_first_not_of('0');
-      scaled = first == std::string::npos ? "0" : rounded.substr(first);
-    }
-  }
+  std::string scaled = common::FixedDigits(value, decimals);
   const bool isZero = scaled == "0";
   if (static_cast<int>(scaled.size()) < decimals + 1) {
     scaled.insert(0, static_cast<size_t>(decimals + 1) - scaled.size(), '0');
@@ -122,16 +67,9 @@ std::string ExpField(double value, int width, int decimals) {
   std::string mantissa(static_cast<size_t>(decimals), '0');
   int exponent = 0;  // of the form .d1d2... x 10^exponent
   if (value != 0.0) {
-    std::string digits;
-    int e = 0;
-    ExactDecimal(std::fabs(value), &digits, &e);
-    bool carried = false;
-    mantissa = RoundedDigits(digits, decimals, &carried);
-    exponent = e + 1;
-    if (carried) {
-      mantissa.pop_back();
-      ++exponent;
-    }
+    const common::DecimalDigits rounded = common::SignificantDigits(value, decimals);
+    mantissa = rounded.Digits;
+    exponent = rounded.Exponent + 1;
   }
   const bool isZero = mantissa.find_first_not_of('0') == std::string::npos;
   std::string text = (value < 0.0 && !isZero) ? "-." : ".";

@@ -22,6 +22,7 @@ TEST(ResultFields, FixedFormsRoundAndOverflow) {
       {"a lone zero before the point", 0.3, 5, 0, "   0."},
       {"the point stays with no decimals", 100.0, 5, 0, " 100."},
       {"ties round away from zero", 0.125, 5, 2, "  .13"},
+      {"a tie that the forms cut short", 0.5625, 5, 3, " .563"},
       {"negative ties too", -2.5, 5, 0, "  -3."},
       {"a float just below the tie", 0.35f, 5, 1, "   .3"},
       {"carry into a new digit", 99.96f, 5, 1, "100.0"},
