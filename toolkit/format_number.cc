@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/decimal_digits.h"
 #include "common/number_text.h"
 
 namespace toolkit {
@@ -15,22 +16,21 @@ bool HasNonZeroDigit(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-// Turns "d.dddE+ee" or "dddE-ee" into plain digits with a point where the exponent puts it.
-std::string ExpandExponent(std::string s) {
-  const int e = std::stoi(s.substr(s.size() - 3));
-  s.erase(s.size() - 4);
-  s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
-  if (e < 0) {
-    std::string fraction(1, '.');
-    fraction.append(static_cast<size_t>(-e - 1), '0');
-    return fraction + s;
+// The plain text of `d`: its digits with the point where the exponent puts it and no zero
+// before the point ("12.5", ".005"); digits that end before the point are followed by zeros
+// up to it and no point ("1200"); "0" for zero.
+std::string PlainText(const common::DecimalDigits& d) {
+  if (d.Digits.empty()) {
+    return "0";
   }
-  const size_t whole = static_cast<size_t>(e) + 1;
-  if (s.size() < whole) {
-    // The digits end before the point: the places up to it are zeros.
-    s.append(whole - s.size(), '0');
+  if (d.Exponent < 0) {
+    return "." + std::string(static_cast<size_t>(-d.Exponent - 1), '0') + d.Digits;
   }
-  return s.substr(0, whole) + "." + s.substr(whole);
+  const size_t whole = static_cast<size_t>(d.Exponent) + 1;
+  if (d.Digits.size() <= whole) {
+    return d.Digits + std::string(whole - d.Digits.size(), '0');
+  }
+  return d.Digits.substr(0, whole) + "." + d.Digits.substr(whole);
 }
 
 }  // namespace
@@ -41,15 +41,14 @@ std::string FormatNumber(float width, float decimals, float value) {
     std::string stars(static_cast<size_t>(std::max(0, WholeOf(width))), '*');
     return stars;
   }
-  // Half a unit of the last kept decimal, added in double precision, rounds half up once the
-  // digits beyond are cut off.
+  // The rounding of forms and reports: half a unit of the last kept decimal is added in
+  // double precision and the digits beyond it are cut off, so a tie rounds up only when the
+  // sum reaches the next unit (.5625 to three places gives .562). The sum's digits are its
+  // 16 significant ones, as a double's standard number text has them.
   const double half = common::TextToNumber(std::string(1, '.') +
                                            std::string(static_cast<size_t>(places), '0') + "5");
   const double magnitude = std::fabs(static_cast<double>(value));
-  std::string s = common::NumberTextDigits(magnitude + half, 16).substr(1);
-  if (s.find_first_of("ED") != std::string::npos) {
-    s = ExpandExponent(s);
-  }
+  std::string s = PlainText(common::SignificantDigits(magnitude + half, 16));
   const size_t point = s.find('.');
   if (point == std::string::npos) {
     if (places > 0) {

@@ -26,6 +26,9 @@ TEST(FormatNumber, PadsRoundsAndOverflows) {
       {"zero with decimals", 5, 2, 0.0f, "  .00"},
       {"zero without decimals", 4, 0, 0.0f, "   0"},
       {"half up on the magnitude", 6, 1, -0.25f, "   -.3"},
+      // The sum .563 lands on the double just below it, so the cut leaves .562 (the results
+      // files round this tie up).
+      {"adding half falls short on a tie", 5, 3, 0.5625f, " .562"},
       {"small value from exponent form", 7, 4, 0.00012f, "  .0001"},
       {"tiny positive rounds to zero", 6, 3, 0.0001f, "  .000"},
       {"large value keeps all digits", 12, 0, 123456789.0f, "   123456792"},
