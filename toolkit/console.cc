@@ -49,6 +49,18 @@ char32_t Cp437ToUnicode(uint8_t code) {
   return HighGlyphs[code - 127];
 }
 
+int UnicodeToCp437(char32_t c) {
+  if (c >= 32 && c < 127) {
+    return static_cast<int>(c);
+  }
+  for (int code = 1; code < 256; ++code) {
+    if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) {
+      return code;
+    }
+  }
+  return -1;
+}
+
 std::string Cp437ToUtf8(std::string_view codes) {
   std::string out;
   for (char c : codes) {

@@ -43,6 +43,8 @@ struct Cell {
 
 // The Unicode form of PC character `code` (code page 437); 0 shows as a blank.
 char32_t Cp437ToUnicode(uint8_t code);
+// The code page 437 code of Unicode character `c`, or -1 when it has none (0 has none).
+int UnicodeToCp437(char32_t c);
 // The UTF-8 text of a string of PC character codes.
 std::string Cp437ToUtf8(std::string_view codes);
 

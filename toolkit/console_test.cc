@@ -63,5 +63,13 @@ TEST(MemoryConsole, ScriptedKeysThenEscWhenDry) {
   EXPECT_EQ(1, console.Overruns());
 }
 
+TEST(UnicodeToCp437, RoundTripsEveryPcCharacter) {
+  for (int code = 1; code < 256; ++code) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(code, UnicodeToCp437(Cp437ToUnicode(static_cast<uint8_t>(code))));
+  }
+  EXPECT_EQ(-1, UnicodeToCp437(U'\u4E2D'));
+}
+
 }  // namespace
 }  // namespace toolkit

@@ -121,18 +121,6 @@ void RestoreTerminalNow() {
   }
 }
 
-int UnicodeToCp437(char32_t c) {
-  if (c >= 32 && c < 127) {
-    return static_cast<int>(c);
-  }
-  for (int code = 1; code < 256; ++code) {
-    if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) {
-      return code;
-    }
-  }
-  return -1;
-}
-
 std::string PcKeyFromTerminal(bool functionKey, unsigned code) {
   if (functionKey) {
     switch (code) {

@@ -28,9 +28,6 @@ void RestoreTerminalNow();
 // when there is one, else they are ignored.
 std::string PcKeyFromTerminal(bool functionKey, unsigned code);
 
-// The code page 437 code of Unicode character `c`, or -1 when it has none (0 has none).
-int UnicodeToCp437(char32_t c);
-
 // How a cell's colours are shown with `colourCount` terminal colours (16 or 8): the colour
 // pair, which is fg * 8 + bg with the pair 0 black on black, and whether bold stands in for
 // a bright foreground (the 8-colour path). fg 0..15, bg 0..7.

@@ -71,13 +71,5 @@ TEST(TerminalColourOf, BrightColoursAndPairsOnBothPaths) {
   }
 }
 
-TEST(UnicodeToCp437, RoundTripsEveryPcCharacter) {
-  for (int code = 1; code < 256; ++code) {
-    SCOPED_TRACE(code);
-    EXPECT_EQ(code, UnicodeToCp437(Cp437ToUnicode(static_cast<uint8_t>(code))));
-  }
-  EXPECT_EQ(-1, UnicodeToCp437(U'\u4E2D'));
-}
-
 }  // namespace
 }  // namespace toolkit
