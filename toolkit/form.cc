@@ -360,6 +360,16 @@ void GridEditor::Run() {
 
 }  // namespace
 
+void SetFieldWidths(ScreenSlots& slots, std::initializer_list<int> widths) {
+  slots.WidthDigits.clear();
+  for (int w : widths) {
+    if (slots.WidthDigits.size() == static_cast<size_t>(GridColumns - 1)) {
+      break;
+    }
+    slots.WidthDigits.push_back(static_cast<char>(w + 48));
+  }
+}
+
 void EditGrid(Console& console, ScreenSlots& slots, float fg, float bg, float x0, float y0,
               float rowStep, float nrows) {
   GridEditor(console, slots, fg, bg, x0, y0, rowStep, nrows).Run();
@@ -380,16 +390,16 @@ void ShowForm(Console& console, ScreenSlots& slots, float fg, float bg, float le
   const int headers = CellOf(headerLines);
   if (headers > 0) {
     console.SetForeground(15);
-    auto centre = [&](int slot, float row) {
-      const std::string& text = slots.MenuTexts[static_cast<size_t>(slot)];
+    auto centre = [&](size_t slot, float row) {
+      const std::string& text = slots.MenuTexts[slot];
       console.Locate(CellOf(row),
                      CellOf((left + right) / 2.0f - static_cast<float>(text.size()) / 2.0f));
       console.Print(text);
     };
-    centre(21, top + 1.0f);
+    centre(FirstFormHeaderSlot, top + 1.0f);
     if (headers == 2) {
-      centre(20, top + 2.0f);
-      centre(19, top + 3.0f);
+      centre(SecondFormHeaderSlot, top + 2.0f);
+      centre(ThirdFormHeaderSlot, top + 3.0f);
     }
     DrawSeparatorLine(console, left, top + 2.0f * headerLines, CellOf(right) - CellOf(left) - 1);
   }

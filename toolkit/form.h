@@ -1,20 +1,29 @@
 // The field editor of every input screen: a grid of fixed-width text fields with range
 // checks, and the boxed form around it. The grid uses columns 1..ncols and rows 1..nrows of
 // slots.FieldValues / FieldMin / FieldMax; ncols is the length of slots.WidthDigits, whose
-// characters give the column widths (code - 48: "6" is 6 cells, ":" 10). A field holding
-// exactly "Yes" or "No" is a Yes/No field, switched with y/n and Left/Right.
+// characters give the column widths (code - 48: "6" is 6 cells, ":" 10; SetFieldWidths
+// writes them). A field holding exactly "Yes" or "No" is a Yes/No field, switched with y/n
+// and Left/Right.
 #pragma once
+
+#include <initializer_list>
 
 #include "toolkit/console.h"
 #include "toolkit/screen_slots.h"
 
 namespace toolkit {
 
+// Sets the field widths of the grid's columns for the next form or grid: widths[0] cells
+// for column 1 and so on, at most 8 columns (more are left out), each width 1..207 cells
+// (not checked). Kept in slots.WidthDigits.
+void SetFieldWidths(ScreenSlots& slots, std::initializer_list<int> widths);
+
 // Draws a form and edits it: a box from (left, top), 3 + length(MenuTexts[1]) + the column
 // widths (each plus one) wide, the prompts MenuTexts[1..nrows] from column left + 3,
-// headerLines (0..2) header lines centred in white 15 (MenuTexts[21], and with 2 also
-// MenuTexts[20] and [19]) above a separator line, then EditGrid on the fields, which start
-// 3 cells after the first prompt. Everything EditGrid says about keys and results holds.
+// headerLines (0..2) header lines centred in white 15 (MenuTexts[FirstFormHeaderSlot], and
+// with 2 also the second and third header slots) above a separator line, then EditGrid on the
+// fields, which start 3 cells after the first prompt. Everything EditGrid says about keys and
+// results holds.
 void ShowForm(Console& console, ScreenSlots& slots, float fg, float bg, float left, float top,
               float rowStep, float nrows, float headerLines);
 

@@ -113,6 +113,35 @@ TEST_F(GridTest, FieldsArePaddedAndShownAtTheirColumns) {
   EXPECT_EQ("7", Value(2, 1));  // trimmed on acceptance
 }
 
+TEST_F(GridTest, WidthsSetAsNumbersPlaceTheColumns) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> widths;
+    std::vector<int> starts;  // screen column of each field
+  };
+  const Case cases[] = {
+      {"one narrow column", {3}, {X0}},
+      {"widths of ten and more", {10, 13, 2}, {X0, X0 + 11, X0 + 25}},
+      {"a ninth column is left out",
+       {1, 1, 1, 1, 1, 1, 1, 1, 1},
+       {X0, X0 + 2, X0 + 4, X0 + 6, X0 + 8, X0 + 10, X0 + 12, X0 + 14}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingConsole fresh;
+    SetFieldWidths(slots, c.widths);
+    ASSERT_EQ(c.starts.size(), slots.WidthDigits.size());
+    for (size_t i = 0; i < c.starts.size(); ++i) {
+      Value(static_cast<int>(i + 1), 1) = "x";
+    }
+    slots.LastKey = DisplayOnlyKey;
+    EditGrid(fresh, slots, Fg, Bg, X0, Y0, 2, 1);
+    for (int column : c.starts) {
+      EXPECT_EQ('x', fresh.CellAt(Y0, column).ch) << column;
+    }
+  }
+}
+
 TEST_F(GridTest, EnterAndTabGoAcrossColumns) {
   SetUpGrid("666", 2);
   console.Type("\t\t\t");  // to column 3; the third Tab does nothing
@@ -379,10 +408,10 @@ TEST(ShowForm, DrawsBoxPromptsHeadersAndEditsFields) {
     InitHelpTexts(slots);
     slots.MenuTexts[1] = "Slab thickness (in)";
     slots.MenuTexts[2] = "Joint spacing (ft)";
-    slots.MenuTexts[21] = "SLAB";
-    slots.MenuTexts[20] = "line two";
-    slots.MenuTexts[19] = "three";
-    slots.WidthDigits = "7";
+    slots.MenuTexts[FirstFormHeaderSlot] = "SLAB";
+    slots.MenuTexts[SecondFormHeaderSlot] = "line two";
+    slots.MenuTexts[ThirdFormHeaderSlot] = "three";
+    SetFieldWidths(slots, {7});
     slots.FieldValues[1][1] = "10";
     slots.FieldValues[1][2] = "15";
     console.Type("9 \r");

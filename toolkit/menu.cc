@@ -56,14 +56,14 @@ void PrintMenuItem(Console& console, ScreenSlots& slots, float fg, float bg, flo
   const char hot = PrintItemText(console, CellOf(fg), CellOf(bg), CellOf(hotColour), CellOf(column),
                                  CellOf(row), MenuText(slots, index));
   if (hot != 0) {
-    slots.MenuTexts[0].push_back(hot);
+    slots.MenuTexts[HotLetterSlot].push_back(hot);
   }
 }
 
 void DrawMenuItems(Console& console, ScreenSlots& slots, float fg, float bg, float column,
                    float firstRow, float rowStep, float count) {
   console.SetColour(CellOf(fg), CellOf(bg));
-  slots.MenuTexts[0].clear();
+  slots.MenuTexts[HotLetterSlot].clear();
   const int n = std::min(CellOf(count), MenuSlots - 1);
   for (int i = 1; i <= n; ++i) {
     PrintMenuItem(console, slots, fg, bg, HotLetterColour, column,
@@ -151,7 +151,7 @@ void ShowMenu(Console& console, ScreenSlots& slots, float fg, float bg, float hi
   DrawBox(console, fg, bg, left, top, right, bottom);
   const float firstRow = top + 2.0f * titleMode + 1.0f;
   DrawMenuItems(console, slots, fg, bg, left + 5.0f, firstRow, rowStep, count);
-  const std::string& title = slots.MenuTexts[20];
+  const std::string& title = slots.MenuTexts[MenuTitleSlot];
   const int titleColumn = CellOf((left + right) / 2.0f - static_cast<float>(title.size()) / 2.0f);
   if (CellOf(titleMode) == 1) {
     console.SetForeground(15);

@@ -1,8 +1,8 @@
 // Vertical menus with a highlight bar and hot letters. Item texts come from
 // slots.MenuTexts[1..count]; the character after the first "\" of an item is its hot
-// letter, shown in another colour, the "\" never shown. slots.MenuTexts[0] is the list of
-// hot letters (upper case, item order) that DrawMenuItems rebuilds. All positions and
-// colours are reals rounded to the nearest integer (halves to even).
+// letter, shown in another colour, the "\" never shown. slots.MenuTexts[HotLetterSlot] is the list
+// of hot letters (upper case, item order) that DrawMenuItems rebuilds. All positions and colours
+// are reals rounded to the nearest integer (halves to even).
 #pragma once
 
 #include "toolkit/console.h"
@@ -11,8 +11,8 @@
 namespace toolkit {
 
 // Prints slots.MenuTexts[index] at (row, column) in fg on bg, its hot letter in hotColour,
-// and appends that letter in upper case to slots.MenuTexts[0]. Ends no line; the colour is
-// left fg on bg.
+// and appends that letter in upper case to slots.MenuTexts[HotLetterSlot]. Ends no line; the colour
+// is left fg on bg.
 void PrintMenuItem(Console& console, ScreenSlots& slots, float fg, float bg, float hotColour,
                    float column, float row, int index);
 
@@ -32,7 +32,7 @@ void MenuSelect(Console& console, ScreenSlots& slots, float fg, float bg, float 
                 float column, float firstRow, float rowStep, float count, float& selection);
 
 // A boxed menu in one call: the box from `left` to left + length(item 1) + 8, items from
-// column left + 5, the title (slot 20), the help line (index 1) and MenuSelect. titleMode 1
+// column left + 5, the title (MenuTitleSlot), the help line (index 1) and MenuSelect. titleMode 1
 // puts the title on row top + 1 with a separator on top + 2 and items from top + 3;
 // titleMode 0 puts a non-empty title into the top edge (15 on 1) and items from top + 1.
 // The box spans rows top .. top + 2 * titleMode + count * rowStep + 2 - rowStep. The menu

@@ -26,7 +26,7 @@ class MenuTest : public ::testing::Test {
     slots.MenuTexts[2] = "\\Tandem";
     slots.MenuTexts[3] = "t\\Ridem";
     slots.MenuTexts[4] = "\\Quit";
-    slots.MenuTexts[20] = "Axles";
+    slots.MenuTexts[MenuTitleSlot] = "Axles";
   }
   void Show(float titleMode = 1) {
     ShowMenu(console, slots, Fg, Bg, Highlight, Left, Top, 2, 4, selection, titleMode);
@@ -69,7 +69,7 @@ TEST_F(MenuTest, TitledMenuGeometry) {
   EXPECT_EQ(Highlight, console.CellAt(11, Left + 10).fg);
   EXPECT_TRUE(Marked(2));
   EXPECT_FALSE(Marked(1));
-  EXPECT_EQ("STRQ", slots.MenuTexts[0]);
+  EXPECT_EQ("STRQ", slots.MenuTexts[HotLetterSlot]);
   EXPECT_NE(std::string::npos, console.RowText(25).find("highlights , <Enter> or Letter accepts"));
   EXPECT_EQ(0, console.Overruns());
   EXPECT_EQ(DisplayOnlyKey, slots.LastKey);
@@ -149,7 +149,7 @@ TEST_F(MenuTest, FirstOfEqualHotLettersWinsAndListStaysInItemOrder) {
   Show();
   EXPECT_EQ(2.0f, selection);
   EXPECT_EQ("T", slots.LastKey);
-  EXPECT_EQ("STRT", slots.MenuTexts[0]);
+  EXPECT_EQ("STRT", slots.MenuTexts[HotLetterSlot]);
 }
 
 TEST(MenuSelect, SelectsAmongItemsDrawnWithoutBox) {
@@ -159,7 +159,7 @@ TEST(MenuSelect, SelectsAmongItemsDrawnWithoutBox) {
   slots.MenuTexts[2] = "\\Joint Analysis";
   slots.MenuTexts[3] = "e\\Xit";
   DrawMenuItems(console, slots, 11, 1, 20, 5, 3, 3);
-  EXPECT_EQ("SJX", slots.MenuTexts[0]);
+  EXPECT_EQ("SJX", slots.MenuTexts[HotLetterSlot]);
   EXPECT_EQ("Joint Analysis", console.RowText(8).substr(19, 14));
   float selection = 1;
   console.Type("X");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace toolkit {
@@ -12,6 +13,14 @@ constexpr int MenuSlots = 22;   // 0 hot letters, 1..21 items or prompts, 19..21
 constexpr int GridColumns = 9;  // field columns 0..8 (forms use 1..8)
 constexpr int GridRows = 22;    // field rows 0..21 (forms use 1..21)
 constexpr int HelpSlots = 15;
+
+// The MenuTexts slots with a fixed use. Slots 1 up to the first one in use hold the items
+// or prompts.
+constexpr size_t HotLetterSlot = 0;          // the hot letters of the items last drawn
+constexpr size_t MenuTitleSlot = 20;         // the title of a boxed menu
+constexpr size_t FirstFormHeaderSlot = 21;   // the header lines of a form, top down
+constexpr size_t SecondFormHeaderSlot = 20;  // (the same slot as the menu title)
+constexpr size_t ThirdFormHeaderSlot = 19;
 
 // How the toolkit behaves for the program it serves: vorlane's help texts and range
 // checks, or the range program's texts, shown through ShowHelpText, without range checks.
@@ -23,7 +32,8 @@ struct ScreenSlots {
   std::array<std::array<std::string, GridRows>, GridColumns> FieldValues;
   std::array<std::array<float, GridRows>, GridColumns> FieldMin{};
   std::array<std::array<float, GridRows>, GridColumns> FieldMax{};
-  // One character per grid column; its code minus 48 is the column's field width.
+  // One character per grid column; its code minus 48 is the column's field width. Set it
+  // with SetFieldWidths (toolkit/form.h).
   std::string WidthDigits;
   // The key that ended the last menu or form: "\r", "\x1b", a hot letter as typed, or
   // "\x51" for PgDn. A single "\0" on entry asks for display only.
