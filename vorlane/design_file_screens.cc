@@ -139,7 +139,7 @@ bool ShowReadInputData(toolkit::Console& console, VorlaneState& state) {
     std::string text;
     if (!ReadWholeFile(console, state, name, &text)) {
       // The message has been shown; ask for another name.
-      state.FileErrorCode = 0.0f;
+      state.FileErrorCode = FileError::None;
       continue;
     }
     std::string error;
@@ -159,7 +159,7 @@ bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state) {
   while (AskDesignFileName(console, state, 14.0f)) {
     if (!WriteWholeFile(console, state, state.Design.DesignFileName,
                         DesignFileText(state.Design))) {
-      state.FileErrorCode = 0.0f;
+      state.FileErrorCode = FileError::None;
       continue;
     }
     ClearArea(console, 32.0f, 14.0f, 78.0f, 16.0f);

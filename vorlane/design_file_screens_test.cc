@@ -289,7 +289,7 @@ TEST(DesignFileScreens, ReadAsksAgainAfterAMissingFileOrBadName) {
     EXPECT_EQ(0, console.Overruns());
     EXPECT_EQ(0u, console.KeysLeft());
     EXPECT_EQ(before, state.Design.Values);
-    EXPECT_EQ(0.0f, state.FileErrorCode);
+    EXPECT_EQ(FileError::None, state.FileErrorCode);
     if (c.message != nullptr) {
       const size_t shown = console.FirstScreenWith(c.message);
       ASSERT_LT(shown, console.Screens.size());
@@ -359,7 +359,7 @@ TEST(DesignFileScreens, SaveThatCannotBeWrittenAsksAgain) {
   console.Press(Esc);
   EXPECT_FALSE(ShowSaveInputData(console, state));
   EXPECT_EQ(0, console.Overruns());
-  EXPECT_EQ(0.0f, state.FileErrorCode);
+  EXPECT_EQ(FileError::None, state.FileErrorCode);
   EXPECT_LT(console.FirstScreenWith("adir ("), console.Screens.size());
   EXPECT_TRUE(std::filesystem::is_directory("adir"));
   EXPECT_EQ("Input File Name : ", console.TextAt(console.Screens.size() - 1, 15, 35, 18));

@@ -9,12 +9,12 @@
 
 namespace vorlane {
 
-// A run's state as start-up leaves it, in main-menu mode `mode` (3: the design menu).
-inline VorlaneState DesignState(float mode = 3.0f) {
+// A run's state as start-up leaves it, in main-menu mode `mode`.
+inline VorlaneState DesignState(MainMode mode = MainMode::Design) {
   VorlaneState state;
   InitDesignData(state.Design);
   toolkit::InitHelpTexts(state.Slots);
-  state.MainSelection = mode;
+  state.Mode = mode;
   return state;
 }
 

@@ -13,9 +13,9 @@
 namespace vorlane {
 namespace {
 
-void ReportFileError(toolkit::Console& console, VorlaneState& state, int code,
+void ReportFileError(toolkit::Console& console, VorlaneState& state, FileError code,
                      std::string_view message) {
-  state.FileErrorCode = static_cast<float>(code);
+  state.FileErrorCode = code;
   toolkit::ShowMessage(console, state.Slots, message);
 }
 
@@ -26,7 +26,7 @@ bool IsValidFileName(std::string_view name) { return toolkit::IsValidFileName(na
 bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                    std::string* contents) {
   if (!IsValidFileName(name)) {
-    ReportFileError(console, state, BadFileNameCode, "Bad File Name");
+    ReportFileError(console, state, FileError::BadName, "Bad File Name");
     return false;
   }
   // Names are typed as on a system that ignores case, so "inputs.def" also finds
@@ -34,7 +34,7 @@ bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::st
   std::string path = toolkit::FindFileIgnoringCase(common::Trim(name));
   std::string reason;
   if (!toolkit::ReadWholeFileAt(path, contents, &reason)) {
-    ReportFileError(console, state, FileNotFoundCode, "File Not Found");
+    ReportFileError(console, state, FileError::NotFound, "File Not Found");
     return false;
   }
   return true;
@@ -43,7 +43,7 @@ bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::st
 bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     const std::string& contents) {
   if (!IsValidFileName(name)) {
-    ReportFileError(console, state, BadFileNameCode, "Bad File Name");
+    ReportFileError(console, state, FileError::BadName, "Bad File Name");
     return false;
   }
   std::string trimmed = common::Trim(name);
@@ -51,7 +51,7 @@ bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::s
   std::string path = toolkit::FindFileIgnoringCase(trimmed);
   std::string reason;
   if (!toolkit::ReplaceFile(path, contents, &reason)) {
-    ReportFileError(console, state, FileCreateErrorCode,
+    ReportFileError(console, state, FileError::WriteFailure,
                     "Cannot write " + trimmed + " (" + reason + ")");
     return false;
   }

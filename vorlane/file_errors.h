@@ -13,10 +13,6 @@ namespace vorlane {
 
 struct VorlaneState;
 
-constexpr int FileNotFoundCode = 53;
-constexpr int BadFileNameCode = 64;
-constexpr int FileCreateErrorCode = 75;  // cannot be created or written (permission, disk, folder)
-
 // True when `name` can name a file: not empty after trimming, and without * ? < > | " or
 // control characters.
 bool IsValidFileName(std::string_view name);

@@ -70,7 +70,7 @@ TEST_F(FileErrorsTest, MissingFileShowsFileNotFoundAndLeavesCode53) {
   console.Type("x");
   std::string contents = "untouched";
   EXPECT_FALSE(ReadWholeFile(console, state_, "NOFILE.DEF", &contents));
-  EXPECT_EQ(53.0f, state_.FileErrorCode);
+  EXPECT_EQ(FileError::NotFound, state_.FileErrorCode);
   EXPECT_EQ("untouched", contents);
   EXPECT_EQ("File Not Found", console.messageRow.substr(63, 14));
   EXPECT_EQ((toolkit::Cell{'F', 15, 0, true}), console.messageCell) << "blinking white on black";
@@ -85,14 +85,14 @@ TEST_F(FileErrorsTest, BadNamesShowBadFileNameAndLeaveCode64) {
     SCOPED_TRACE(name);
     MessageConsole console;
     console.Type("x");
-    state_.FileErrorCode = 0.0f;
+    state_.FileErrorCode = FileError::None;
     std::string contents;
     EXPECT_FALSE(ReadWholeFile(console, state_, name, &contents));
-    EXPECT_EQ(64.0f, state_.FileErrorCode);
+    EXPECT_EQ(FileError::BadName, state_.FileErrorCode);
     EXPECT_EQ("Bad File Name", console.messageRow.substr(63, 13));
-    state_.FileErrorCode = 0.0f;
+    state_.FileErrorCode = FileError::None;
     EXPECT_FALSE(WriteWholeFile(console, state_, name, "text"));
-    EXPECT_EQ(64.0f, state_.FileErrorCode);
+    EXPECT_EQ(FileError::BadName, state_.FileErrorCode);
   }
   EXPECT_TRUE(Files().empty());
 }
@@ -103,7 +103,7 @@ TEST_F(FileErrorsTest, ReadFindsTheFileInAnyCaseAndIgnoresSurroundingBlanks) {
   std::string contents;
   EXPECT_TRUE(ReadWholeFile(console, state_, "  inputs.def   ", &contents));
   EXPECT_EQ("design\r\n", contents);
-  EXPECT_EQ(0.0f, state_.FileErrorCode);
+  EXPECT_EQ(FileError::None, state_.FileErrorCode);
   EXPECT_EQ(0, console.Overruns()) << "no message";
 }
 
@@ -114,7 +114,7 @@ TEST_F(FileErrorsTest, WriteReplacesTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ("new report\r\n", ReadText("JOINTS.PRN"));
   EXPECT_TRUE(WriteWholeFile(console, state_, "fresh.def", "x"));
   EXPECT_EQ((std::vector<std::string>{"JOINTS.PRN", "fresh.def"}), Files());
-  EXPECT_EQ(0.0f, state_.FileErrorCode);
+  EXPECT_EQ(FileError::None, state_.FileErrorCode);
 }
 
 TEST_F(FileErrorsTest, WriteIntoAFolderOfThatNameFailsWithAMessageAndKeepsEverything) {
@@ -123,7 +123,7 @@ TEST_F(FileErrorsTest, WriteIntoAFolderOfThatNameFailsWithAMessageAndKeepsEveryt
   MessageConsole console;
   console.Type("x");
   EXPECT_FALSE(WriteWholeFile(console, state_, "REPORTS.PRN", "results"));
-  EXPECT_EQ(static_cast<float>(FileCreateErrorCode), state_.FileErrorCode);
+  EXPECT_EQ(FileError::WriteFailure, state_.FileErrorCode);
   EXPECT_NE(std::string::npos,
             console.boxRow.find("Cannot write REPORTS.PRN (a folder has that name)"));
   EXPECT_EQ("inside", ReadText("REPORTS.PRN/kept"));

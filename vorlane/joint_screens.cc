@@ -85,7 +85,7 @@ void SaveReport(toolkit::Console& console, VorlaneState& state, const FaultingRe
     if (WriteWholeFile(console, state, name, FaultingReportText(state.Design, result))) {
       return;
     }
-    state.FileErrorCode = 0.0f;
+    state.FileErrorCode = FileError::None;
   }
 }
 

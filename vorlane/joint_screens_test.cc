@@ -37,7 +37,7 @@ struct JointFixture : ::testing::Test {
   JointFixture() {
     InitDesignData(state.Design);
     toolkit::InitHelpTexts(state.Slots);
-    state.MainSelection = 2.0f;
+    state.Mode = MainMode::JointAnalysis;
   }
   std::string Row(size_t screen, int row) const { return console.TrimmedRowAt(screen, row); }
   ReportFolder folder;
@@ -152,7 +152,7 @@ TEST_F(JointFixture, AskedNamesAndRefusalsWriteNothingBadButAskAgain) {
   console.Type(" ");  // the message
   console.Type("out.prn      \r");
   RunFaultingAnalysis(console, state);
-  EXPECT_EQ(0.0f, state.FileErrorCode);
+  EXPECT_EQ(FileError::None, state.FileErrorCode);
   EXPECT_EQ("out.prn", state.Design.JointReportFileName);
   EXPECT_TRUE(std::filesystem::exists("out.prn"));
   EXPECT_EQ(1u, folder.FileCount());

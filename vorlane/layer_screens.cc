@@ -14,7 +14,7 @@
 namespace vorlane {
 namespace {
 
-bool InDesignMode(const VorlaneState& state) { return std::nearbyint(state.MainSelection) == 3.0f; }
+bool InDesignMode(const VorlaneState& state) { return state.Mode == MainMode::Design; }
 
 // One row of a one-column form: prompt, starting text and bounds.
 void SetRow(toolkit::ScreenSlots& slots, int row, const std::string& prompt, float value, float lo,

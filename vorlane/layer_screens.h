@@ -9,8 +9,8 @@
 namespace vorlane {
 
 // Shows the one-layer form (LayerSystem 1) or the two-layer form (2 or 3) over the design
-// data set. In main-menu mode 3 (state.MainSelection) the form sits one row lower (top row
-// 15 instead of 14) and leaves off its last row, the modulus of subgrade support. The slab
+// data set. In main-menu mode 3 (state.Mode is MainMode::Design) the form sits one row lower (top
+// row 15 instead of 14) and leaves off its last row, the modulus of subgrade support. The slab
 // length is shown in feet and stored in inches. On acceptance every shown value is stored
 // and true is returned; on Esc nothing is stored and false is returned. The form area
 // (column 28 to 80, top row to row 24) is cleared either way; state.Slots.LastKey tells

@@ -26,22 +26,22 @@ struct LayerFixture : ::testing::Test {
 TEST_F(LayerFixture, FormsShowTheKRowOutsideTheDesignMenu) {
   struct Case {
     const char* name;
-    float mode;
+    MainMode mode;
     int32_t system;
     const char* title;
     int firstRow, rows;
     bool kRow;
   };
   const Case cases[] = {
-      {"one layer, stress", 1.0f, 1, "One Layer System", 17, 5, true},
-      {"two layers, joint", 2.0f, 2, "Two Layer System", 17, 7, true},
-      {"one layer, design", 3.0f, 1, "One Layer System", 18, 4, false},
-      {"two layers bonded, design", 3.0f, 3, "Two Layer System", 18, 6, false},
+      {"one layer, stress", MainMode::StressAnalysis, 1, "One Layer System", 17, 5, true},
+      {"two layers, joint", MainMode::JointAnalysis, 2, "Two Layer System", 17, 7, true},
+      {"one layer, design", MainMode::Design, 1, "One Layer System", 18, 4, false},
+      {"two layers bonded, design", MainMode::Design, 3, "Two Layer System", 18, 6, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingConsole screen;
-    state.MainSelection = c.mode;
+    state.Mode = c.mode;
     state.Design.Values.LayerSystem = c.system;
     screen.Press(std::string(1, toolkit::KeyEsc));
     EXPECT_FALSE(ShowLayerForm(screen, state));
@@ -87,7 +87,7 @@ TEST_F(LayerFixture, EscStoresNothingAndDesignModeKeepsK) {
 
   // In the design menu the form has no k row, so accepting it leaves k alone even when an
   // earlier form left another k text in the slots.
-  state.MainSelection = 3.0f;
+  state.Mode = MainMode::Design;
   state.Design.Values.SubgradeModulus = 250.0f;
   state.Slots.FieldValues[1][5] = "600";
   RecordingConsole design;
@@ -134,7 +134,7 @@ TEST_F(LayerFixture, EscInTheFormReturnsToTheLayerMenu) {
 }
 
 TEST_F(LayerFixture, DesignMenuPlacesTheLayerMenuAtColumn39) {
-  state.MainSelection = 3.0f;
+  state.Mode = MainMode::Design;
   console.Press("\r");  // one layer, as selected
   console.PressExtended(KeyPgDn);
   EXPECT_TRUE(ShowLayerScreens(console, state));

@@ -54,8 +54,8 @@ MainMenuActions VorlaneMenuActions() {
 
 void PrepareVorlane(VorlaneState& state) {
   state.DegreeUnit = std::string(1, '\xF8') + "F";
-  state.FileErrorCode = 0.0f;
-  state.GraphPrinterFlag = 0.0f;
+  state.FileErrorCode = FileError::None;
+  state.GraphPrinterFlag = false;
   InitDesignData(state.Design);
   toolkit::InitHelpTexts(state.Slots);
 }
@@ -117,12 +117,15 @@ void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuA
   for (;;) {
     switch (SelectMainMenuItem(console, state)) {
       case StressAnalysisItem:
+        state.Mode = MainMode::StressAnalysis;
         run(actions.StressAnalysis);
         break;
       case JointAnalysisItem:
+        state.Mode = MainMode::JointAnalysis;
         run(actions.JointAnalysis);
         break;
       case DesignItem:
+        state.Mode = MainMode::Design;
         run(actions.Design);
         break;
       case ViewDirectoryItem:
@@ -133,7 +136,7 @@ void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuA
         break;
       case GraphPrinterItem:
         runCommand("prs");
-        state.GraphPrinterFlag = 1.0f;
+        state.GraphPrinterFlag = true;
         break;
       default:
         console.SetColour(7, 0);

@@ -54,8 +54,9 @@ void ShowCredits(toolkit::Console& console, VorlaneState& state);
 int SelectMainMenuItem(toolkit::Console& console, VorlaneState& state);
 
 // The main loop: shows the main menu and runs the chosen item until "Exit", which clears
-// the screen in 7 on 0 and returns. "View Directory" runs "dm"; "Select Graph Printer"
-// runs "prs" and sets state.GraphPrinterFlag to 1 whether or not it ran.
+// the screen in 7 on 0 and returns. The three analysis items set state.Mode to theirs
+// before their menu runs. "View Directory" runs "dm"; "Select Graph Printer" runs "prs" and
+// sets state.GraphPrinterFlag whether or not it ran.
 void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuActions& actions);
 
 // The whole run: PrepareVorlane, cursor hidden, the credits, then RunMainMenu with

@@ -63,13 +63,13 @@ class ScriptedConsole : public toolkit::MemoryConsole {
 // Records what the main menu ran, and the main-menu mode in force at the time.
 struct Recorder {
   std::vector<std::string> calls;
-  std::vector<float> modes;
+  std::vector<MainMode> modes;
   MainMenuActions Actions() {
     MainMenuActions actions;
     auto record = [this](const char* name) {
       return [this, name](toolkit::Console&, VorlaneState& state) {
         calls.push_back(name);
-        modes.push_back(state.MainSelection);
+        modes.push_back(state.Mode);
       };
     };
     actions.StressAnalysis = record("stress");
@@ -142,7 +142,7 @@ TEST_F(MainMenuTest, DrawsTheMenuAsLaidOut) {
   EXPECT_EQ(state_.Slots.HelpTexts[toolkit::HelpMainMenu].substr(0, 2), c.TextAtKey(0, 25, 20, 2));
   EXPECT_EQ(15, c.CellAtKey(0, 25, 1).fg);
   EXPECT_EQ(0, c.CellAtKey(0, 25, 1).bg);
-  EXPECT_EQ("VORLANE Main Menu", state_.Slots.MenuTexts[20]);
+  EXPECT_EQ("VORLANE Main Menu", state_.Slots.MenuTexts[toolkit::MenuTitleSlot]);
 }
 
 TEST_F(MainMenuTest, EscKeepsWaitingAndExitClearsTheScreen) {
@@ -198,7 +198,9 @@ TEST_F(MainMenuTest, AnalysisMenusRunInTheirMode) {
   console_.Type("tjse");
   ASSERT_TRUE(Run());
   EXPECT_EQ((std::vector<std::string>{"design", "joint", "stress"}), recorder_.calls);
-  EXPECT_EQ((std::vector<float>{3.0f, 2.0f, 1.0f}), recorder_.modes);
+  EXPECT_EQ(
+      (std::vector<MainMode>{MainMode::Design, MainMode::JointAnalysis, MainMode::StressAnalysis}),
+      recorder_.modes);
 }
 
 TEST_F(MainMenuTest, MenuReopensOnTheItemChosenLast) {
@@ -211,13 +213,13 @@ TEST_F(MainMenuTest, MenuReopensOnTheItemChosenLast) {
 }
 
 TEST_F(MainMenuTest, GraphPrinterFlagIsSetWhetherOrNotPrsRan) {
-  EXPECT_EQ(0.0f, state_.GraphPrinterFlag);
+  EXPECT_FALSE(state_.GraphPrinterFlag);
   Down(5);
   console_.Type("\r\r");
   console_.Type("e");
   ASSERT_TRUE(Run());
   EXPECT_EQ((std::vector<std::string>{"prs", "prs"}), recorder_.calls);
-  EXPECT_EQ(1.0f, state_.GraphPrinterFlag);
+  EXPECT_TRUE(state_.GraphPrinterFlag);
 }
 
 TEST_F(MainMenuTest, DisplayOnlyKeyFromAMenuBringsItBackWithoutAKey) {
@@ -282,7 +284,7 @@ TEST(RunVorlane, StartsUpShowsCreditsAndExits) {
   ScriptedConsole console;
   VorlaneState state;
   state.DegreeUnit.clear();
-  state.GraphPrinterFlag = 1.0f;
+  state.GraphPrinterFlag = true;
   Recorder recorder;
   console.Type(" e");
   RunVorlane(console, state, recorder.Actions());
@@ -294,7 +296,7 @@ TEST(RunVorlane, StartsUpShowsCreditsAndExits) {
       "\xF8"
       "F",
       state.DegreeUnit);
-  EXPECT_EQ(0.0f, state.GraphPrinterFlag);
+  EXPECT_FALSE(state.GraphPrinterFlag);
   EXPECT_EQ("inputs.def", state.Design.DesignFileName);
   EXPECT_EQ("Enter any key to continue", state.Slots.HelpTexts[toolkit::HelpAnyKey]);
   EXPECT_TRUE(recorder.calls.empty());

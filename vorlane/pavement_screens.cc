@@ -1,6 +1,6 @@
-// The shared shoulder, base and joint screens. Main-menu mode 3 (the design menu) moves
-// the shoulder menu right and asks the joint stiffness and dowel diameter; mode 2 (the
-// joint analysis) adds the subgrade soil to the base screen.
+// The shared shoulder, base and joint screens. The design menu's mode moves the shoulder
+// menu right and asks the joint stiffness and dowel diameter; the joint analysis adds the
+// subgrade soil to the base screen.
 #include "vorlane/pavement_screens.h"
 
 #include <cmath>
@@ -16,13 +16,6 @@
 
 namespace vorlane {
 namespace {
-
-constexpr int DesignMode = 3;
-constexpr int JointMode = 2;
-
-int MainMode(const VorlaneState& state) {
-  return static_cast<int>(std::nearbyint(state.MainSelection));
-}
 
 std::string YesNoOf(int32_t flag) { return toolkit::YesNoText(static_cast<float>(flag)); }
 
@@ -68,7 +61,7 @@ std::string DowelHeader(const models::EngineInput& values) {
 }  // namespace
 
 void ShowShoulderMenu(toolkit::Console& console, VorlaneState& state) {
-  const float shift = MainMode(state) == DesignMode ? 18.0f : 0.0f;
+  const float shift = state.Mode == MainMode::Design ? 18.0f : 0.0f;
   const float left = 21.0f + shift;
   models::EngineInput& values = state.Design.Values;
   while (true) {
@@ -103,7 +96,7 @@ void ShowBaseScreen(toolkit::Console& console, VorlaneState& state) {
                         values.BaseType)) {
       break;
     }
-    if (MainMode(state) == JointMode) {
+    if (state.Mode == MainMode::JointAnalysis) {
       SetMenuTexts(state.Slots, " Subgrade Soil", {"A\\4 - A7 ", "A\\1 - A3"});
       if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 63.0f, 11.0f, 2.0f, 2,
                           values.SubgradeSoil)) {
@@ -123,7 +116,7 @@ void ShowBaseScreen(toolkit::Console& console, VorlaneState& state) {
 }
 
 void ShowJointDetails(toolkit::Console& console, VorlaneState& state) {
-  const bool design = MainMode(state) == DesignMode;
+  const bool design = state.Mode == MainMode::Design;
   const float left = design ? 39.0f : 24.0f;
   const float top = design ? 10.0f : 11.0f;
   models::EngineInput& values = state.Design.Values;

@@ -1,6 +1,6 @@
 // The pavement screens that the stress, joint and design menus share: the shoulder menu,
 // the base type screen and the joint type menu with its joint details form. Each adapts to
-// the main-menu mode in state.MainSelection (1 stress, 2 joint, 3 design).
+// the main-menu mode in state.Mode.
 #pragma once
 
 #include "toolkit/console.h"

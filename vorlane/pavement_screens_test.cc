@@ -23,13 +23,13 @@ const std::string Esc(1, toolkit::KeyEsc);
 TEST(ShowShoulderMenu, TiedShoulderAsksItsStiffnessWhereTheModeWantsIt) {
   struct Case {
     const char* name;
-    float mode;
+    MainMode mode;
     int menuLeft, formLeft;
   };
   const Case cases[] = {
-      {"stress analysis", 1.0f, 21, 21},
-      {"joint analysis", 2.0f, 21, 21},
-      {"design", 3.0f, 39, 30},
+      {"stress analysis", MainMode::StressAnalysis, 21, 21},
+      {"joint analysis", MainMode::JointAnalysis, 21, 21},
+      {"design", MainMode::Design, 39, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -49,7 +49,7 @@ TEST(ShowShoulderMenu, TiedShoulderAsksItsStiffnessWhereTheModeWantsIt) {
 }
 
 TEST(ShowShoulderMenu, EscInTheWidenedLaneFormKeepsTheWidth) {
-  VorlaneState state = DesignState(3.0f);
+  VorlaneState state = DesignState(MainMode::Design);
   RecordingConsole console;
   console.Type("o");
   console.Type("30");
@@ -73,7 +73,7 @@ TEST(ShowJointDetails, FormFollowsModeAndJointType) {
   const std::string header = "  Esteel (psi) = 2.9E+07    K (pci) = 1500000";
   struct Case {
     const char* name;
-    float mode;
+    MainMode mode;
     const char* jointKey;
     int menuLeft, menuTop;
     int headerRow;  // 0: no header
@@ -81,11 +81,13 @@ TEST(ShowJointDetails, FormFollowsModeAndJointType) {
     const char* lastPrompt;
   };
   const Case cases[] = {
-      {"design, doweled", 3.0f, "d", 39, 10, 17, 19, 5, "Non-dimensional Stiffness (D/skl)   : "},
-      {"design, undoweled", 3.0f, "u", 39, 10, 0, 17, 4, "Non-dimensional Stiffness (AGG/kl)  : "},
-      {"joint analysis, doweled", 2.0f, "d", 24, 11, 18, 20, 3,
+      {"design, doweled", MainMode::Design, "d", 39, 10, 17, 19, 5,
+       "Non-dimensional Stiffness (D/skl)   : "},
+      {"design, undoweled", MainMode::Design, "u", 39, 10, 0, 17, 4,
+       "Non-dimensional Stiffness (AGG/kl)  : "},
+      {"joint analysis, doweled", MainMode::JointAnalysis, "d", 24, 11, 18, 20, 3,
        "Preformed Seal                      : "},
-      {"joint analysis, undoweled", 2.0f, "u", 24, 11, 0, 18, 3,
+      {"joint analysis, undoweled", MainMode::JointAnalysis, "u", 24, 11, 0, 18, 3,
        "Preformed Seal                      : "},
   };
   for (const Case& c : cases) {
@@ -111,7 +113,7 @@ TEST(ShowJointDetails, FormFollowsModeAndJointType) {
 }
 
 TEST(ShowJointDetails, DesignStoresDowelDiameterAndStiffness) {
-  VorlaneState state = DesignState(3.0f);
+  VorlaneState state = DesignState(MainMode::Design);
   RecordingConsole console;
   console.Type("d\r\r\r1.5 \r");  // over "1.25"
   console.Type("40\r");
@@ -122,7 +124,7 @@ TEST(ShowJointDetails, DesignStoresDowelDiameterAndStiffness) {
 }
 
 TEST(ShowJointDetails, EscInTheJointAnalysisFormShowsTheMenuAgain) {
-  VorlaneState state = DesignState(2.0f);
+  VorlaneState state = DesignState(MainMode::JointAnalysis);
   RecordingConsole console;
   console.Type("d");
   console.Press(Esc);  // the details form
@@ -144,7 +146,7 @@ TEST(ShowJointDetailsForm, RefusesBothSealants) {
     console.PressExtended(KeyPgDn);
     console.Type("x");  // the message
   };
-  VorlaneState state = DesignState(3.0f);
+  VorlaneState state = DesignState(MainMode::Design);
   RecordingConsole escaped;
   bothYes(escaped);
   escaped.Press(Esc);
@@ -176,7 +178,7 @@ TEST(ShowJointDetailsForm, RefusesBothSealants) {
 }
 
 TEST(ShowBaseScreen, SubgradeSoilOnlyInTheJointAnalysis) {
-  VorlaneState joint = DesignState(2.0f);
+  VorlaneState joint = DesignState(MainMode::JointAnalysis);
   RecordingConsole console;
   console.Type("c1y\r");  // cement treated w/o subbase, A-1 to A-3, subdrains Yes
   ShowBaseScreen(console, joint);
@@ -187,7 +189,7 @@ TEST(ShowBaseScreen, SubgradeSoilOnlyInTheJointAnalysis) {
   EXPECT_EQ(" Subgrade Soil", console.TextAt(1, 12, 64, 14));
   EXPECT_EQ("Longitudinal Subdrains : ", console.TextAt(2, 18, 42, 25));
 
-  VorlaneState design = DesignState(3.0f);
+  VorlaneState design = DesignState(MainMode::Design);
   RecordingConsole direct;
   direct.Type("o\r");
   ShowBaseScreen(direct, design);
@@ -200,7 +202,7 @@ TEST(ShowBaseScreen, SubgradeSoilOnlyInTheJointAnalysis) {
 }
 
 TEST(ShowBaseScreen, EscInTheSoilMenuShowsTheBaseMenuAgain) {
-  VorlaneState state = DesignState(2.0f);
+  VorlaneState state = DesignState(MainMode::JointAnalysis);
   RecordingConsole console;
   console.Type("l");
   console.Press(Esc);  // the soil menu

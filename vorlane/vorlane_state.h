@@ -10,21 +10,34 @@
 
 namespace vorlane {
 
+// The main-menu item whose screens run, which the screens shared between the analyses
+// consult; the values are the item numbers.
+enum class MainMode { StressAnalysis = 1, JointAnalysis = 2, Design = 3 };
+
+// The kind of the last file error; the values are its numeric codes.
+enum class FileError {
+  None = 0,
+  NotFound = 53,      // missing or unreadable
+  BadName = 64,       // not a possible file name
+  WriteFailure = 75,  // cannot be created or written (permission, disk, folder)
+};
+
 struct VorlaneState {
   DesignData Design;
   toolkit::ScreenSlots Slots;
 
-  // Main-menu selection 1..7; 1, 2 and 3 are the main-menu mode that shared screens
-  // consult (1 stress, 2 joint, 3 design).
+  // Main-menu selection 1..7, which the main menu reopens on.
   float MainSelection = 1.0f;
+  // The main-menu item running, set before the stress, joint or design menu starts.
+  MainMode Mode = MainMode::StressAnalysis;
   // Character 248 and "F", built at start-up.
   std::string DegreeUnit =
       "\xF8"
       "F";
-  float GraphPrinterFlag = 0.0f;
-  // Code of the last file error (53 not found, 64 bad name, others for create/write
-  // failures), 0 when none; callers test it and reset it to 0.
-  float FileErrorCode = 0.0f;
+  // Set once "Select Graph Printer" has been chosen.
+  bool GraphPrinterFlag = false;
+  // The last file error, None when none; callers test it and reset it to None.
+  FileError FileErrorCode = FileError::None;
 
   // Remembered menu selections. Each screen module keeps its own block; add to your block
   // only.
