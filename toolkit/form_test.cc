@@ -183,7 +183,7 @@ TEST_F(GridTest, YesNoFieldsSwitch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingConsole fresh;
-    slots.WidthDigits.assign(1, '6');
+    SetFieldWidths(slots, {6});
     Value(1, 1) = c.start;
     for (const std::string& key : c.keys) {
       fresh.Press(key);
@@ -227,7 +227,7 @@ TEST_F(GridTest, InsDelAndBackspaceShiftText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingConsole fresh;
-    slots.WidthDigits.assign(1, '6');
+    SetFieldWidths(slots, {6});
     Value(1, 1) = c.start;
     for (const std::string& key : c.keys) {
       fresh.Press(key);
@@ -263,7 +263,7 @@ TEST_F(GridTest, RangeCheckRefusesValuesOutsideBounds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingConsole fresh;
-    slots.WidthDigits.assign(1, '6');
+    SetFieldWidths(slots, {6});
     Value(1, 1) = c.text;
     Bounds(1, 1, c.lo, c.hi);
     fresh.Type("\r\x1b");  // accept; a refused value waits for the Esc

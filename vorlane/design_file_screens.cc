@@ -201,7 +201,7 @@ bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
     slots.FieldMin[1][r] = row.Min;
     slots.FieldMax[1][r] = row.Max;
   }
-  slots.WidthDigits = WidthDigit(8);
+  toolkit::SetFieldWidths(slots, {8});
   slots.LastKey.clear();
   toolkit::EditGrid(console, slots, MenuText, FormBackground, static_cast<float>(ValueColumn),
                     static_cast<float>(FirstRow), 1.0f, static_cast<float>(rows.size()));

@@ -1,8 +1,9 @@
-// Menu, form and clearing steps of the design screens.
+// Menu, form and clearing steps of the menu screens.
 #include "vorlane/design_screen_steps.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/number_text.h"
 #include "toolkit/box.h"
@@ -10,27 +11,58 @@
 #include "toolkit/menu.h"
 
 namespace vorlane {
+namespace {
 
-void SetMenuTexts(toolkit::ScreenSlots& slots, std::string_view title,
-                  const std::vector<std::string>& items) {
-  slots.MenuTexts[20] = std::string(title);
-  for (size_t i = 0; i < items.size() && i + 1 < 20; ++i) {
+// Items and prompts go into slots 1..19, below the menu title.
+void SetMenuItems(toolkit::ScreenSlots& slots, const std::vector<std::string>& items) {
+  for (size_t i = 0; i < items.size() && i + 1 < toolkit::MenuTitleSlot; ++i) {
     slots.MenuTexts[i + 1] = items[i];
   }
 }
 
+// Puts the prompts, texts and bounds of `fields` into the form slots, at most 20 rows, and
+// returns the number of rows.
+size_t SetFormRows(toolkit::ScreenSlots& slots, int width, const std::vector<FormField>& fields,
+                   std::string_view header) {
+  const size_t rows = std::min(fields.size(), static_cast<size_t>(toolkit::GridRows - 2));
+  for (size_t r = 1; r <= rows; ++r) {
+    const FormField& field = fields[r - 1];
+    slots.MenuTexts[r] = field.Prompt;
+    slots.FieldValues[1][r] = field.Text;
+    slots.FieldMin[1][r] = field.Min;
+    slots.FieldMax[1][r] = field.Max;
+  }
+  slots.MenuTexts[toolkit::FirstFormHeaderSlot] = std::string(header);
+  toolkit::SetFieldWidths(slots, {width});
+  return rows;
+}
+
+void ShowFormRows(toolkit::Console& console, toolkit::ScreenSlots& slots, float bg, float left,
+                  float top, float rowStep, size_t rows, std::string_view header) {
+  toolkit::ShowForm(console, slots, MenuText, bg, left, top, rowStep, static_cast<float>(rows),
+                    header.empty() ? 0.0f : 1.0f);
+}
+
+}  // namespace
+
+void SetMenuTexts(toolkit::ScreenSlots& slots, std::string_view title,
+                  const std::vector<std::string>& items) {
+  slots.MenuTexts[toolkit::MenuTitleSlot] = std::string(title);
+  SetMenuItems(slots, items);
+}
+
 bool ChooseFromMenu(toolkit::Console& console, toolkit::ScreenSlots& slots, float bg, float left,
-                    float top, float rowStep, int count, float& selection) {
+                    float top, float rowStep, int count, float& selection, OnEsc onEsc) {
   float choice = selection;
-  const float titleMode = slots.MenuTexts[20].empty() ? 0.0f : 1.0f;
+  const float titleMode = slots.MenuTexts[toolkit::MenuTitleSlot].empty() ? 0.0f : 1.0f;
   slots.LastKey.clear();
   toolkit::ShowMenu(console, slots, MenuText, bg, Highlight, left, top, rowStep,
                     static_cast<float>(count), choice, titleMode);
-  if (slots.LastKey == toolkit::EscKey) {
-    return false;
+  const bool chosen = slots.LastKey != toolkit::EscKey;
+  if (chosen || onEsc == OnEsc::KeepBar) {
+    selection = choice;
   }
-  selection = choice;
-  return true;
+  return chosen;
 }
 
 bool ChooseFromMenu(toolkit::Console& console, toolkit::ScreenSlots& slots, float bg, float left,
@@ -43,38 +75,66 @@ bool ChooseFromMenu(toolkit::Console& console, toolkit::ScreenSlots& slots, floa
   return true;
 }
 
+FormField NumberField(std::string prompt, float value, float min, float max) {
+  return {std::move(prompt), common::NumberText(value), min, max};
+}
+
 bool RunForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
-             float rowStep, int width, std::vector<FormField>& fields, std::string_view header) {
-  const size_t rows = std::min(fields.size(), static_cast<size_t>(toolkit::GridRows - 2));
-  for (size_t r = 1; r <= rows; ++r) {
-    const FormField& field = fields[r - 1];
-    slots.MenuTexts[r] = field.Prompt;
-    slots.FieldValues[1][r] = field.Text;
-    slots.FieldMin[1][r] = field.Min;
-    slots.FieldMax[1][r] = field.Max;
-  }
-  slots.MenuTexts[21] = std::string(header);
-  slots.WidthDigits = WidthDigit(width);
+             float rowStep, int width, std::vector<FormField>& fields, std::string_view header,
+             float bg) {
+  const size_t rows = SetFormRows(slots, width, fields, header);
   slots.LastKey.clear();
-  toolkit::ShowForm(console, slots, MenuText, FormBackground, left, top, rowStep,
-                    static_cast<float>(rows), header.empty() ? 0.0f : 1.0f);
+  ShowFormRows(console, slots, bg, left, top, rowStep, rows, header);
   for (size_t r = 1; r <= rows; ++r) {
     fields[r - 1].Text = slots.FieldValues[1][r];
   }
   return slots.LastKey != toolkit::EscKey;
 }
 
-void ClearArea(toolkit::Console& console, float left, float top, float right, float bottom) {
-  toolkit::DrawBox(console, 11.0f, 11.0f, left, top, right, bottom);
+void ShowFormOnce(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+                  float rowStep, int width, const std::vector<FormField>& fields,
+                  std::string_view header) {
+  const size_t rows = SetFormRows(slots, width, fields, header);
+  slots.LastKey = toolkit::DisplayOnlyKey;
+  ShowFormRows(console, slots, FormBackground, left, top, rowStep, rows, header);
 }
 
-std::string WidthDigit(int width) { return std::string(1, static_cast<char>('0' + width)); }
+bool RunBoxedForm(toolkit::Console& console, toolkit::ScreenSlots& slots, const BoxedForm& form,
+                  const std::vector<std::string>& lines, std::vector<FormField>& fields) {
+  toolkit::DrawBox(console, MenuText, FormBackground, form.Left, form.Top, form.Right, form.Bottom);
+  SetMenuItems(slots, lines);
+  toolkit::DrawMenuItems(console, slots, MenuText, FormBackground, form.PromptColumn,
+                         form.PromptRow, 1.0f, static_cast<float>(lines.size()));
+  for (size_t r = 1; r <= fields.size(); ++r) {
+    slots.FieldValues[1][r] = fields[r - 1].Text;
+    slots.FieldMin[1][r] = fields[r - 1].Min;
+    slots.FieldMax[1][r] = fields[r - 1].Max;
+  }
+  toolkit::SetFieldWidths(slots, {form.Width});
+  slots.LastKey.clear();
+  toolkit::EditGrid(console, slots, MenuText, FormBackground, form.ValueColumn, form.PromptRow,
+                    form.FieldRowStep, static_cast<float>(fields.size()));
+  for (size_t r = 1; r <= fields.size(); ++r) {
+    fields[r - 1].Text = slots.FieldValues[1][r];
+  }
+  return slots.LastKey != toolkit::EscKey;
+}
+
+void ClearArea(toolkit::Console& console, float left, float top, float right, float bottom) {
+  toolkit::DrawBox(console, ClearColour, ClearColour, left, top, right, bottom);
+}
 
 float FieldNumber(std::string_view text) { return static_cast<float>(common::TextToNumber(text)); }
 
 std::string WithHotFirstLetter(std::string_view name) {
   std::string text(1, '\\');
   text.append(name);
+  return text;
+}
+
+std::string WithoutHotMarker(std::string_view item) {
+  std::string text(item);
+  text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
   return text;
 }
 

@@ -1,6 +1,6 @@
-// Small steps that the design, pavement and design-file screens repeat: filling the menu
-// slots, running a menu on a copy of its selection, running a one-column form over a list of
-// fields, and clearing a screen area to the cyan background.
+// Small steps that every menu screen repeats: the colours, filling the menu slots, running
+// a menu on a copy of its selection, running a form over a list of fields, and clearing a
+// screen area to the cyan background.
 #pragma once
 
 #include <cstdint>
@@ -13,27 +13,39 @@
 
 namespace vorlane {
 
-// Colours of the design screens.
+// Colours of the menu screens (PC colour numbers).
 constexpr float MenuText = 11.0f;
 constexpr float Highlight = 14.0f;
-constexpr float DesignMenuBackground = 2.0f;
-constexpr float ChoiceMenuBackground = 5.0f;
-constexpr float SubMenuBackground = 6.0f;
+constexpr float ClearColour = 11.0f;            // the cyan of a cleared area
+constexpr float AnalysisMenuBackground = 2.0f;  // the stress, joint and design menus
+constexpr float ChoiceMenuBackground = 5.0f;    // the menus that pick one value
+constexpr float SubMenuBackground = 6.0f;       // the design menu's "Data on" menu
 constexpr float FormBackground = 4.0f;
+constexpr float ListingText = 15.0f;  // a full-screen listing, white on blue
+constexpr float ListingBackground = 1.0f;
+constexpr float WarningText = 31.0f;  // blinking white on black
+constexpr float WarningBackground = 0.0f;
 
-// Puts `title` into slot 20 and `items` into slots 1..n of slots.MenuTexts.
+// Puts `title` into the menu title slot and `items` into slots 1..n (at most 19) of
+// slots.MenuTexts.
 void SetMenuTexts(toolkit::ScreenSlots& slots, std::string_view title,
                   const std::vector<std::string>& items);
 
+// What a menu's selection holds after Esc: the item it held before the menu, or the item
+// the bar was last moved to (so that the menu reopens there).
+enum class OnEsc { KeepSelection, KeepBar };
+
 // Shows the boxed menu of the items already in the slots (ShowMenu, text 11 on `bg`,
 // highlight 14, title on its own line when the title slot is not empty) at (left, top) with
-// `count` items `rowStep` rows apart, starting on `selection`. The menu works on a copy:
-// `selection` takes the chosen item only when the menu ends with Enter or a hot letter, and
-// true is returned; on Esc it is untouched and false is returned. slots.LastKey is reset
-// first, so a display-only key left by another screen never skips the menu.
+// `count` items `rowStep` rows apart, starting on `selection`. When the menu ends with Enter
+// or a hot letter, `selection` takes the chosen item and true is returned; on Esc false is
+// returned and `selection` is as `onEsc` says. slots.LastKey is reset first, so a
+// display-only key left by another screen never skips the menu.
 bool ChooseFromMenu(toolkit::Console& console, toolkit::ScreenSlots& slots, float bg, float left,
-                    float top, float rowStep, int count, float& selection);
-// The same for a selection held as an integer member of the design data set.
+                    float top, float rowStep, int count, float& selection,
+                    OnEsc onEsc = OnEsc::KeepSelection);
+// The same for a selection held as an integer member of the design data set, untouched on
+// Esc.
 bool ChooseFromMenu(toolkit::Console& console, toolkit::ScreenSlots& slots, float bg, float left,
                     float top, float rowStep, int count, int32_t& selection);
 
@@ -46,20 +58,43 @@ struct FormField {
   float Max = 0.0f;
 };
 
-// Shows `fields` as a one-column form (ShowForm, 11 on 4) at (left, top), `rowStep` rows
+// A field that starts with the standard number text of `value`.
+FormField NumberField(std::string prompt, float value, float min, float max);
+
+// Shows `fields` as a one-column form (ShowForm, 11 on `bg`) at (left, top), `rowStep` rows
 // apart, value width `width` (1..13 cells), with `header` as its one header line when not
-// empty. Returns true when the user accepted (Enter on the last field or PgDn); the
-// accepted, trimmed texts are then in fields[i].Text. On Esc returns false and the texts are
-// as edited. slots.LastKey is reset first.
+// empty (at most 20 fields). Returns true when the user accepted (Enter on the last field or
+// PgDn); the accepted, trimmed texts are then in fields[i].Text. On Esc returns false and the
+// texts are as edited. slots.LastKey is reset first. The form stays on the screen.
 bool RunForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
-             float rowStep, int width, std::vector<FormField>& fields,
-             std::string_view header = {});
+             float rowStep, int width, std::vector<FormField>& fields, std::string_view header = {},
+             float bg = FormBackground);
+
+// Draws the same form as RunForm (11 on 4) with the texts as they are, for display only:
+// reads no key and leaves slots.LastKey as the display-only key.
+void ShowFormOnce(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+                  float rowStep, int width, const std::vector<FormField>& fields,
+                  std::string_view header = {});
+
+// A form whose fields lie `FieldRowStep` rows apart in a box of its own, with more prompt
+// lines than fields: the box from (Left, Top) to (Right, Bottom) in 11 on 4, the lines one
+// per row from (PromptColumn, PromptRow), the fields (value width `Width`) from
+// (ValueColumn, PromptRow).
+struct BoxedForm {
+  float Left, Top, Right, Bottom;
+  float PromptColumn, PromptRow, ValueColumn;
+  int Width;
+  float FieldRowStep = 2.0f;
+};
+
+// Draws `form` with `lines` (at most 19) and edits `fields` in it. Returns true when
+// accepted; the trimmed texts are then in fields[i].Text. On Esc returns false, the texts as
+// edited. slots.LastKey is reset first; the box stays on the screen.
+bool RunBoxedForm(toolkit::Console& console, toolkit::ScreenSlots& slots, const BoxedForm& form,
+                  const std::vector<std::string>& lines, std::vector<FormField>& fields);
 
 // Paints columns left..right of rows top..bottom blank cyan (DrawBox 11 on 11).
 void ClearArea(toolkit::Console& console, float left, float top, float right, float bottom);
-
-// The WidthDigits character of a field `width` cells wide (9 -> "9", 13 -> "=").
-std::string WidthDigit(int width);
 
 // The value of an accepted field text (its leading number, 0 when none), as a real.
 float FieldNumber(std::string_view text);
@@ -67,5 +102,8 @@ float FieldNumber(std::string_view text);
 // The item text with its hot-letter marker put in front ("Tied Shoulder" -> "\Tied
 // Shoulder").
 std::string WithHotFirstLetter(std::string_view name);
+
+// The item text without its hot-letter marker ("Dual \Tandem Axle" -> "Dual Tandem Axle").
+std::string WithoutHotMarker(std::string_view item);
 
 }  // namespace vorlane

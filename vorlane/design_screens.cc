@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "toolkit/box.h"
-#include "toolkit/form.h"
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
-#include "toolkit/menu.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_estimates.h"
 #include "vorlane/design_file_screens.h"
@@ -40,36 +37,6 @@ enum DesignItem {
   SaveItem,
 };
 
-// A form whose fields lie two rows apart, each prompt line followed by a second line, in a
-// box of its own: `lines` go from (promptColumn, promptRow) one per row, the fields from
-// (valueColumn, promptRow). Returns true when accepted; the texts are then in fields[i].Text.
-struct BoxedForm {
-  float Left, Top, Right, Bottom;
-  float PromptColumn, PromptRow, ValueColumn;
-  int Width;
-};
-
-bool RunBoxedForm(toolkit::Console& console, toolkit::ScreenSlots& slots, const BoxedForm& form,
-                  const std::vector<std::string>& lines, std::vector<FormField>& fields) {
-  toolkit::DrawBox(console, MenuText, FormBackground, form.Left, form.Top, form.Right, form.Bottom);
-  SetMenuTexts(slots, "", lines);
-  toolkit::DrawMenuItems(console, slots, MenuText, FormBackground, form.PromptColumn,
-                         form.PromptRow, 1.0f, static_cast<float>(lines.size()));
-  for (size_t r = 1; r <= fields.size(); ++r) {
-    slots.FieldValues[1][r] = fields[r - 1].Text;
-    slots.FieldMin[1][r] = fields[r - 1].Min;
-    slots.FieldMax[1][r] = fields[r - 1].Max;
-  }
-  slots.WidthDigits = WidthDigit(form.Width);
-  slots.LastKey.clear();
-  toolkit::EditGrid(console, slots, MenuText, FormBackground, form.ValueColumn, form.PromptRow,
-                    2.0f, static_cast<float>(fields.size()));
-  for (size_t r = 1; r <= fields.size(); ++r) {
-    fields[r - 1].Text = slots.FieldValues[1][r];
-  }
-  return slots.LastKey != toolkit::EscKey;
-}
-
 // The strength source menu items; item 5 has no strength field.
 constexpr int StrengthSources = 5;
 const char* const StrengthSourceItems[StrengthSources] = {
@@ -80,11 +47,7 @@ const char* const StrengthSourceItems[StrengthSources] = {
 // The prompt of a strength source: its menu text without the hot-letter marker and
 // trailing blanks, then " (psi): ".
 std::string StrengthPrompt(const std::string& item) {
-  std::string text = item;
-  const size_t marker = text.find('\\');
-  if (marker != std::string::npos) {
-    text.erase(marker, 1);
-  }
+  std::string text = WithoutHotMarker(item);
   text.erase(text.find_last_not_of(' ') + 1);
   return text + " (psi): ";
 }
@@ -145,7 +108,7 @@ void ShowDesignMenu(toolkit::Console& console, VorlaneState& state) {
                   "\\Concrete Strength", "\\Foundation Support", "\\Environmental Data",
                   "\\Traffic Data", "Fatigue \\Model", "Show Input \\Data", "Perform \\Analysis",
                   "\\Show Graphs", "Sa\\ve Input Data"});
-    if (!ChooseFromMenu(console, state.Slots, DesignMenuBackground, 10.0f, 1.0f, 1.0f, 12,
+    if (!ChooseFromMenu(console, state.Slots, AnalysisMenuBackground, 10.0f, 1.0f, 1.0f, 12,
                         state.DesignMenuSelection)) {
       return;
     }

@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "common/number_text.h"
-#include "toolkit/box.h"
-#include "toolkit/form.h"
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
-#include "toolkit/menu.h"
+#include "vorlane/design_screen_steps.h"
 #include "vorlane/file_errors.h"
 #include "vorlane/layer_screens.h"
 #include "vorlane/pavement_screens.h"
@@ -18,19 +16,6 @@ namespace {
 
 constexpr const char* CautionLine =
     "CAUTION: Faulting analysis beyond 20 million ESAL's may be unreliable.";
-
-void SetRow(toolkit::ScreenSlots& slots, int row, const std::string& prompt, float value, float lo,
-            float hi) {
-  const size_t r = static_cast<size_t>(row);
-  slots.MenuTexts[r] = prompt;
-  slots.FieldValues[1][r] = common::NumberText(value);
-  slots.FieldMin[1][r] = lo;
-  slots.FieldMax[1][r] = hi;
-}
-
-float RowValue(const toolkit::ScreenSlots& slots, int row) {
-  return static_cast<float>(common::TextToNumber(slots.FieldValues[1][static_cast<size_t>(row)]));
-}
 
 // Prints the listing as lines on the screen, which scrolls when a line ends on row 25.
 void PrintListing(toolkit::Console& console, const std::vector<std::string>& lines) {
@@ -47,20 +32,15 @@ void PrintListing(toolkit::Console& console, const std::vector<std::string>& lin
   }
 }
 
-// A one-field form at column 45, row 18 in 11 on 2; returns the accepted text, or false
-// on Esc.
+// A one-field form at column 45, row 18 in 11 on 2, `width` cells wide; returns the
+// accepted text, or false on Esc.
 bool AskOneField(toolkit::Console& console, toolkit::ScreenSlots& slots, const char* prompt,
-                 const std::string& text, char width, std::string* answer) {
-  slots.MenuTexts[1] = prompt;
-  slots.FieldValues[1][1] = text;
-  slots.FieldMin[1][1] = 0.0f;
-  slots.FieldMax[1][1] = 0.0f;
-  slots.WidthDigits.assign(1, width);
-  toolkit::ShowForm(console, slots, 11.0f, 2.0f, 45.0f, 18.0f, 1.0f, 1.0f, 0.0f);
-  if (slots.LastKey == toolkit::EscKey) {
+                 const std::string& text, int width, std::string* answer) {
+  std::vector<FormField> fields = {{prompt, text}};
+  if (!RunForm(console, slots, 45.0f, 18.0f, 1.0f, width, fields, {}, AnalysisMenuBackground)) {
     return false;
   }
-  *answer = slots.FieldValues[1][1];
+  *answer = fields[0].Text;
   return true;
 }
 
@@ -68,12 +48,12 @@ bool AskOneField(toolkit::Console& console, toolkit::ScreenSlots& slots, const c
 void SaveReport(toolkit::Console& console, VorlaneState& state, const FaultingResult& result) {
   toolkit::ScreenSlots& slots = state.Slots;
   std::string answer;
-  if (!AskOneField(console, slots, "Save Result? ", "No", ';', &answer) ||
+  if (!AskOneField(console, slots, "Save Result? ", "No", 11, &answer) ||
       toolkit::YesNoValue(answer) == 0.0f) {
     return;
   }
   for (;;) {
-    if (!AskOneField(console, slots, "File Name: ", state.Design.JointReportFileName, '=',
+    if (!AskOneField(console, slots, "File Name: ", state.Design.JointReportFileName, 13,
                      &answer)) {
       return;
     }
@@ -94,15 +74,11 @@ void SaveReport(toolkit::Console& console, VorlaneState& state, const FaultingRe
 void ShowJointMenu(toolkit::Console& console, VorlaneState& state) {
   toolkit::ScreenSlots& slots = state.Slots;
   for (;;) {
-    slots.MenuTexts[20] = "Joint Analysis";
-    slots.MenuTexts[1] = "\\Pavement Data        ";
-    slots.MenuTexts[2] = "\\Joint Data";
-    slots.MenuTexts[3] = "\\Base & Soil Type";
-    slots.MenuTexts[4] = "\\Temperature & Traffic";
-    slots.MenuTexts[5] = "Perform \\Analysis";
-    toolkit::ShowMenu(console, slots, 11.0f, 2.0f, 14.0f, 12.0f, 5.0f, 2.0f, 5.0f,
-                      state.JointMenuSelection, 1.0f);
-    if (slots.LastKey == toolkit::EscKey) {
+    SetMenuTexts(slots, "Joint Analysis",
+                 {"\\Pavement Data        ", "\\Joint Data", "\\Base & Soil Type",
+                  "\\Temperature & Traffic", "Perform \\Analysis"});
+    if (!ChooseFromMenu(console, slots, AnalysisMenuBackground, 12.0f, 5.0f, 2.0f, 5,
+                        state.JointMenuSelection, OnEsc::KeepBar)) {
       return;
     }
     switch (static_cast<int>(std::nearbyint(state.JointMenuSelection))) {
@@ -127,32 +103,31 @@ void ShowJointMenu(toolkit::Console& console, VorlaneState& state) {
 }
 
 void ShowJointTemperatureTraffic(toolkit::Console& console, VorlaneState& state) {
-  toolkit::ScreenSlots& slots = state.Slots;
   DesignData& d = state.Design;
   models::EngineInput& v = d.Values;
   const std::string& unit = state.DegreeUnit;
-  SetRow(slots, 1, "Alpha (strain / " + unit + ")                       : ", v.ThermalCoefficient,
-         0.000002f, 0.00001f);
-  SetRow(slots, 2, "Average Annual Temperature Range (" + unit + ")     : ", v.TemperatureRange,
-         0.0f, 120.0f);
-  SetRow(slots, 3, "Freezing Index (degree days)              : ", v.FreezingIndex, 0.0f, 3000.0f);
-  // The label says 20, but the design path accepts up to 40 years for the same value.
-  SetRow(slots, 4, "Design Life, years (max. 20)              : ", v.DesignLife, 1.0f, 40.0f);
-  SetRow(slots, 5, "Avg 18-kip ESAL's in first year (millions): ", d.JointEsalFirstYear, 0.0f,
-         5000000.0f);
-  SetRow(slots, 6, "Avg 18-kip ESAL's in last year (millions) : ", d.JointEsalLastYear, 0.0f,
-         5000000.0f);
-  slots.WidthDigits.assign(1, '8');
-  toolkit::ShowForm(console, slots, 11.0f, 4.0f, 24.0f, 10.0f, 1.0f, 6.0f, 0.0f);
-  if (slots.LastKey != toolkit::EscKey) {
-    v.ThermalCoefficient = RowValue(slots, 1);
-    v.TemperatureRange = RowValue(slots, 2);
-    v.FreezingIndex = RowValue(slots, 3);
-    v.DesignLife = RowValue(slots, 4);
-    d.JointEsalFirstYear = RowValue(slots, 5);
-    d.JointEsalLastYear = RowValue(slots, 6);
+  std::vector<FormField> fields = {
+      NumberField("Alpha (strain / " + unit + ")                       : ", v.ThermalCoefficient,
+                  0.000002f, 0.00001f),
+      NumberField("Average Annual Temperature Range (" + unit + ")     : ", v.TemperatureRange,
+                  0.0f, 120.0f),
+      NumberField("Freezing Index (degree days)              : ", v.FreezingIndex, 0.0f, 3000.0f),
+      // The label says 20, but the design path accepts up to 40 years for the same value.
+      NumberField("Design Life, years (max. 20)              : ", v.DesignLife, 1.0f, 40.0f),
+      NumberField("Avg 18-kip ESAL's in first year (millions): ", d.JointEsalFirstYear, 0.0f,
+                  5000000.0f),
+      NumberField("Avg 18-kip ESAL's in last year (millions) : ", d.JointEsalLastYear, 0.0f,
+                  5000000.0f),
+  };
+  if (RunForm(console, state.Slots, 24.0f, 10.0f, 1.0f, 8, fields)) {
+    v.ThermalCoefficient = FieldNumber(fields[0].Text);
+    v.TemperatureRange = FieldNumber(fields[1].Text);
+    v.FreezingIndex = FieldNumber(fields[2].Text);
+    v.DesignLife = FieldNumber(fields[3].Text);
+    d.JointEsalFirstYear = FieldNumber(fields[4].Text);
+    d.JointEsalLastYear = FieldNumber(fields[5].Text);
   }
-  toolkit::DrawBox(console, 11.0f, 11.0f, 24.0f, 10.0f, 80.0f, 23.0f);
+  ClearArea(console, 24.0f, 10.0f, 80.0f, 23.0f);
 }
 
 FaultingInputs JointFaultingInputs(const DesignData& design) {
@@ -231,7 +206,7 @@ std::string FaultingReportText(const DesignData& design, const FaultingResult& r
 
 void RunFaultingAnalysis(toolkit::Console& console, VorlaneState& state) {
   const FaultingResult result = FaultingAnalysis(JointFaultingInputs(state.Design));
-  console.SetColour(15, 1);
+  console.SetColour(static_cast<int>(ListingText), static_cast<int>(ListingBackground));
   console.Clear();
   PrintListing(console, FaultingListingLines(result));
   toolkit::ShowHelpLine(console, state.Slots, toolkit::HelpAnyKey);

@@ -9,6 +9,7 @@
 #include "toolkit/run_command.h"
 #include "vorlane/credits.h"
 #include "vorlane/design_data.h"
+#include "vorlane/design_screen_steps.h"
 #include "vorlane/design_screens.h"
 #include "vorlane/joint_screens.h"
 #include "vorlane/stress_screens.h"
@@ -19,13 +20,10 @@ namespace {
 // The colour scheme of the whole program (PC colour numbers).
 constexpr float ScreenForeground = 11;
 constexpr float ScreenBackground = 3;
-constexpr float MenuTextColour = 11;
-constexpr float HighlightColour = 14;
 constexpr float TitleColour = 15;
 constexpr float MainMenuBackground = 1;
 constexpr float CreditsBackground = 4;
 
-constexpr int MainMenuTitleSlot = 20;
 constexpr const char* MainMenuTitle = "VORLANE Main Menu";
 // Item 1 is padded: the first item's length sets a menu's width.
 constexpr const char* MainMenuItems[MainMenuItemCount] = {"\\Stress Analysis              ",
@@ -63,13 +61,13 @@ void PrepareVorlane(VorlaneState& state) {
 void ShowCredits(toolkit::Console& console, VorlaneState& state) {
   console.SetColour(static_cast<int>(TitleColour), static_cast<int>(ScreenBackground));
   console.Clear();
-  toolkit::DrawBox(console, MenuTextColour, CreditsBackground, 10, 2, 70, 23);
+  toolkit::DrawBox(console, MenuText, CreditsBackground, 10, 2, 70, 23);
   std::array<std::string, CreditLineCount> lines = CreditLines();
   for (int i = 0; i < CreditLineCount; ++i) {
     state.Slots.MenuTexts[static_cast<size_t>(i + 1)] = lines[static_cast<size_t>(i)];
   }
-  toolkit::DrawMenuItems(console, state.Slots, MenuTextColour, CreditsBackground, CreditFirstColumn,
-                         4, 1, CreditLineCount);
+  toolkit::DrawMenuItems(console, state.Slots, MenuText, CreditsBackground, CreditFirstColumn, 4, 1,
+                         CreditLineCount);
   toolkit::ShowHelpLine(console, state.Slots, toolkit::HelpAnyKey);
   console.ReadKey();
 }
@@ -78,22 +76,21 @@ int SelectMainMenuItem(toolkit::Console& console, VorlaneState& state) {
   toolkit::ScreenSlots& slots = state.Slots;
   console.SetColour(static_cast<int>(ScreenForeground), static_cast<int>(ScreenBackground));
   console.Clear();
-  slots.MenuTexts[MainMenuTitleSlot] = MainMenuTitle;
+  slots.MenuTexts[toolkit::MenuTitleSlot] = MainMenuTitle;
   for (int i = 0; i < MainMenuItemCount; ++i) {
     slots.MenuTexts[static_cast<size_t>(i + 1)] = MainMenuItems[i];
   }
-  toolkit::DrawBox(console, MenuTextColour, MainMenuBackground, 1, 2, 35, 18);
+  toolkit::DrawBox(console, MenuText, MainMenuBackground, 1, 2, 35, 18);
   console.SetColour(static_cast<int>(TitleColour), static_cast<int>(MainMenuBackground));
   console.Locate(3, 8);
-  console.Print(slots.MenuTexts[MainMenuTitleSlot]);
+  console.Print(slots.MenuTexts[toolkit::MenuTitleSlot]);
   toolkit::DrawSeparatorLine(console, 1, 4, 33);
-  toolkit::DrawMenuItems(console, slots, MenuTextColour, MainMenuBackground, 6, 5, 2,
-                         MainMenuItemCount);
+  toolkit::DrawMenuItems(console, slots, MenuText, MainMenuBackground, 6, 5, 2, MainMenuItemCount);
   toolkit::ShowHelpLine(console, slots, toolkit::HelpMainMenu);
   // Esc is no way out of the main menu: the selection loop simply starts again.
   do {
-    toolkit::MenuSelect(console, slots, MenuTextColour, MainMenuBackground, HighlightColour, 6, 5,
-                        2, MainMenuItemCount, state.MainSelection);
+    toolkit::MenuSelect(console, slots, MenuText, MainMenuBackground, Highlight, 6, 5, 2,
+                        MainMenuItemCount, state.MainSelection);
   } while (slots.LastKey == toolkit::EscKey);
   int item = static_cast<int>(std::nearbyint(state.MainSelection));
   if (item < 1 || item > MainMenuItemCount) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "toolkit/box.h"
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
 #include "vorlane/design_data.h"
@@ -170,7 +169,7 @@ bool ShowJointDetailsForm(toolkit::Console& console, VorlaneState& state, bool d
     // Esc after the refusal keeps the joint as it was.
     if (FlagOf(fields[1].Text) + FlagOf(fields[2].Text) == 2) {
       console.Locate(17, 14);
-      console.SetColour(31, 0);
+      console.SetColour(static_cast<int>(WarningText), static_cast<int>(WarningBackground));
       console.Print("Both liquid and preformed sealants are present.");
       toolkit::ShowHelp(console, state.Slots, toolkit::HelpAnyKey);
       console.ReadKey();
