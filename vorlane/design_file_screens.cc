@@ -12,8 +12,8 @@
 #include "toolkit/help_line.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_files.h"
-#include "vorlane/design_screen_steps.h"
 #include "vorlane/file_errors.h"
+#include "vorlane/screen_steps.h"
 
 namespace vorlane {
 namespace {

@@ -12,9 +12,9 @@
 #include "vorlane/design_data.h"
 #include "vorlane/design_estimates.h"
 #include "vorlane/design_file_screens.h"
-#include "vorlane/design_screen_steps.h"
 #include "vorlane/layer_screens.h"
 #include "vorlane/pavement_screens.h"
+#include "vorlane/screen_steps.h"
 
 namespace vorlane {
 namespace {

@@ -6,10 +6,10 @@
 #include "common/number_text.h"
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
-#include "vorlane/design_screen_steps.h"
 #include "vorlane/file_errors.h"
 #include "vorlane/layer_screens.h"
 #include "vorlane/pavement_screens.h"
+#include "vorlane/screen_steps.h"
 
 namespace vorlane {
 namespace {

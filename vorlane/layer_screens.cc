@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "vorlane/design_screen_steps.h"
 #include "vorlane/pavement_screens.h"
+#include "vorlane/screen_steps.h"
 
 namespace vorlane {
 namespace {

@@ -9,9 +9,9 @@
 #include "toolkit/run_command.h"
 #include "vorlane/credits.h"
 #include "vorlane/design_data.h"
-#include "vorlane/design_screen_steps.h"
 #include "vorlane/design_screens.h"
 #include "vorlane/joint_screens.h"
+#include "vorlane/screen_steps.h"
 #include "vorlane/stress_screens.h"
 
 namespace vorlane {

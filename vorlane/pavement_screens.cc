@@ -11,7 +11,7 @@
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
 #include "vorlane/design_data.h"
-#include "vorlane/design_screen_steps.h"
+#include "vorlane/screen_steps.h"
 
 namespace vorlane {
 namespace {

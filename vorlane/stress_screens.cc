@@ -11,8 +11,8 @@
 #include "models/stress_functions.h"
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
-#include "vorlane/design_screen_steps.h"
 #include "vorlane/layer_screens.h"
+#include "vorlane/screen_steps.h"
 
 namespace vorlane {
 namespace {

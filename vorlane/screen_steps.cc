@@ -1,5 +1,5 @@
 // Menu, form and clearing steps of the menu screens.
-#include "vorlane/design_screen_steps.h"
+#include "vorlane/screen_steps.h"
 
 #include <algorithm>
 #include <cmath>
