@@ -234,5 +234,12 @@ TEST_F(JointFixture, MenuEndsAfterTheAnalysisAndKeepsTheJointType) {
   EXPECT_EQ(0, console.Overruns());
 }
 
+TEST_F(JointFixture, EscAtTheMenuKeepsTheItemTheBarWasLeftOn) {
+  console.PressExtended(toolkit::KeyUp);  // wraps round to item 5
+  console.Press(Esc);
+  ShowJointMenu(console, state);
+  EXPECT_EQ(5.0f, state.JointMenuSelection);
+}
+
 }  // namespace
 }  // namespace vorlane

@@ -219,5 +219,13 @@ TEST_F(StressFixture, MenuRunsTheChosenItemAndReopensOnIt) {
   EXPECT_EQ(16, console.CellOn(2, 15, 15).ch);
 }
 
+TEST_F(StressFixture, EscAtTheMenuKeepsTheItemTheBarWasLeftOn) {
+  console.PressExtended(KeyDown);
+  console.PressExtended(KeyDown);
+  console.Press(Esc);
+  ShowStressMenu(console, state);
+  EXPECT_EQ(3.0f, state.StressMenuSelection);
+}
+
 }  // namespace
 }  // namespace vorlane
