@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/curses_console.h"
+#include "toolkit/console.h"
 #include "toolkit/file_names.h"
 #include "toolkit/help_line.h"
 
