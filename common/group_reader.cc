@@ -218,4 +218,35 @@ bool GroupReader::ReadTextItem(std::string* text, std::string_view name) {
   return true;
 }
 
+bool GroupReader::ReadNameItem(std::string* text, std::string_view name) {
+  size_t quoteAt = std::string_view::npos;
+  if (row_ < lines_.size()) {
+    const std::string_view line = lines_[row_];
+    size_t at = column_;
+    while (at < line.size() && IsBlank(line[at])) {
+      ++at;
+    }
+    if (at < line.size() && line[at] == '"') {
+      quoteAt = at;
+    }
+  }
+  if (!ReadTextItem(text, name)) {
+    return false;
+  }
+  if (quoteAt == std::string_view::npos) {
+    return true;
+  }
+  if (text->find(',') != std::string::npos) {
+    return Fail("a quoted " + std::string(name) + " may not hold a comma, found " + Shown(*text));
+  }
+  // ReadTextItem stops after the closing quote, its blanks and a comma; anything else left
+  // there is more of the name, after a double quote inside it.
+  const std::string_view line = lines_[row_];
+  if (column_ < line.size() && line[column_ - 1] != ',') {
+    return Fail("a quoted " + std::string(name) + " may not hold a double quote, found " +
+                Shown(line.substr(quoteAt)));
+  }
+  return true;
+}
+
 }  // namespace common

@@ -48,6 +48,13 @@ class GroupReader {
   // does not continue on the next line). Fails only at the end of the text.
   bool ReadTextItem(std::string* text, std::string_view name = "ProjectName");
 
+  // As ReadTextItem, for a name that is written back without quotes and read back up to
+  // its first comma: a quoted item that holds a comma, or whose closing quote is followed
+  // by more of the item (a double quote inside the name), would not come back the same, so
+  // it is refused with a message naming the file and the line. An unquoted item reads as
+  // with ReadTextItem, ending at its comma.
+  bool ReadNameItem(std::string* text, std::string_view name = "ProjectName");
+
   // The 1-based line of the last value read (0 before any); after a failure at the end of
   // the text, one past the last line.
   int Line() const { return line_; }

@@ -189,6 +189,56 @@ TEST(GroupReader, TextItems) {
   }
 }
 
+// A name is written back without quotes and read back up to its first comma, so a quoted
+// name is taken only when it would come back the same.
+TEST(GroupReader, NameItems) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* item;   // nullptr: refused
+    const char* error;  // the message when refused
+  };
+  const Case cases[] = {
+      {"unquoted name ends at its comma", "  SITE 7, RAMP B\r\n7", "SITE 7", ""},
+      {"quoted name without a comma", "\"  SITE 7 RAMP B\"\r\n7", "  SITE 7 RAMP B", ""},
+      {"quoted name, then a comma and more", "\"SITE 7\", x\r\n7", "SITE 7", ""},
+      {"quoted name, then blanks", " \"SITE 7\"   \r\n7", "SITE 7", ""},
+      {"unclosed quote without a comma", "\"SITE 7\r\n7", "SITE 7", ""},
+      {"unquoted name holding quotes", "SITE \"7\"\r\n7", "SITE \"7\"", ""},
+      {"quoted name holding a comma", "\"  SITE 7, RAMP B\"\r\n7", nullptr,
+       "D.DEF, line 1: a quoted ProjectName may not hold a comma, found \"  SITE 7, RAMP B\""},
+      {"unclosed quote holding a comma", "\"SITE 7, B\r\n7", nullptr,
+       "D.DEF, line 1: a quoted ProjectName may not hold a comma, found \"SITE 7, B\""},
+      {"quoted name holding a quote", "\"SITE \"7\" B\"\r\n7", nullptr,
+       "D.DEF, line 1: a quoted ProjectName may not hold a double quote, found "
+       "\"\"SITE \"7\" B\"\""},
+      {"quoted name and more after it", "\"SITE\" 7\r\n7", nullptr,
+       "D.DEF, line 1: a quoted ProjectName may not hold a double quote, found "
+       "\"\"SITE\" 7\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GroupReader reader(c.text, "D.DEF");
+    std::string item;
+    reader.BeginGroup();
+    if (c.item == nullptr) {
+      EXPECT_FALSE(reader.ReadNameItem(&item));
+      EXPECT_EQ(c.error, reader.Error());
+      continue;
+    }
+    ASSERT_TRUE(reader.ReadNameItem(&item)) << reader.Error();
+    EXPECT_EQ(c.item, item);
+    float v = 0;
+    reader.BeginGroup();
+    ASSERT_TRUE(reader.ReadReal(&v, "A")) << reader.Error();
+    EXPECT_EQ(7.0f, v);
+  }
+  GroupReader empty("", "D.DEF");
+  std::string item;
+  EXPECT_FALSE(empty.ReadNameItem(&item));
+  EXPECT_EQ("D.DEF, line 1: the file ends before ProjectName", empty.Error());
+}
+
 TEST(GroupReader, EmptyTextEndsAtOnce) {
   GroupReader reader("", "F");
   std::string text;

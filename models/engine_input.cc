@@ -160,7 +160,7 @@ bool ReadGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput& 
     }
     line.resize(EngineNameLength, ' ');
     in.ProjectName = line;
-  } else if (!reader.ReadTextItem(&in.ProjectName, "ProjectName")) {
+  } else if (!reader.ReadNameItem(&in.ProjectName, "ProjectName")) {
     return false;
   }
   lines.Group[2] = reader.Line();

@@ -260,6 +260,41 @@ TEST(ReadDesignData, ProjectNameUpToTheFirstComma) {
   }
 }
 
+// A name is saved without quotes and read back up to its first comma, so a quoted name
+// with a comma or a double quote in it would come back cut: it is refused, with the line.
+TEST(ReadDesignData, QuotedNameWithACommaOrQuoteIsRefused) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"\"  SITE 7, RAMP B\"",
+       "site.def, line 1: a quoted ProjectName may not hold a comma, found \"  SITE 7, RAMP B\""},
+      {"\"SITE \"7\"\"",
+       "site.def, line 1: a quoted ProjectName may not hold a double quote, found "
+       "\"\"SITE \"7\"\"\""},
+  };
+  const std::string rest = DesignFileText(InitialDesign()).substr(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    DesignData design = InitialDesign();
+    design.Values.ProjectName = "old";
+    const DesignData before = design;
+    std::string error;
+    EXPECT_FALSE(ReadDesignData(std::string(c.line) + "\r\n" + rest, "site.def", &design, &error));
+    EXPECT_EQ(c.error, error);
+    EXPECT_EQ(before, design);
+  }
+  // A quoted name that reads is saved so that it reads back the same.
+  DesignData design = InitialDesign();
+  std::string error;
+  ASSERT_TRUE(ReadDesignData("\"SITE 7 RAMP B\"\r\n" + rest, "site.def", &design, &error)) << error;
+  EXPECT_EQ("SITE 7 RAMP B", design.Values.ProjectName);
+  DesignData again = InitialDesign();
+  ASSERT_TRUE(ReadDesignData(DesignFileText(design), "site.def", &again, &error)) << error;
+  EXPECT_EQ(design, again);
+}
+
 TEST(ReadDesignData, LowerLoadRaisedToTheUpperLoadBefore) {
   DesignData saved = InitialDesign();
   EngineInput& v = saved.Values;
