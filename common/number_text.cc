@@ -1,13 +1,58 @@
 // Standard number text, print zones and text-to-number conversion.
 #include "common/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "common/decimal_digits.h"
 
 namespace common {
+namespace {
+
+// The value of `number`, a sign, digits with at most one point and an optional exponent "e"
+// with its own sign and digits, read with the point of the C locale whatever the program's
+// locale is. As strtod, a value too large for a double gives HUGE_VAL and one too small
+// gives 0, both with the number's sign (from_chars leaves its result alone then).
+double CLocaleNumber(const std::string& number) {
+  const bool negative = !number.empty() && number[0] == '-';
+  const size_t start = (!number.empty() && (number[0] == '-' || number[0] == '+')) ? 1 : 0;
+  double value = 0.0;
+  const std::from_chars_result read =
+      std::from_chars(number.data() + start, number.data() + number.size(), value);
+  if (read.ec == std::errc::result_out_of_range) {
+    // The decimal order of the number tells an overflow from an underflow: the places
+    // before the point counted from the first non-zero digit (negative for zeros after
+    // the point), plus the exponent, which is cut at a size far beyond any double's.
+    const size_t marker = number.find('e');
+    const std::string mantissa = number.substr(start, marker - start);
+    long order = 0;
+    const size_t point = mantissa.find('.');
+    const size_t firstDigit = mantissa.find_first_of("123456789");
+    const size_t pointAt = point == std::string::npos ? mantissa.size() : point;
+    if (firstDigit < pointAt) {
+      order = static_cast<long>(pointAt - firstDigit);
+    } else if (firstDigit != std::string::npos) {
+      order = -static_cast<long>(firstDigit - pointAt - 1);
+    }
+    if (marker != std::string::npos) {
+      long exponent = 0;
+      const bool exponentNegative = number[marker + 1] == '-';
+      for (size_t k = marker + 1; k < number.size(); ++k) {
+        if (number[k] >= '0' && number[k] <= '9' && exponent < 100000) {
+          exponent = exponent * 10 + (number[k] - '0');
+        }
+      }
+      order += exponentNegative ? -exponent : exponent;
+    }
+    value = order > 0 ? HUGE_VAL : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
 
 std::string NumberTextDigits(double value, int digits) {
   if (std::isnan(value)) {
@@ -125,7 +170,7 @@ double TextToNumber(std::string_view text, size_t* used) {
   if (used != nullptr) {
     *used = i;
   }
-  return std::strtod(number.c_str(), nullptr);
+  return CLocaleNumber(number);
 }
 
 double TextToNumber(std::string_view text) { return TextToNumber(text, nullptr); }

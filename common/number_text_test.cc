@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "common/comma_locale.h"
+
 namespace common {
 namespace {
 
@@ -63,6 +69,55 @@ TEST(TextToNumber, LeadingNumberOrZero) {
   size_t used = 0;
   TextToNumber("  7,8", &used);
   EXPECT_EQ(3u, used);
+}
+
+TEST(TextToNumber, OutOfRangeGivesInfinityOrZero) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"1E400", HUGE_VAL},
+      {"-1E400", -HUGE_VAL},
+      {"1E-400", 0.0},
+      {"-1E-400", -0.0},
+      {"123456D306", HUGE_VAL},
+      {".000001E-318", 0.0},
+      {"4E-320", 4e-320},  // a denormal is kept
+      {"1E99999999999999", HUGE_VAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const double value = TextToNumber(c.text);
+    EXPECT_EQ(c.value, value);
+    EXPECT_EQ(std::signbit(c.value), std::signbit(value));
+  }
+}
+
+// Under a locale whose decimal mark is a comma (as in LANG=de_DE.UTF-8), numbers are still
+// written and read with a point: the C library's own conversions would give " 7,0" for 700
+// and read "2.5" as 2.
+TEST(NumberText, KeepsThePointUnderACommaLocale) {
+  CommaLocale locale;
+  if (!locale.SelectForProcess()) {
+    GTEST_SKIP() << "localedef cannot make " << CommaLocale::Name;
+  }
+  char sample[16];
+  std::snprintf(sample, sizeof sample, "%.1f", 2.5);
+  ASSERT_STREQ("2,5", sample) << "the comma locale is not in force";
+
+  EXPECT_EQ(" 700", NumberText(700.0f));
+  EXPECT_EQ(" 20", NumberText(20.0f));
+  EXPECT_EQ("-2.5", NumberText(-2.5f));
+  EXPECT_EQ(" 5.55E-06", NumberText(5.55e-6f));
+  EXPECT_EQ(" .3333333", NumberText(1.0f / 3.0f));
+  EXPECT_EQ(" 3.14159265358979", NumberTextDigits(3.14159265358979, 15));
+  EXPECT_EQ(" 700           20            .15 \r\n", PrintLine({700.0f, 20.0f, 0.15f}));
+  EXPECT_DOUBLE_EQ(2.5, TextToNumber("2.5"));
+  EXPECT_DOUBLE_EQ(5.55e-6, TextToNumber("5.55E-06"));
+  size_t used = 0;
+  EXPECT_DOUBLE_EQ(7.0, TextToNumber("7,5", &used));
+  EXPECT_EQ(1u, used);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Sourced by scripts/start and scripts/test; uses sudo only when not run as root.
 
 vorlane_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                  libncurses-dev tmux clang clang-format)
+                  libncurses-dev tmux clang clang-format locales)
 
 vorlane_install_missing_packages() {
   local missing=()
