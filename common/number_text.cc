@@ -187,4 +187,15 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(b, e - b));
 }
 
+std::string PrintableText(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    const unsigned char code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127) {
+      c = '?';
+    }
+  }
+  return shown;
+}
+
 }  // namespace common

@@ -1,5 +1,5 @@
-// The standard number text of a value, the 14-column print zones of the text files and the
-// text-to-number conversion that every screen and reader uses.
+// The standard number text of a value, the 14-column print zones of the text files, the
+// text-to-number conversion that every screen and reader uses and small text helpers.
 // Pure text work: no file or screen I/O here.
 #pragma once
 
@@ -45,5 +45,10 @@ double TextToNumber(std::string_view text, size_t* used);
 
 // Removes leading and trailing blanks (spaces and tabs).
 std::string Trim(std::string_view text);
+
+// `text` as it may be shown on a terminal or a screen: every control character (codes 0 to
+// 31 and 127: escape sequences, line ends, tabs) becomes "?", so that text from a file
+// cannot move the cursor or change the terminal. Other bytes are kept.
+std::string PrintableText(std::string_view text);
 
 }  // namespace common

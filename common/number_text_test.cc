@@ -120,5 +120,30 @@ TEST(NumberText, KeepsThePointUnderACommaLocale) {
   EXPECT_EQ(1u, used);
 }
 
+TEST(PrintableText, ControlCharactersBecomeQuestionMarks) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"plain text is kept", "SITE 7 \"B\"", "SITE 7 \"B\""},
+      {"an escape sequence",
+       "A\x1b[2J\x1b]0;x\x07"
+       "B",
+       "A?[2J?]0;x?B"},
+      {"line ends, tab, delete and NUL", std::string("a\r\nb\tc\x7f\0d", 9), "a??b?c??d"},
+      {"UTF-8 and code page bytes are kept",
+       "70\xc2\xb0"
+       "F \xb0",
+       "70\xc2\xb0"
+       "F \xb0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.shown, PrintableText(c.text));
+  }
+}
+
 }  // namespace
 }  // namespace common

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "common/number_text.h"
+
 namespace engine {
 
 // Receives the screen side of a run. The analyses call ShowLine with each heading line
@@ -19,12 +21,14 @@ class Echo {
   virtual void EndCase() = 0;
 };
 
-// The echo of zolt: every line on `out`, without its line-control character.
+// The echo of zolt: every line on `out`, without its line-control character. A control
+// character in a line (from the project name of the input) is shown as "?", so that no
+// escape sequence from a file reaches the terminal.
 class ScreenEcho : public Echo {
  public:
   explicit ScreenEcho(std::ostream& out) : out_(out) {}
   void ShowLine(const std::string& line) override {
-    out_ << (line.empty() ? line : line.substr(1)) << '\n';
+    out_ << common::PrintableText(line.empty() ? line : line.substr(1)) << '\n';
   }
   void EndCase() override { out_ << '\n'; }
 

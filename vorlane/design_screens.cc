@@ -161,10 +161,12 @@ void ShowGeneralInformation(toolkit::Console& console, VorlaneState& state) {
       "Design Life, years (max. 40)                : ", "",
       "Month in which pavement will be opened to   : ", "     traffic (1-12)",
       "Time after PCC slab placement that pavement : ", "     will be opened to traffic (years)"};
-  std::vector<FormField> fields = {{lines[0], values.ProjectName, 0.0f, 0.0f},
-                                   {lines[2], NumberText(values.DesignLife), 1.0f, 40.0f},
-                                   {lines[4], NumberText(values.OpeningMonth), 1.0f, 12.0f},
-                                   {lines[6], NumberText(values.OpeningAge), 0.0f, 40.0f}};
+  // The name may come from a design file: a control character in it is shown as "?".
+  std::vector<FormField> fields = {
+      {lines[0], common::PrintableText(values.ProjectName), 0.0f, 0.0f},
+      {lines[2], NumberText(values.DesignLife), 1.0f, 40.0f},
+      {lines[4], NumberText(values.OpeningMonth), 1.0f, 12.0f},
+      {lines[6], NumberText(values.OpeningAge), 0.0f, 40.0f}};
   const BoxedForm form = {19.0f, 7.0f, 80.0f, 16.0f, 22.0f, 8.0f, 68.0f, 11};
   while (RunBoxedForm(console, state.Slots, form, lines, fields)) {
     // A design file ends the project name at its first comma, so such a name would not

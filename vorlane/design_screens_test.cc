@@ -146,6 +146,20 @@ TEST(ShowGeneralInformation, RefusesACommaInTheProjectName) {
   EXPECT_EQ("30         ", console.TextAt(again, 10, 68, 11));
 }
 
+// A project name from a design file may hold control characters: the screen shows each as
+// "?", so that none reaches the terminal (as cells they would show as PC symbols).
+TEST(ShowGeneralInformation, ShowsControlCharactersOfTheNameAsQuestionMarks) {
+  VorlaneState state = DesignState();
+  state.Design.Values.ProjectName = "A\x1b[2J\tB";
+  RecordingConsole console;
+  console.Press(Esc);
+  ShowGeneralInformation(console, state);
+  ASSERT_EQ(1u, console.Screens.size());
+  EXPECT_EQ("A?[2J?B    ", console.TextAt(0, 8, 68, 11));
+  EXPECT_EQ('?', console.CellOn(0, 8, 69).ch);
+  EXPECT_EQ("A\x1b[2J\tB", state.Design.Values.ProjectName);  // Esc keeps the name
+}
+
 TEST(ShowGeneralInformation, StoresAllFourFields) {
   VorlaneState state = DesignState();
   RecordingConsole console;
