@@ -54,9 +54,22 @@ start_shell() {
   wait_for "e2e-prompt\$"
 }
 
+# With VORLANE_E2E_COMMA_LOCALE=1 vorlane runs under LANG=de_DE.UTF-8, whose decimal mark is
+# a comma, made by localedef in the scratch folder (skipped when localedef cannot make it).
+vorlane_locale="LC_ALL=C.UTF-8"
+if [ "${VORLANE_E2E_COMMA_LOCALE:-0}" = 1 ]; then
+  mkdir -p "$work/.locale"
+  if ! localedef -i de_DE -f UTF-8 "$work/.locale/de_DE.UTF-8" >/dev/null 2>&1 &&
+     [ ! -f "$work/.locale/de_DE.UTF-8/LC_NUMERIC" ]; then
+    echo "localedef cannot make de_DE.UTF-8; skipping"
+    exit 77
+  fi
+  vorlane_locale="LOCPATH='$work/.locale' LANG=de_DE.UTF-8"
+fi
+
 # Starts vorlane from the shell as a user would, and waits for its credits screen.
 start_vorlane() {
-  keys -l "TERM=xterm-256color clear; LC_ALL=C.UTF-8 TERM=xterm-256color '$bin/vorlane'; echo \"vorlane status \$?\""
+  keys -l "TERM=xterm-256color clear; $vorlane_locale TERM=xterm-256color '$bin/vorlane'; echo \"vorlane status \$?\""
   keys Enter
   wait_for "VORLANE developers" "Enter any key to continue"
 }

@@ -95,13 +95,17 @@ bool SelectUtf8Locale(std::string* error) {
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
   };
-  if (std::setlocale(LC_ALL, "") != nullptr && codesetIsUtf8()) {
+  // Only the character set comes from the user's locale. Every other category stays "C":
+  // numbers are written and read with a point in every file and on every screen, whatever
+  // the user's decimal mark is.
+  std::setlocale(LC_ALL, "C");
+  if (std::setlocale(LC_CTYPE, "") != nullptr && codesetIsUtf8()) {
     return true;
   }
-  if (std::setlocale(LC_ALL, "C.UTF-8") != nullptr && codesetIsUtf8()) {
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && codesetIsUtf8()) {
     return true;
   }
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   *error =
       "The screens need a UTF-8 locale, and neither the current locale nor C.UTF-8 is one; "
       "set LANG to a UTF-8 locale (for example LANG=C.UTF-8).";

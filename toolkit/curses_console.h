@@ -10,9 +10,11 @@
 
 namespace toolkit {
 
-// Makes the program's locale one with UTF-8 text: the user's locale when it is UTF-8, else
-// C.UTF-8. Returns false and sets `*error` to one line for the user when neither is
-// available; the locale is then left as the user's. Call before CursesConsole::Start.
+// Makes the program's character set (LC_CTYPE) UTF-8: the user's when it is UTF-8, else
+// that of C.UTF-8. Every other category of the locale is "C", so that numbers keep the
+// point under a user locale whose decimal mark is a comma. Returns false and sets `*error`
+// to one line for the user when neither is available; the character set is then left as
+// the user's. Call before CursesConsole::Start.
 bool SelectUtf8Locale(std::string* error);
 
 // Puts the terminal back into the state it had before the console started (attributes off,

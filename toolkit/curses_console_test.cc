@@ -3,6 +3,14 @@
 #include "toolkit/curses_console.h"
 
 #include <gtest/gtest.h>
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/comma_locale.h"
 
 namespace toolkit {
 namespace {
@@ -69,6 +77,25 @@ TEST(TerminalColourOf, BrightColoursAndPairsOnBothPaths) {
     EXPECT_EQ(c.pair, colour.pair);
     EXPECT_EQ(c.bold, colour.bold);
   }
+}
+
+// A user whose locale writes numbers with a comma keeps that locale's UTF-8 character set,
+// but the numbers of the screens and files keep their point.
+TEST(SelectUtf8Locale, TakesTheCharacterSetOnlyFromTheUsersLocale) {
+  common::CommaLocale locale;
+  if (!locale.SelectForProcess()) {
+    GTEST_SKIP() << "localedef cannot make " << common::CommaLocale::Name;
+  }
+  ASSERT_STREQ(",", std::localeconv()->decimal_point);
+  std::string error;
+  ASSERT_TRUE(SelectUtf8Locale(&error)) << error;
+  EXPECT_STREQ("UTF-8", nl_langinfo(CODESET));
+  EXPECT_STREQ(common::CommaLocale::Name, std::setlocale(LC_CTYPE, nullptr));
+  EXPECT_STREQ(".", std::localeconv()->decimal_point);
+  EXPECT_STREQ("C", std::setlocale(LC_NUMERIC, nullptr));
+  char sample[16];
+  std::snprintf(sample, sizeof sample, "%.1f", 2.5);
+  EXPECT_STREQ("2.5", sample);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/comma_locale.h"
 #include "common/number_text.h"
 #include "common/test_files.h"
 #include "toolkit/help_line.h"
@@ -363,6 +364,50 @@ TEST(DesignFileScreens, SaveThatCannotBeWrittenAsksAgain) {
   EXPECT_LT(console.FirstScreenWith("adir ("), console.Screens.size());
   EXPECT_TRUE(std::filesystem::is_directory("adir"));
   EXPECT_EQ("Input File Name : ", console.TextAt(console.Screens.size() - 1, 15, 35, 18));
+}
+
+// Under a user locale whose decimal mark is a comma the design file is read and written
+// with points, byte for byte as under any other locale, and Show Input Data shows and reads
+// its values with points ("30" for a design life of 30, not "3,").
+TEST(DesignFileScreens, CommaLocaleRoundTripsTheFileAndShowInputData) {
+  const std::string golden =
+      common::ReadText(std::filesystem::path(VORLANE_TESTDATA) / "three_cases.def");
+  common::CommaLocale locale;
+  if (!locale.SelectForProcess()) {
+    GTEST_SKIP() << "localedef cannot make " << common::CommaLocale::Name;
+  }
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  common::WriteText("three.def", golden);
+
+  VorlaneState state = DesignState();
+  state.Design.DesignFileName = "three.def";
+  RecordingConsole reader;
+  reader.Type("\r");
+  ASSERT_TRUE(ShowReadInputData(reader, state));
+  EXPECT_EQ(650.0f, state.Design.Values.ModulusOfRupture);
+  EXPECT_EQ(2.9E+07f, state.Design.Values.DowelModulus);
+  RecordingConsole saver;
+  saver.Type(NameKeys("again.def") + "\r");
+  ASSERT_TRUE(ShowSaveInputData(saver, state));
+  EXPECT_EQ(golden, common::ReadText("again.def"));
+
+  // Accepting Show Input Data unchanged keeps the design; a typed value reads with its point.
+  const DesignData read = state.Design;
+  RecordingConsole shown;
+  shown.PressExtended(KeyPgDn);
+  ASSERT_TRUE(ShowInputData(shown, state));
+  EXPECT_EQ(read, state.Design);
+  EXPECT_EQ("30      ", shown.TextAt(0, 3, 67, 8));  // the design life
+  EXPECT_EQ(".15     ", shown.TextAt(0, 8, 67, 8));  // Poisson's ratio
+  RecordingConsole typed;
+  for (int i = 0; i < 7; ++i) {
+    typed.PressExtended(KeyDown);
+  }
+  typed.Type("12.5");
+  typed.PressExtended(KeyPgDn);
+  ASSERT_TRUE(ShowInputData(typed, state));
+  EXPECT_EQ(150.0f, state.Design.Values.SlabLength[1]);
 }
 
 }  // namespace
