@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <langinfo.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,10 +23,13 @@ namespace {
 constexpr short CursesColourOfPc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                        COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// Signals after which the terminal is put back before the program ends.
-constexpr int RestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                    SIGBUS,  SIGFPE, SIGILL, SIGABRT};
-constexpr int RestoringSignalCount = sizeof(RestoringSignals) / sizeof(RestoringSignals[0]);
+// The signals whose default action ends the program, after which the terminal is put back
+// first. The real-time signals, which also end it, are added at run time. SIGXFSZ is not
+// among them: every program of the package ignores it, so that a write past a file-size
+// limit fails with EFBIG and is reported.
+constexpr int RestoringSignals[] = {SIGTERM,   SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE,
+                                    SIGILL,    SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
+                                    SIGVTALRM, SIGPROF, SIGSYS,  SIGTRAP, SIGIO,   SIGPWR};
 
 // What a signal handler needs to put the terminal back without calling curses: the line
 // settings from before the start, and the terminal's own reset strings. Filled at start,
@@ -35,10 +39,12 @@ struct SavedTerminal {
   bool haveLineSettings = false;
   char resetText[256] = {};
   size_t resetLength = 0;
-  struct sigaction previous[RestoringSignalCount] = {};
+  struct sigaction previous[NSIG] = {};  // by signal number
+  bool handled[NSIG] = {};               // previous[] holds an action to put back
 };
 SavedTerminal savedTerminal;
 volatile sig_atomic_t cursesShowing = 0;  // curses owns the terminal right now
+volatile sig_atomic_t terminalChild = 0;  // the full-screen child that has the terminal, or 0
 SCREEN* runningScreen = nullptr;
 
 // How many reads in a row may fail before the terminal counts as gone.
@@ -57,27 +63,69 @@ void AppendCapability(const char* name) {
   savedTerminal.resetLength += length;
 }
 
+// Writes the terminal's reset strings and puts back the line settings from before the
+// start. Only async-signal-safe calls.
+void WriteTerminalReset() {
+  ssize_t written = write(STDOUT_FILENO, savedTerminal.resetText, savedTerminal.resetLength);
+  (void)written;
+  if (savedTerminal.haveLineSettings) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &savedTerminal.lineSettings);
+  }
+}
+
 void RestoreOnSignal(int signalNumber) {
-  RestoreTerminalNow();
+  const pid_t child = terminalChild;
+  if (child > 0) {
+    // The child has the terminal: it ends first, by the same signal, so that it does not
+    // go on reading a terminal that the shell takes back. Its own modes (a raw line, an
+    // alternate screen) are then replaced by the ones from before the console started.
+    terminalChild = 0;
+    cursesShowing = 0;
+    kill(child, signalNumber);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    WriteTerminalReset();
+  } else {
+    RestoreTerminalNow();
+  }
   // The handler was installed with SA_RESETHAND, so the signal raised here takes its
   // default action (end, or end with a core) once this handler returns.
   raise(signalNumber);
 }
 
-void InstallSignalHandlers() {
-  struct sigaction action = {};
-  action.sa_handler = RestoreOnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  for (int i = 0; i < RestoringSignalCount; ++i) {
-    sigaction(RestoringSignals[i], &action, &savedTerminal.previous[i]);
+// Calls `act` with the number of every signal that ends the program.
+template <typename Act>
+void ForEachRestoringSignal(Act act) {
+  for (int signalNumber : RestoringSignals) {
+    act(signalNumber);
+  }
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX && signalNumber < NSIG;
+       ++signalNumber) {
+    act(signalNumber);
   }
 }
 
+void InstallSignalHandlers() {
+  struct sigaction action = {};
+  action.sa_handler = RestoreOnSignal;
+  // A second signal waits until the first has put the terminal back.
+  sigemptyset(&action.sa_mask);
+  ForEachRestoringSignal([&](int signalNumber) { sigaddset(&action.sa_mask, signalNumber); });
+  action.sa_flags = SA_RESETHAND;
+  ForEachRestoringSignal([&](int signalNumber) {
+    savedTerminal.handled[signalNumber] =
+        sigaction(signalNumber, &action, &savedTerminal.previous[signalNumber]) == 0;
+  });
+}
+
 void RemoveSignalHandlers() {
-  for (int i = 0; i < RestoringSignalCount; ++i) {
-    sigaction(RestoringSignals[i], &savedTerminal.previous[i], nullptr);
-  }
+  ForEachRestoringSignal([](int signalNumber) {
+    if (savedTerminal.handled[signalNumber]) {
+      sigaction(signalNumber, &savedTerminal.previous[signalNumber], nullptr);
+      savedTerminal.handled[signalNumber] = false;
+    }
+  });
 }
 
 short CursesForeground(int fg, int colourCount) {
@@ -117,13 +165,10 @@ void RestoreTerminalNow() {
     return;
   }
   cursesShowing = 0;
-  // Only async-signal-safe calls from here on.
-  ssize_t written = write(STDOUT_FILENO, savedTerminal.resetText, savedTerminal.resetLength);
-  (void)written;
-  if (savedTerminal.haveLineSettings) {
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &savedTerminal.lineSettings);
-  }
+  WriteTerminalReset();
 }
+
+void SetTerminalChild(pid_t child) { terminalChild = child; }
 
 std::string PcKeyFromTerminal(bool functionKey, unsigned code) {
   if (functionKey) {

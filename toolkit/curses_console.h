@@ -3,6 +3,8 @@
 // PC form. The terminal is restored on every way out, signals included.
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
 
@@ -22,6 +24,12 @@ bool SelectUtf8Locale(std::string* error);
 // and when no console runs; does nothing then. For a terminate handler or a fatal path
 // that cannot reach the console.
 void RestoreTerminalNow();
+
+// Names the full-screen child that has the terminal while the console is suspended (0: none).
+// A signal that ends the program is then passed on to the child first, the child is waited
+// for, and the terminal is put back as it was before the console started before the program
+// ends. Safe in a signal handler; the caller clears it once the child has been waited for.
+void SetTerminalChild(pid_t child);
 
 // How a key read from the terminal reaches the screens, in PC form: "" for a key that is
 // ignored. `functionKey` tells a curses key code (KEY_UP ...) from a character `code`.
@@ -43,7 +51,8 @@ class CursesConsole : public Console {
  public:
   // Starts curses on the program's terminal (standard input and output): raw keys, no
   // echo, keypad, a 25 ms Esc delay, colours, cursor hidden, and the signal handlers that
-  // restore the terminal on SIGTERM, SIGHUP, SIGINT, SIGQUIT and the crash signals. Returns
+  // restore the terminal after every signal that ends the program (SIGTERM, SIGHUP, SIGINT,
+  // SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, the CPU-time ones, the crash signals...). Returns
   // null and sets `*error` when the input or output is not a terminal, TERM is missing or
   // unknown, or the locale is not UTF-8 (call SelectUtf8Locale first); nothing is changed
   // then. Only one console may run at a time.

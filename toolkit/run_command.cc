@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "toolkit/console.h"
+#include "toolkit/curses_console.h"
 #include "toolkit/file_names.h"
 #include "toolkit/help_line.h"
 
@@ -302,9 +303,21 @@ void RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::strin
   console.Suspend();
   SpawnSettings settings;
   pid_t child = 0;
+  // No signal may come between the start and the naming of the child, or the child would
+  // be left running on the terminal when this program ends. The child starts with nothing
+  // blocked (SpawnSettings).
+  sigset_t all;
+  sigset_t previousMask;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &previousMask);
   int error = Spawn(path, program, settings, &child);
   if (error == 0) {
+    SetTerminalChild(child);
+  }
+  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  if (error == 0) {
     WaitFor(child);
+    SetTerminalChild(0);
   }
   console.Resume();
 

@@ -3,6 +3,7 @@
 // end; with input that is not a terminal it only lists. Plain standard output, no screen
 // library: it is handed the terminal in line mode.
 #include <dirent.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -143,6 +144,9 @@ int TerminalRows() {
 }  // namespace
 
 int main() {
+  // A write past a file-size limit fails with EFBIG and is reported, instead of ending
+  // the program.
+  signal(SIGXFSZ, SIG_IGN);
   bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   std::string error;
   std::vector<Entry> entries = ReadFolder(&error);

@@ -1,5 +1,7 @@
 // vorlane, the program the user starts: builds its state, starts the terminal console and
 // runs the main menu until Exit.
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,6 +26,9 @@ namespace {
 }  // namespace
 
 int main() {
+  // A write past a file-size limit fails with EFBIG and is reported, instead of ending
+  // the program.
+  signal(SIGXFSZ, SIG_IGN);
   std::set_terminate(EndOnUncaughtException);
   std::string error;
   if (!toolkit::SelectUtf8Locale(&error)) {

@@ -1,0 +1,142 @@
+// The zolt and zolto programs as a user runs them: under a user locale that writes numbers
+// with a comma, with a project name holding escape sequences, and under a file-size limit.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "common/comma_locale.h"
+#include "engine/echo.h"
+#include "engine/engine_run.h"
+#include "engine/engine_test_support.h"
+#include "models/engine_input.h"
+
+namespace engine {
+namespace {
+
+using testing::ReadText;
+using testing::ScratchDir;
+using testing::TestDataPath;
+using testing::WriteText;
+
+struct ProgramRun {
+  int status = -1;  // the exit status, or 128 + the signal that ended the program
+  std::string out;
+  std::string err;
+};
+
+int StatusOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs program `name` of the build in `dir`, with the variables `variables` ("A=1 B=2")
+// set, and collects what it printed.
+ProgramRun RunProgram(const std::string& name, const ScratchDir& dir,
+                      const std::string& variables) {
+  const std::string command = "cd '" + dir.Path().string() + "' && " + variables +
+                              " exec '" VORLANE_BIN "/" + name + "' > stdout.txt 2> stderr.txt";
+  ProgramRun run;
+  run.status = StatusOf(std::system(command.c_str()));
+  run.out = ReadText(dir / "stdout.txt");
+  run.err = ReadText(dir / "stderr.txt");
+  std::filesystem::remove(dir / "stdout.txt");
+  std::filesystem::remove(dir / "stderr.txt");
+  return run;
+}
+
+// Runs program `name` in `dir` with no file allowed to grow (ulimit -f 0); its messages
+// come back through a pipe, which the limit does not stop.
+ProgramRun RunWithoutFileSpace(const std::string& name, const ScratchDir& dir) {
+  const std::string command = "cd '" + dir.Path().string() +
+                              "' && (ulimit -f 0; exec '" VORLANE_BIN "/" + name +
+                              "') 2>&1 >/dev/null";
+  ProgramRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    return run;
+  }
+  char buffer[512];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+    run.err.append(buffer, got);
+  }
+  run.status = StatusOf(pclose(pipe));
+  return run;
+}
+
+TEST(ScreenEcho, ShowsControlCharactersAsQuestionMarks) {
+  std::ostringstream screen;
+  ScreenEcho echo(screen);
+  echo.ShowLine(" Project Name : \x1b]0;X\x07\x1b[2JZ");
+  echo.EndCase();
+  EXPECT_EQ("Project Name : ?]0;X??[2JZ\n\n", screen.str());
+}
+
+// Under LANG=de_DE.UTF-8 the programs write the same bytes as under any other locale: the
+// results and trace files and zolt's screen, each against its golden file.
+TEST(EnginePrograms, CommaLocaleGivesTheSameFilesAndScreen) {
+  const common::CommaLocale locale;
+  if (!locale.Ready()) {
+    GTEST_SKIP() << "localedef cannot make " << common::CommaLocale::Name;
+  }
+  const std::string setup =
+      "LOCPATH='" + locale.Folder() + "' LANG=" + common::CommaLocale::Name + " LC_ALL=";
+  for (const char* program : {"zolt", "zolto"}) {
+    for (const char* name : {"transverse_esal_yearly", "longitudinal_trace"}) {
+      SCOPED_TRACE(std::string(program) + " " + name);
+      ScratchDir dir;
+      std::filesystem::copy_file(TestDataPath(std::string(name) + ".zolt"), dir / InputFileName);
+      const ProgramRun run = RunProgram(program, dir, setup);
+      ASSERT_EQ(0, run.status) << run.err;
+      EXPECT_EQ("", run.err);
+      EXPECT_EQ(ReadText(TestDataPath(std::string(name) + ".out")),
+                ReadText(dir / ResultsFileName));
+      const std::filesystem::path trace = TestDataPath(std::string(name) + ".tst");
+      if (std::filesystem::exists(trace)) {
+        EXPECT_EQ(ReadText(trace), ReadText(dir / TraceFileName));
+      }
+      const std::filesystem::path screen = TestDataPath(std::string(name) + ".screen");
+      if (std::string(program) == "zolt" && std::filesystem::exists(screen)) {
+        EXPECT_EQ(ReadText(screen), run.out);
+      }
+    }
+  }
+}
+
+// A project name is echoed with each control character as "?"; the results file keeps the
+// name as the input gave it.
+TEST(EnginePrograms, ZoltEchoesNoControlCharacter) {
+  ScratchDir dir;
+  std::string input = ReadText(TestDataPath("transverse_esal_yearly.zolt"));
+  const size_t nameStart = input.find('\n') + 1;
+  input.replace(nameStart, input.find('\r', nameStart) - nameStart, "\x1b]0;X\x07\x1b[2JZ");
+  WriteText(dir / InputFileName, input);
+  const ProgramRun run = RunProgram("zolt", dir, "");
+  ASSERT_EQ(0, run.status) << run.err;
+  EXPECT_EQ(0u, run.out.find("Project Name : ?]0;X??[2JZ\n"));
+  EXPECT_EQ(std::string::npos, run.out.find('\x1b'));
+  EXPECT_EQ(std::string::npos, run.out.find('\x07'));
+  EXPECT_NE(std::string::npos, ReadText(dir / ResultsFileName).find("\x1b]0;X\x07\x1b[2JZ"));
+}
+
+// A file-size limit makes the write fail (EFBIG), which is reported with a non-zero exit;
+// the programs are not ended by SIGXFSZ.
+TEST(EnginePrograms, FileSizeLimitIsAFailedWriteNotASignal) {
+  for (const char* program : {"zolt", "zolto"}) {
+    SCOPED_TRACE(program);
+    ScratchDir dir;
+    std::filesystem::copy_file(TestDataPath("transverse_esal_yearly.zolt"), dir / InputFileName);
+    const ProgramRun run = RunWithoutFileSpace(program, dir);
+    EXPECT_NE(128 + SIGXFSZ, run.status);
+    EXPECT_NE(0, run.status);
+    EXPECT_NE(std::string::npos, run.err.find(ResultsFileName)) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace engine
