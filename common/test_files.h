@@ -1,11 +1,17 @@
-// Small file helpers of the tests: a whole file read or written as bytes, and a temporary
-// working folder. For tests only.
+// Small file helpers of the tests: a whole file read or written as bytes, a temporary
+// working folder, and a child process that runs a step under a time bound and a file size
+// limit. For tests only.
 #pragma once
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -54,5 +60,72 @@ class ScratchDir {
   std::filesystem::path previous_;
   std::filesystem::path path_;
 };
+
+// How a step run by RunInChild ended.
+struct ChildResult {
+  int ExitCode = -1;   // the step's return value; -1 when it did not return
+  int Signal = 0;      // the signal that ended the child (SIGALRM: the time bound ran out)
+  std::string Output;  // what the step put into its `output`
+};
+
+// Runs `step` in a forked child and waits for it. The child dies of SIGALRM after
+// `seconds` (a bound for steps that could block, not a measure of speed); with
+// `fileSizeLimit` >= 0 it may write no file beyond that many bytes, and as SIGXFSZ is
+// ignored such a write fails with EFBIG (for root as well). The step's text `output` comes
+// back through a pipe. The child ends with _exit, so nothing of the test runs twice.
+inline ChildResult RunInChild(const std::function<int(std::string* output)>& step,
+                              unsigned seconds = 20, long fileSizeLimit = -1) {
+  ChildResult result;
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) {
+    return result;
+  }
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    return result;
+  }
+  if (child == 0) {
+    close(pipeEnds[0]);
+    alarm(seconds);
+    if (fileSizeLimit >= 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit = {static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::string output;
+    const int code = step(&output);
+    for (size_t at = 0; at < output.size();) {
+      const ssize_t written = write(pipeEnds[1], output.data() + at, output.size() - at);
+      if (written <= 0) {
+        break;
+      }
+      at += static_cast<size_t>(written);
+    }
+    _exit(code);
+  }
+  close(pipeEnds[1]);
+  char piece[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], piece, sizeof piece)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      break;
+    }
+    result.Output.append(piece, static_cast<size_t>(got));
+  }
+  close(pipeEnds[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) {
+    result.ExitCode = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.Signal = WTERMSIG(status);
+  }
+  return result;
+}
 
 }  // namespace common

@@ -1,0 +1,485 @@
+// Regular files read with a bound or in pieces, and files replaced through a temporary file.
+#include "common/file_io.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace common {
+namespace {
+
+constexpr size_t PieceBytes = 65536;     // one read, and the writer's buffer
+constexpr int MaxLinkDepth = 40;         // as the system's own limit for a path
+constexpr int TemporaryNameTries = 100;  // unique names tried before giving up
+constexpr size_t TemporarySuffixLength = 6;
+constexpr char TemporaryMarker[] = ".tmp-";
+constexpr char NameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Taken when the program starts; a caller before that (another start-up) sees 0, which
+// makes RemoveStaleTemporaries remove nothing.
+const std::time_t StartTime = std::time(nullptr);
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    return ".";
+  }
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string LeafOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The reason for a failed file operation, in the words of the file-error messages.
+std::string ReasonOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return "not found";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "no permission";
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EFBIG:
+      return "the file is too large";
+    case EISDIR:
+      return "a folder has that name";
+    default:
+      return std::strerror(error);
+  }
+}
+
+bool Fail(FileError* error, int number) {
+  error->NotFound = number == ENOENT || number == ENOTDIR;
+  error->Reason = ReasonOf(number);
+  return false;
+}
+
+bool Fail(FileError* error, const std::string& reason) {
+  error->NotFound = false;
+  error->Reason = reason;
+  return false;
+}
+
+// What a name that is not a regular file names.
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) {
+    return ReasonOf(EISDIR);
+  }
+  if (S_ISFIFO(mode)) {
+    return "a pipe, not a regular file";
+  }
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return "a device, not a regular file";
+  }
+  if (S_ISSOCK(mode)) {
+    return "a socket, not a regular file";
+  }
+  return "not a regular file";
+}
+
+std::string LargerThan(int64_t bytes) {
+  constexpr int64_t Megabyte = 1024 * 1024;
+  if (bytes >= Megabyte && bytes % Megabyte == 0) {
+    return "larger than " + std::to_string(bytes / Megabyte) + " MB";
+  }
+  return "larger than " + std::to_string(bytes) + " bytes";
+}
+
+// The name `path` stands for after following symbolic links, each relative to the folder
+// of the link. A name that does not exist (yet) ends the walk. False with errno on a loop
+// or a failure other than a missing name.
+bool FollowLinks(const std::string& path, std::string* resolved) {
+  std::string at = path;
+  for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+    struct stat info;
+    if (lstat(at.c_str(), &info) != 0) {
+      if (errno != ENOENT) {
+        return false;
+      }
+      *resolved = at;
+      return true;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      *resolved = at;
+      return true;
+    }
+    std::string link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t length = readlink(at.c_str(), link.data(), link.size());
+    if (length < 0) {
+      return false;
+    }
+    if (static_cast<size_t>(length) >= link.size()) {
+      errno = ENAMETOOLONG;  // the link changed while it was read
+      return false;
+    }
+    link.resize(static_cast<size_t>(length));
+    at = link.front() == '/' ? link : FolderOf(at) + "/" + link;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+std::string TemporaryPrefix(const std::string& target) {
+  return "." + LeafOf(target) + TemporaryMarker;
+}
+
+// Writes all of `text` to `fd`; false with errno set when the system refuses (EFBIG under
+// a file size limit, as SIGXFSZ is ignored by the programs).
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    text.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+// --- Reading.
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) {
+    close(fd_);
+  }
+}
+
+bool InputFile::Open(const std::string& path, FileError* error) {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  // O_NONBLOCK so that a pipe without a writer does not hold the open; it is cleared once
+  // the file is known to be a regular one.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    return Fail(error, errno);
+  }
+  struct stat info;
+  if (fstat(fd, &info) != 0) {
+    const int number = errno;
+    close(fd);
+    return Fail(error, number);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    close(fd);
+    return Fail(error, KindOf(info.st_mode));
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int number = errno;
+    close(fd);
+    return Fail(error, number);
+  }
+  fd_ = fd;
+  size_ = static_cast<int64_t>(info.st_size);
+  return true;
+}
+
+bool InputFile::Lock(FileError* error) {
+  while (flock(fd_, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      return Fail(error, errno);
+    }
+  }
+  return true;
+}
+
+int64_t InputFile::Read(char* buffer, size_t capacity, FileError* error) {
+  for (;;) {
+    const ssize_t got = read(fd_, buffer, capacity);
+    if (got >= 0) {
+      return static_cast<int64_t>(got);
+    }
+    if (errno != EINTR) {
+      Fail(error, errno);
+      return -1;
+    }
+  }
+}
+
+bool InputFile::ReadAll(std::string* contents, int64_t maxBytes, FileError* error) {
+  if (size_ > maxBytes) {
+    return Fail(error, LargerThan(maxBytes));
+  }
+  std::string text;
+  text.reserve(static_cast<size_t>(size_));
+  char piece[PieceBytes];
+  for (;;) {
+    const int64_t got = Read(piece, sizeof piece, error);
+    if (got < 0) {
+      return false;
+    }
+    if (got == 0) {
+      break;
+    }
+    // A file that grows while it is read is held to the same bound.
+    if (static_cast<int64_t>(text.size()) + got > maxBytes) {
+      return Fail(error, LargerThan(maxBytes));
+    }
+    text.append(piece, static_cast<size_t>(got));
+  }
+  *contents = std::move(text);
+  return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* contents, FileError* error) {
+  InputFile file;
+  return file.Open(path, error) && file.ReadAll(contents, MaxWholeFileBytes, error);
+}
+
+bool ReadFileLines(const std::string& path, const std::function<bool(std::string_view)>& take,
+                   FileError* error) {
+  InputFile file;
+  if (!file.Open(path, error)) {
+    return false;
+  }
+  const auto takeLine = [&take](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    return take(line);
+  };
+  std::string pending;  // the start of a line that goes on in the next piece
+  char piece[PieceBytes];
+  for (;;) {
+    const int64_t got = file.Read(piece, sizeof piece, error);
+    if (got < 0) {
+      return false;
+    }
+    if (got == 0) {
+      break;
+    }
+    std::string_view rest(piece, static_cast<size_t>(got));
+    for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+      bool goOn = true;
+      if (pending.empty()) {
+        goOn = takeLine(rest.substr(0, end));
+      } else {
+        pending.append(rest.substr(0, end));
+        goOn = takeLine(pending);
+        pending.clear();
+      }
+      if (!goOn) {
+        return true;
+      }
+      rest.remove_prefix(end + 1);
+    }
+    pending.append(rest);
+  }
+  if (!pending.empty()) {
+    takeLine(pending);
+  }
+  return true;
+}
+
+// --- Replacing.
+
+ReplacingFile::~ReplacingFile() { Abandon(); }
+
+void ReplacingFile::Abandon() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (!temporary_.empty()) {
+    unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+bool ReplacingFile::Open(const std::string& path, FileError* error) {
+  Abandon();
+  buffer_.clear();
+  writeErrno_ = 0;
+  finished_ = false;
+  if (!FollowLinks(path, &target_)) {
+    return Fail(error, errno);
+  }
+  struct stat old;
+  const bool haveOld = stat(target_.c_str(), &old) == 0;
+  if (haveOld && !S_ISREG(old.st_mode)) {
+    return Fail(error, KindOf(old.st_mode));
+  }
+  // rename() would replace a file without write permission, and root may write any file;
+  // the owner's write bit is what says the user meant to keep it.
+  if (haveOld && (old.st_mode & S_IWUSR) == 0) {
+    return Fail(error, "the file is read-only");
+  }
+
+  // O_EXCL makes the name new: a link or a pipe planted under it is never opened.
+  const std::string stem = FolderOf(target_) + "/" + TemporaryPrefix(target_);
+  int fd = -1;
+  std::string temporary;
+  for (int attempt = 0; attempt < TemporaryNameTries && fd < 0; ++attempt) {
+    unsigned char random[TemporarySuffixLength];
+    if (getentropy(random, sizeof random) != 0) {
+      return Fail(error, errno);
+    }
+    temporary = stem;
+    for (unsigned char r : random) {
+      temporary.push_back(NameAlphabet[r % (sizeof NameAlphabet - 1)]);
+    }
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) {
+      return Fail(error, errno);
+    }
+  }
+  if (fd < 0) {
+    return Fail(error, EEXIST);
+  }
+  fd_ = fd;
+  temporary_ = temporary;
+
+  mode_t mode = 0;
+  if (haveOld) {
+    // The owner of the old file keeps it when root replaces it; not possible otherwise,
+    // and no reason to fail.
+    if (old.st_uid != geteuid() || old.st_gid != getegid()) {
+      [[maybe_unused]] int ignored = fchown(fd_, old.st_uid, old.st_gid);
+    }
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (fchmod(fd_, mode) != 0) {
+    const int number = errno;
+    Abandon();
+    return Fail(error, number);
+  }
+  return true;
+}
+
+bool ReplacingFile::Flush() {
+  if (writeErrno_ == 0 && !WriteAll(fd_, buffer_)) {
+    writeErrno_ = errno;
+  }
+  buffer_.clear();
+  return writeErrno_ == 0;
+}
+
+bool ReplacingFile::Write(std::string_view text) {
+  if (writeErrno_ != 0 || fd_ < 0) {
+    return false;
+  }
+  if (buffer_.size() + text.size() <= PieceBytes) {
+    buffer_.append(text);
+    return true;
+  }
+  if (!Flush()) {
+    return false;
+  }
+  if (text.size() >= PieceBytes) {
+    if (!WriteAll(fd_, text)) {
+      writeErrno_ = errno;
+    }
+    return writeErrno_ == 0;
+  }
+  buffer_.append(text);
+  return true;
+}
+
+bool ReplacingFile::Finish(FileError* error) {
+  if (finished_) {
+    return true;
+  }
+  if (fd_ < 0) {
+    return Fail(error, EBADF);
+  }
+  int number = 0;
+  if (!Flush()) {
+    number = writeErrno_;
+  } else if (fsync(fd_) != 0) {
+    number = errno;
+  }
+  if (close(fd_) != 0 && number == 0) {
+    number = errno;
+  }
+  fd_ = -1;
+  if (number != 0) {
+    Abandon();
+    return Fail(error, number);
+  }
+  finished_ = true;
+  return true;
+}
+
+bool ReplacingFile::Commit(FileError* error) {
+  if (!Finish(error)) {
+    return false;
+  }
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int number = errno;
+    Abandon();
+    return Fail(error, number);
+  }
+  temporary_.clear();
+  // The new name is lasting only once the folder is on the disk too; a folder that cannot be
+  // synced (some file systems refuse) still holds the complete file.
+  const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return true;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view contents, FileError* error) {
+  ReplacingFile file;
+  if (!file.Open(path, error)) {
+    return false;
+  }
+  file.Write(contents);
+  return file.Commit(error);
+}
+
+int RemoveStaleTemporaries(const std::string& path, std::time_t before) {
+  std::string target;
+  if (!FollowLinks(path, &target)) {
+    return 0;
+  }
+  const std::string folder = FolderOf(target);
+  const std::string prefix = TemporaryPrefix(target);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) {
+    return 0;
+  }
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + TemporarySuffixLength || !name.starts_with(prefix) ||
+        name.find_first_not_of(NameAlphabet, prefix.size()) != std::string_view::npos) {
+      continue;
+    }
+    const std::string entryPath = folder + "/" + std::string(name);
+    struct stat info;
+    if (lstat(entryPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < before &&
+        unlink(entryPath.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  closedir(dir);
+  return removed;
+}
+
+std::time_t ProgramStartTime() { return StartTime; }
+
+}  // namespace common

@@ -1,0 +1,137 @@
+// The package's one way to read and write files: regular files only, whole-file reading with
+// a bound, reading in pieces or lines for files of any size, and replacing a file through a
+// temporary file in its folder, so that a failed write never leaves a half-written file.
+// No screen here: callers show the messages.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The largest file ReadWholeFile takes: far above any valid input of the package (the
+// largest engine input or design file is some tens of kilobytes) and far below memory.
+constexpr int64_t MaxWholeFileBytes = 4 * 1024 * 1024;
+
+// Why a file could not be read or written.
+struct FileError {
+  bool NotFound = false;  // the file, or a folder on its path, does not exist
+  // The reason in the user's words, for a message "Cannot read NAME (reason)": "not found",
+  // "no permission", "the disk is full", "the file is too large", "the file is read-only",
+  // "a folder has that name", "a pipe, not a regular file", "larger than 4 MB", ...
+  std::string Reason;
+};
+
+// A regular file open for reading. Opening never blocks (a pipe without a writer, a device)
+// and judges the file after following links: anything but a regular file is refused.
+class InputFile {
+ public:
+  InputFile() = default;
+  ~InputFile();  // closes the file, which also releases a Lock
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Opens the file at `path`. On failure returns false, sets `*error` and holds no file.
+  bool Open(const std::string& path, FileError* error);
+
+  // Waits until no other process holds the lock of this file (flock, exclusive), then holds
+  // it until the file is closed. False with `*error` when the system refuses.
+  bool Lock(FileError* error);
+
+  // The size in bytes when the file was opened.
+  int64_t Size() const { return size_; }
+
+  // Reads the next at most `capacity` bytes into `buffer`: returns their count, 0 at the
+  // end of the file, -1 on a read error (with `*error` set).
+  int64_t Read(char* buffer, size_t capacity, FileError* error);
+
+  // Reads the rest of the file into `*contents`. A file larger than `maxBytes` is refused
+  // before it is read ("larger than 4 MB"), and so is one that grows past it meanwhile;
+  // no more than the file's size and one piece is held. On failure returns false, sets
+  // `*error` and leaves `*contents` untouched.
+  bool ReadAll(std::string* contents, int64_t maxBytes, FileError* error);
+
+ private:
+  int fd_ = -1;
+  int64_t size_ = 0;
+};
+
+// Reads the whole regular file at `path` into `*contents`, refusing one larger than
+// MaxWholeFileBytes. On failure returns false, sets `*error` and leaves `*contents`
+// untouched.
+bool ReadWholeFile(const std::string& path, std::string* contents, FileError* error);
+
+// Reads the regular file at `path` line by line, for files of any size (a trace file of
+// tens of megabytes): calls `take` with each line without its line feed and without a
+// carriage return before it, the last line also when it has no line feed. Only the current
+// line is held. `take` returns false to stop. Returns true when the file was read to its
+// end or `take` stopped it; false with `*error` when it cannot be opened or read.
+bool ReadFileLines(const std::string& path, const std::function<bool(std::string_view)>& take,
+                   FileError* error);
+
+// A file being replaced. Open makes a temporary file with a unique name (".NAME.tmp-XXXXXX")
+// in the target's folder, created anew (never through a link or a file already there);
+// Write puts text into it as it comes, so a large output is never held whole; Commit
+// syncs it and renames it over the target. The old file stays whole until Commit succeeds,
+// and the temporary file is removed on every failure and when the object goes uncommitted.
+//
+// A target that is a symbolic link is followed: the file it names is replaced and the link
+// stays a link. A folder, pipe, device or socket of that name is never replaced, and
+// neither is a file without its owner's write bit ("the file is read-only", for every user
+// including root). A replaced file keeps its permissions; a new one gets the usual ones.
+class ReplacingFile {
+ public:
+  ReplacingFile() = default;
+  ~ReplacingFile();  // removes the temporary file unless committed
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  // Judges the target `path` and makes the temporary file. False with `*error` when the
+  // target may not be replaced or no temporary file can be made; nothing is left then.
+  bool Open(const std::string& path, FileError* error);
+
+  // Adds `text` to the file (buffered). Returns false once any write has failed; the
+  // failure itself is reported by Finish or Commit.
+  bool Write(std::string_view text);
+
+  // Writes out what is buffered, syncs the temporary file to the disk and closes it. On a
+  // failure at any write so far (disk full, the file size limit) returns false, sets
+  // `*error` and removes the temporary file. Several outputs that must change together are
+  // each finished before any is committed.
+  bool Finish(FileError* error);
+
+  // Finishes the file when not yet done, renames it over the target and syncs the folder.
+  // False with `*error` when that fails; the target is then as it was.
+  bool Commit(FileError* error);
+
+ private:
+  bool Flush();
+  void Abandon();
+
+  std::string target_;     // after following links
+  std::string temporary_;  // empty when none exists
+  int fd_ = -1;
+  std::string buffer_;
+  int writeErrno_ = 0;  // errno of the first failed write, 0 while all went well
+  bool finished_ = false;
+};
+
+// Replaces the file at `path` with `contents` through a ReplacingFile (see there). On
+// failure returns false, sets `*error`, and any old file is as it was.
+bool ReplaceFile(const std::string& path, std::string_view contents, FileError* error);
+
+// Removes the temporary files that a ReplacingFile for `path` makes (in the folder of the
+// file `path` names after following links) whose last change is before `before`: the
+// leftovers of a run that was killed while writing. A writer that can run in several
+// processes at once calls this only while it holds a lock that keeps the others out.
+// Returns how many were removed; errors are ignored.
+int RemoveStaleTemporaries(const std::string& path, std::time_t before);
+
+// The time this program started, for RemoveStaleTemporaries.
+std::time_t ProgramStartTime();
+
+}  // namespace common

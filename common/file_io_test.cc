@@ -1,0 +1,363 @@
+// The file mechanism against the files a user or an attacker can put in its way: pipes,
+// devices, links, folders, oversized and read-only files, full disks and killed runs.
+#include "common/file_io.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/test_files.h"
+
+namespace common {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names in the current folder, sorted.
+std::vector<std::string> FolderNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Puts the special files of the reader tests into the current folder.
+void MakeSpecialFiles() {
+  ASSERT_EQ(0, mkfifo("pipe", 0644));
+  fs::create_symlink("/dev/zero", "zero");
+  fs::create_symlink("pipe", "link-to-pipe");
+  fs::create_directory("folder");
+  // One byte past the bound, all of it empty lines.
+  WriteText("lines", std::string(static_cast<size_t>(MaxWholeFileBytes) + 1, '\n'));
+  WriteText("at-bound", std::string(static_cast<size_t>(MaxWholeFileBytes), 'x'));
+  WriteText("plain", "one\r\ntwo\r\n");
+}
+
+TEST(ReadWholeFile, ReadsOnlyRegularFilesWithinTheBound) {
+  ScratchDir dir("file-io-test");
+  ASSERT_TRUE(dir.Ready());
+  MakeSpecialFiles();
+  struct Case {
+    const char* name;
+    const char* path;
+    bool read;
+    bool notFound;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a plain file", "plain", true, false, ""},
+      {"a file at the bound", "at-bound", true, false, ""},
+      {"missing", "absent", false, true, "not found"},
+      {"missing folder", "absent/x", false, true, "not found"},
+      {"a folder", "folder", false, false, "a folder has that name"},
+      {"a pipe without a writer", "pipe", false, false, "a pipe, not a regular file"},
+      {"a link to a pipe", "link-to-pipe", false, false, "a pipe, not a regular file"},
+      {"a link to /dev/zero", "zero", false, false, "a device, not a regular file"},
+      {"past the bound", "lines", false, false, "larger than 4 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // In a child with a time bound: a reader that blocks or reads for ever is killed.
+    const ChildResult child = RunInChild([&c](std::string* output) {
+      std::string contents = "untouched";
+      FileError error;
+      const bool read = ReadWholeFile(c.path, &contents, &error);
+      *output = read ? std::to_string(contents.size())
+                     : (error.NotFound ? "N:" : "F:") + error.Reason + "|" + contents;
+      return read ? 0 : 1;
+    });
+    EXPECT_EQ(0, child.Signal);
+    EXPECT_EQ(c.read ? 0 : 1, child.ExitCode);
+    if (c.read) {
+      EXPECT_EQ(std::to_string(fs::file_size(c.path)), child.Output);
+    } else {
+      EXPECT_EQ(std::string(c.notFound ? "N:" : "F:") + c.reason + "|untouched", child.Output);
+    }
+  }
+}
+
+TEST(ReadWholeFile, FileWithoutReadPermissionSaysSo) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "permissions do not bind root";
+  }
+  ScratchDir dir("file-io-test");
+  WriteText("secret", "x");
+  chmod("secret", 0);
+  std::string contents;
+  FileError error;
+  EXPECT_FALSE(ReadWholeFile("secret", &contents, &error));
+  EXPECT_FALSE(error.NotFound);
+  EXPECT_EQ("no permission", error.Reason);
+}
+
+TEST(ReadFileLines, GivesEveryLineOfAFileOfAnySize) {
+  ScratchDir dir("file-io-test");
+  const std::string longLine(100000, 'a');  // longer than one piece read
+  WriteText("mixed", "first\r\n\r\n" + longLine + "\nlast without end");
+  std::vector<std::string> lines;
+  FileError error;
+  ASSERT_TRUE(ReadFileLines(
+      "mixed",
+      [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+      },
+      &error));
+  EXPECT_EQ((std::vector<std::string>{"first", "", longLine, "last without end"}), lines);
+
+  // No size bound: a file past the whole-file bound is read line by line.
+  WriteText("big", std::string(static_cast<size_t>(MaxWholeFileBytes) + 10, '\n'));
+  int64_t count = 0;
+  ASSERT_TRUE(ReadFileLines(
+      "big",
+      [&count](std::string_view line) {
+        count += line.empty() ? 1 : 1000000;
+        return true;
+      },
+      &error));
+  EXPECT_EQ(MaxWholeFileBytes + 10, count);
+
+  // The taker stops the reading.
+  lines.clear();
+  ASSERT_TRUE(ReadFileLines(
+      "mixed",
+      [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return false;
+      },
+      &error));
+  EXPECT_EQ((std::vector<std::string>{"first"}), lines);
+}
+
+TEST(ReadFileLines, RefusesWhatIsNotARegularFile) {
+  ScratchDir dir("file-io-test");
+  ASSERT_TRUE(dir.Ready());
+  MakeSpecialFiles();
+  const std::pair<const char*, const char*> cases[] = {
+      {"pipe", "a pipe, not a regular file"},
+      {"zero", "a device, not a regular file"},
+      {"folder", "a folder has that name"},
+  };
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(path);
+    const ChildResult child = RunInChild([path](std::string* output) {
+      FileError error;
+      const bool read = ReadFileLines(
+          path, [](std::string_view) { return true; }, &error);
+      *output = error.Reason;
+      return read ? 0 : 1;
+    });
+    EXPECT_EQ(0, child.Signal);
+    EXPECT_EQ(1, child.ExitCode);
+    EXPECT_EQ(reason, child.Output);
+  }
+}
+
+TEST(ReplaceFile, WritesANewFileOrReplacesTheOldOneAndLeavesNoTemporary) {
+  ScratchDir dir("file-io-test");
+  FileError error;
+  ASSERT_TRUE(ReplaceFile("new.txt", "fresh\r\n", &error)) << error.Reason;
+  EXPECT_EQ("fresh\r\n", ReadText("new.txt"));
+  WriteText("old.txt", "old");
+  chmod("old.txt", 0640);
+  ASSERT_TRUE(ReplaceFile("old.txt", "replaced", &error)) << error.Reason;
+  EXPECT_EQ("replaced", ReadText("old.txt"));
+  EXPECT_EQ(fs::perms(0640), fs::status("old.txt").permissions() & fs::perms::mask);
+  ASSERT_TRUE(ReplaceFile("empty.txt", "", &error));
+  EXPECT_EQ("", ReadText("empty.txt"));
+  EXPECT_EQ((std::vector<std::string>{"empty.txt", "new.txt", "old.txt"}), FolderNames());
+}
+
+TEST(ReplaceFile, FollowsALinkAtTheTargetAndKeepsTheLink) {
+  ScratchDir dir("file-io-test");
+  fs::create_directory("real");
+  WriteText("real/report.prn", "old");
+  fs::create_symlink("real/report.prn", "report.prn");
+  fs::create_symlink("report.prn", "second-link");
+  fs::create_symlink("real/later.prn", "dangling");
+  FileError error;
+  ASSERT_TRUE(ReplaceFile("second-link", "new", &error)) << error.Reason;
+  EXPECT_EQ("new", ReadText("real/report.prn"));
+  EXPECT_TRUE(fs::is_symlink("report.prn"));
+  EXPECT_TRUE(fs::is_symlink("second-link"));
+  // A link to a file not there yet makes that file.
+  ASSERT_TRUE(ReplaceFile("dangling", "made", &error)) << error.Reason;
+  EXPECT_TRUE(fs::is_symlink("dangling"));
+  EXPECT_EQ("made", ReadText("real/later.prn"));
+  EXPECT_EQ((std::vector<std::string>{"later.prn", "report.prn"}), [] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("real")) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }());
+}
+
+TEST(ReplaceFile, NeverReplacesWhatItMustNot) {
+  ScratchDir dir("file-io-test");
+  ASSERT_TRUE(dir.Ready());
+  ASSERT_EQ(0, mkfifo("pipe", 0644));
+  fs::create_symlink("/dev/null", "null");
+  fs::create_directory("folder");
+  WriteText("folder/inside", "kept");
+  WriteText("kept.def", "old");
+  chmod("kept.def", 0444);
+  fs::create_symlink("kept.def", "link-to-kept");
+  fs::create_symlink("loop", "loop");
+  struct Case {
+    const char* name;
+    const char* path;
+    bool notFound;
+    const char* reason;
+  };
+  // The read-only file is refused for root too: the owner's write bit is what counts.
+  const Case cases[] = {
+      {"a pipe", "pipe", false, "a pipe, not a regular file"},
+      {"a link to a device", "null", false, "a device, not a regular file"},
+      {"a folder", "folder", false, "a folder has that name"},
+      {"a read-only file", "kept.def", false, "the file is read-only"},
+      {"a link to a read-only file", "link-to-kept", false, "the file is read-only"},
+      {"a missing folder", "absent/x.def", true, "not found"},
+      {"a link loop", "loop", false, std::strerror(ELOOP)},
+  };
+  const std::vector<std::string> before = FolderNames();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChildResult child = RunInChild([&c](std::string* output) {
+      FileError error;
+      const bool written = ReplaceFile(c.path, "new", &error);
+      *output = (error.NotFound ? "N:" : "F:") + error.Reason;
+      return written ? 0 : 1;
+    });
+    EXPECT_EQ(0, child.Signal);
+    EXPECT_EQ(1, child.ExitCode);
+    EXPECT_EQ(std::string(c.notFound ? "N:" : "F:") + c.reason, child.Output);
+    EXPECT_EQ(before, FolderNames());
+  }
+  EXPECT_EQ("old", ReadText("kept.def"));
+  EXPECT_EQ("kept", ReadText("folder/inside"));
+  EXPECT_TRUE(fs::is_fifo("pipe"));
+}
+
+TEST(ReplaceFile, LinksAndPipesAtTheOldFixedTemporaryNamesAreLeftAlone) {
+  ScratchDir dir("file-io-test");
+  ASSERT_TRUE(dir.Ready());
+  WriteText("victim", "do not touch");
+  fs::create_symlink("victim", "ZOLT.OUT.new");
+  ASSERT_EQ(0, mkfifo("ZOLT.TST.new", 0644));
+  for (const char* target : {"ZOLT.OUT", "ZOLT.TST"}) {
+    SCOPED_TRACE(target);
+    const ChildResult child = RunInChild([target](std::string* output) {
+      FileError error;
+      const bool written = ReplaceFile(target, "results", &error);
+      *output = error.Reason;
+      return written ? 0 : 1;
+    });
+    EXPECT_EQ(0, child.Signal);
+    EXPECT_EQ(0, child.ExitCode) << child.Output;
+    EXPECT_EQ("results", ReadText(target));
+  }
+  EXPECT_EQ("do not touch", ReadText("victim"));
+  EXPECT_TRUE(fs::is_symlink("ZOLT.OUT.new"));
+  EXPECT_TRUE(fs::is_fifo("ZOLT.TST.new"));
+  EXPECT_EQ(
+      (std::vector<std::string>{"ZOLT.OUT", "ZOLT.OUT.new", "ZOLT.TST", "ZOLT.TST.new", "victim"}),
+      FolderNames());
+}
+
+TEST(ReplacingFile, AWriteThatFailsPartWayKeepsTheOldFile) {
+  ScratchDir dir("file-io-test");
+  ASSERT_TRUE(dir.Ready());
+  const std::string old = "the old file, byte for byte\r\n";
+  WriteText("out.txt", old);
+  // Under a file size limit of 100 kB, 1 MB written in pieces fails with EFBIG.
+  const ChildResult child = RunInChild(
+      [](std::string* output) {
+        ReplacingFile file;
+        FileError error;
+        if (!file.Open("out.txt", &error)) {
+          *output = "open: " + error.Reason;
+          return 2;
+        }
+        const std::string piece(1000, 'x');
+        for (int i = 0; i < 1000; ++i) {
+          file.Write(piece);
+        }
+        const bool committed = file.Commit(&error);
+        *output = error.Reason;
+        return committed ? 0 : 1;
+      },
+      20, 100000);
+  EXPECT_EQ(0, child.Signal);
+  EXPECT_EQ(1, child.ExitCode);
+  EXPECT_EQ("the file is too large", child.Output);
+  EXPECT_EQ(old, ReadText("out.txt"));
+  EXPECT_EQ((std::vector<std::string>{"out.txt"}), FolderNames());
+}
+
+TEST(ReplacingFile, StreamsLargeOutputAndChangesNothingUntilCommitted) {
+  ScratchDir dir("file-io-test");
+  WriteText("a.txt", "old a");
+  WriteText("b.txt", "old b");
+  FileError error;
+  std::string expected;
+  {
+    ReplacingFile a;
+    ReplacingFile b;
+    ASSERT_TRUE(a.Open("a.txt", &error));
+    ASSERT_TRUE(b.Open("b.txt", &error));
+    for (int i = 0; i < 20000; ++i) {
+      const std::string line = "line " + std::to_string(i) + "\r\n";
+      expected += line;
+      EXPECT_TRUE(a.Write(line));
+    }
+    EXPECT_TRUE(b.Write(std::string(200000, 'b')));
+    EXPECT_TRUE(a.Finish(&error));
+    EXPECT_TRUE(b.Finish(&error));
+    EXPECT_EQ("old a", ReadText("a.txt"));
+    EXPECT_EQ(4u, FolderNames().size()) << "two temporary files beside the targets";
+    EXPECT_TRUE(a.Commit(&error));
+    // b goes out of scope uncommitted: its temporary file goes with it.
+  }
+  EXPECT_EQ(expected, ReadText("a.txt"));
+  EXPECT_EQ("old b", ReadText("b.txt"));
+  EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt"}), FolderNames());
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyOldTemporariesOfItsTarget) {
+  ScratchDir dir("file-io-test");
+  const std::time_t now = std::time(nullptr);
+  const auto plant = [](const char* name, std::time_t changed) {
+    WriteText(name, "left by a killed run");
+    const timespec times[2] = {{changed, 0}, {changed, 0}};
+    utimensat(AT_FDCWD, name, times, 0);
+  };
+  plant(".ZOLT.OUT.tmp-Ab12Cd", now - 3600);  // stale
+  plant(".ZOLT.OUT.tmp-Zz99Yy", now + 3600);  // a run that is writing now
+  plant(".ZOLT.OUT.tmp-short", now - 3600);   // not a name of ours
+  plant(".ZOLT.TST.tmp-Ab12Cd", now - 3600);  // another target's
+  plant("ZOLT.OUT", now - 3600);
+  fs::create_directory(".ZOLT.OUT.tmp-Folder");
+  EXPECT_EQ(1, RemoveStaleTemporaries("ZOLT.OUT", now));
+  EXPECT_EQ((std::vector<std::string>{".ZOLT.OUT.tmp-Folder", ".ZOLT.OUT.tmp-Zz99Yy",
+                                      ".ZOLT.OUT.tmp-short", ".ZOLT.TST.tmp-Ab12Cd", "ZOLT.OUT"}),
+            FolderNames());
+  EXPECT_EQ(0, RemoveStaleTemporaries("ZOLT.OUT", now));
+  EXPECT_LE(ProgramStartTime(), now);
+  EXPECT_GT(ProgramStartTime(), 0);
+}
+
+}  // namespace
+}  // namespace common
