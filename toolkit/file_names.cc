@@ -1,15 +1,10 @@
-// File names, whole-file reading and replacing through a temporary file.
+// File names as typed: validity and the lookup without regard to case.
 #include "toolkit/file_names.h"
 
 #include <dirent.h>
-#include <errno.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace toolkit {
 namespace {
@@ -43,41 +38,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (x != y) {
       return false;
     }
-  }
-  return true;
-}
-
-// The reason for a failed file operation, in the words of the file-error messages.
-std::string ReasonOf(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return "not found";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return "no permission";
-    case ENOSPC:
-    case EDQUOT:
-      return "the disk is full";
-    case EISDIR:
-      return "a folder has that name";
-    default:
-      return std::strerror(error);
-  }
-}
-
-// Writes all of `contents` to `fd`; false with errno set when the disk refuses.
-bool WriteAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    ssize_t written = write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    contents.remove_prefix(static_cast<size_t>(written));
   }
   return true;
 }
@@ -121,88 +81,6 @@ std::string FindFileIgnoringCase(const std::string& name) {
     return name;
   }
   return name.find('/') == std::string::npos ? best : folder + "/" + best;
-}
-
-bool ReadWholeFileAt(const std::string& path, std::string* contents, std::string* error) {
-  struct stat info;
-  if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    *error = ReasonOf(EISDIR);
-    return false;
-  }
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *error = ReasonOf(errno);
-    return false;
-  }
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      *error = ReasonOf(errno);
-      close(fd);
-      return false;
-    }
-    if (got == 0) {
-      break;
-    }
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  close(fd);
-  *contents = std::move(text);
-  return true;
-}
-
-bool ReplaceFile(const std::string& path, std::string_view contents, std::string* error) {
-  struct stat old;
-  bool haveOld = stat(path.c_str(), &old) == 0;
-  if (haveOld && S_ISDIR(old.st_mode)) {
-    *error = ReasonOf(EISDIR);
-    return false;
-  }
-  // rename() would replace a read-only file; the user meant to keep it.
-  if (haveOld && access(path.c_str(), W_OK) != 0) {
-    *error = ReasonOf(errno);
-    return false;
-  }
-  std::string folder = FolderOf(path);
-  std::string temporary = folder + "/." + LeafOf(path) + ".XXXXXX";
-  std::vector<char> pattern(temporary.begin(), temporary.end());
-  pattern.push_back('\0');
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) {
-    *error = ReasonOf(errno);
-    return false;
-  }
-  temporary = pattern.data();
-
-  mode_t mode = 0;
-  if (haveOld) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  bool written = fchmod(fd, mode) == 0 && WriteAll(fd, contents) && fsync(fd) == 0;
-  int writeError = errno;
-  if (close(fd) != 0 && written) {
-    written = false;
-    writeError = errno;
-  }
-  if (written && rename(temporary.c_str(), path.c_str()) != 0) {
-    written = false;
-    writeError = errno;
-  }
-  if (!written) {
-    unlink(temporary.c_str());
-    *error = ReasonOf(writeError);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace toolkit

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_io.h"
 #include "toolkit/console.h"
 #include "toolkit/curses_console.h"
 #include "toolkit/file_names.h"
@@ -181,14 +182,13 @@ void CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::strin
   }
   const std::string& sourceName = words[1];
   const std::string& targetName = words[2];
-  std::string source = FindFileIgnoringCase(sourceName);
-  std::string contents;
-  std::string reason;
-  if (!ReadWholeFileAt(source, &contents, &reason)) {
-    if (reason == "not found") {
+  common::InputFile source;
+  common::FileError error;
+  if (!source.Open(FindFileIgnoringCase(sourceName), &error)) {
+    if (error.NotFound) {
       ShowFailure(console, slots, "File not found - " + sourceName, false);
     } else {
-      ShowFailure(console, slots, "Cannot read " + sourceName + ": " + reason, false);
+      ShowFailure(console, slots, "Cannot read " + sourceName + ": " + error.Reason, false);
     }
     return;
   }
@@ -196,10 +196,29 @@ void CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::strin
     ShowFailure(console, slots, "Bad file name - " + targetName, false);
     return;
   }
-  // An existing target in another case is the one replaced, as the user sees one name.
-  std::string target = FindFileIgnoringCase(targetName);
-  if (!ReplaceFile(target, contents, &reason)) {
-    ShowFailure(console, slots, "Cannot write " + targetName + ": " + reason, false);
+  // An existing target in another case is the one replaced, as the user sees one name. The
+  // copy goes piece by piece, so a trace file of any size is copied without being held.
+  const std::string target = FindFileIgnoringCase(targetName);
+  common::RemoveStaleTemporaries(target, common::ProgramStartTime());
+  common::ReplacingFile copy;
+  if (!copy.Open(target, &error)) {
+    ShowFailure(console, slots, "Cannot write " + targetName + ": " + error.Reason, false);
+    return;
+  }
+  std::vector<char> piece(65536);
+  for (;;) {
+    const int64_t got = source.Read(piece.data(), piece.size(), &error);
+    if (got < 0) {
+      ShowFailure(console, slots, "Cannot read " + sourceName + ": " + error.Reason, false);
+      return;
+    }
+    if (got == 0) {
+      break;
+    }
+    copy.Write(std::string_view(piece.data(), static_cast<size_t>(got)));
+  }
+  if (!copy.Commit(&error)) {
+    ShowFailure(console, slots, "Cannot write " + targetName + ": " + error.Reason, false);
   }
 }
 

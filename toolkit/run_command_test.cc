@@ -202,27 +202,59 @@ TEST_F(RunCommandTest, FailedCopyChangesNothingAndSaysWhy) {
     const char* command;
     const char* line;
   };
+  // A read-only target is kept for root too: the owner's write bit is what counts.
   const Case cases[] = {
       {"missing source", "copy zolt.out saved.prn", "File not found - zolt.out"},
       {"target is a folder", "copy here.txt folder", "Cannot write folder: a folder has that name"},
       {"bad target name", "copy here.txt a*b", "Bad file name - a*b"},
       {"no target", "copy here.txt", "copy: give one source file and one target file"},
+      {"read-only target", "copy here.txt kept.prn",
+       "Cannot write kept.prn: the file is read-only"},
+      {"target is a pipe", "copy here.txt pipe", "Cannot write pipe: a pipe, not a regular file"},
+      {"source is a pipe", "copy pipe x.prn", "Cannot read pipe: a pipe, not a regular file"},
+      {"source is a device", "copy zero x.prn", "Cannot read zero: a device, not a regular file"},
   };
   WriteText("here.txt", "text");
   fs::create_directory("folder");
   WriteText("folder/inside", "kept");
+  WriteText("kept.prn", "old");
+  chmod("kept.prn", 0444);
+  ASSERT_EQ(0, mkfifo("pipe", 0644));
+  fs::create_symlink("/dev/zero", "zero");
+  const std::vector<std::string> files = WorkFiles();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SnapshotConsole console;
-    console.Clear();
-    console.Type(" ");
-    RunCommand(console, slots_, c.command, ProgramFolder());
-    ASSERT_FALSE(console.rowsAtKey.empty());
-    EXPECT_EQ(c.line, console.rowsAtKey[21].substr(2, strlen(c.line))) << "row 22, column 3";
-    EXPECT_EQ(0u, console.KeysLeft());
-    EXPECT_EQ((std::vector<std::string>{"folder", "here.txt"}), WorkFiles());
+    // In a child with a time bound, so that a copy that blocks on the pipe or reads the
+    // device for ever ends the case instead of the test run.
+    const common::ChildResult child = common::RunInChild([&](std::string* output) {
+      SnapshotConsole console;
+      console.Clear();
+      console.Type(" ");
+      RunCommand(console, slots_, c.command, ProgramFolder());
+      if (console.rowsAtKey.size() < 22 || console.KeysLeft() != 0) {
+        return 1;
+      }
+      *output = console.rowsAtKey[21];
+      return 0;
+    });
+    EXPECT_EQ(0, child.Signal);
+    ASSERT_EQ(0, child.ExitCode) << "a message and its key";
+    EXPECT_EQ(c.line, child.Output.substr(2, strlen(c.line))) << "row 22, column 3";
+    EXPECT_EQ(files, WorkFiles());
     EXPECT_EQ("kept", ReadText("folder/inside"));
+    EXPECT_EQ("old", ReadText("kept.prn"));
   }
+}
+
+TEST_F(RunCommandTest, CopyFollowsALinkAtTheTarget) {
+  WriteText("ZOLT.TST", "trace\r\n");
+  fs::create_directory("keep");
+  WriteText("keep/trace.prn", "old");
+  fs::create_symlink("keep/trace.prn", "trace.prn");
+  RunCommand(console_, slots_, "copy zolt.tst trace.prn", ProgramFolder());
+  EXPECT_TRUE(fs::is_symlink("trace.prn"));
+  EXPECT_EQ("trace\r\n", ReadText("keep/trace.prn"));
+  EXPECT_EQ((std::vector<std::string>{"ZOLT.TST", "keep", "trace.prn"}), WorkFiles());
 }
 
 TEST_F(RunCommandTest, TypedTextNeverReachesAShell) {
@@ -262,19 +294,9 @@ TEST(FileNames, ValidNamesAndCaseInsensitiveLookup) {
   }
 }
 
-TEST_F(FileNamesTest, ReplaceFileKeepsTheOldFileWhenItCannotWrite) {
-  WriteText("keep.prn", "old");
-  chmod("keep.prn", 0444);
-  std::string reason;
-  if (geteuid() != 0) {
-    EXPECT_FALSE(ReplaceFile("keep.prn", "new", &reason));
-    EXPECT_EQ("no permission", reason);
-    EXPECT_EQ("old", ReadText("keep.prn"));
-  }
-  EXPECT_FALSE(ReplaceFile("nofolder/x.prn", "new", &reason));
-  EXPECT_EQ("not found", reason);
-  EXPECT_EQ((std::vector<std::string>{"keep.prn"}), WorkFiles());
-  EXPECT_EQ("ZOLT.OUT", FindFileIgnoringCase("ZOLT.OUT")) << "nothing found leaves the name";
+TEST_F(FileNamesTest, NothingFoundLeavesTheName) {
+  EXPECT_EQ("ZOLT.OUT", FindFileIgnoringCase("ZOLT.OUT"));
+  EXPECT_EQ("folder/x.prn", FindFileIgnoringCase("folder/x.prn"));
 }
 
 }  // namespace
