@@ -3,12 +3,14 @@
 #include "vorlane/design_file_screens.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/comma_locale.h"
+#include "common/file_io.h"
 #include "common/number_text.h"
 #include "common/test_files.h"
 #include "toolkit/help_line.h"
@@ -408,6 +410,78 @@ TEST(DesignFileScreens, CommaLocaleRoundTripsTheFileAndShowInputData) {
   typed.PressExtended(KeyPgDn);
   ASSERT_TRUE(ShowInputData(typed, state));
   EXPECT_EQ(150.0f, state.Design.Values.SlabLength[1]);
+}
+
+TEST(DesignFileScreens, ReadOfAFileThatCannotBeReadSaysWhyAndAsksAgain) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  ASSERT_EQ(0, mkfifo("pipe.def", 0644));
+  std::filesystem::create_symlink("/dev/zero", "zero.def");
+  common::WriteText("huge.def",
+                    std::string(static_cast<size_t>(common::MaxWholeFileBytes) + 1, '\n'));
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"pipe.def", "Cannot read pipe.def (a pipe, not a regular file)"},
+      {"zero.def", "Cannot read zero.def (a device, not a regular file)"},
+      {"huge.def", "Cannot read huge.def (larger than 4 MB)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // In a child with a time bound: a read that blocks ends the case, not the test run.
+    const common::ChildResult child = common::RunInChild([&c](std::string* output) {
+      VorlaneState state = DesignState();
+      state.Design.Values.ProjectName = "kept";
+      const models::EngineInput before = state.Design.Values;
+      RecordingConsole console;
+      console.Type(NameKeys(c.typed) + "\r" + "x");
+      console.Press(Esc);
+      const bool read = ShowReadInputData(console, state);
+      const size_t shown = console.FirstScreenWith(c.message);
+      const bool askedAgain =
+          console.TextAt(console.Screens.size() - 1, 4, 35, 18) == "Input File Name : ";
+      *output = shown < console.Screens.size() ? console.RowAt(shown, 22) : "no message";
+      return !read && state.Design.Values == before && askedAgain && console.KeysLeft() == 0 ? 0
+                                                                                             : 1;
+    });
+    EXPECT_EQ(0, child.Signal);
+    EXPECT_EQ(0, child.ExitCode) << "refused, the design kept, the name asked again";
+    EXPECT_NE(std::string::npos, child.Output.find(c.message)) << child.Output;
+  }
+}
+
+TEST(DesignFileScreens, SaveThatFailsPartWayKeepsTheOldDesignFile) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  VorlaneState old = DesignState();
+  old.Design.Values.ProjectName = "Old site";
+  const std::string oldText = DesignFileText(old.Design);
+  common::WriteText("mine.def", oldText);
+  // Under a file size limit of 100 bytes the design text fails with EFBIG part way.
+  const common::ChildResult child = common::RunInChild(
+      [](std::string* output) {
+        VorlaneState state = DesignState();
+        RecordingConsole console;
+        console.Type(NameKeys("mine.def") + "\r" + "x");
+        console.Press(Esc);
+        const bool saved = ShowSaveInputData(console, state);
+        const size_t shown = console.FirstScreenWith("Cannot write mine.def");
+        *output = shown < console.Screens.size() ? console.RowAt(shown, 22) : "no message";
+        return saved ? 1 : 0;
+      },
+      20, 100);
+  EXPECT_EQ(0, child.Signal);
+  EXPECT_EQ(0, child.ExitCode);
+  EXPECT_NE(std::string::npos, child.Output.find("Cannot write mine.def (the file is too large)"))
+      << child.Output;
+  EXPECT_EQ(oldText, common::ReadText("mine.def"));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) {
+    ++files;
+  }
+  EXPECT_EQ(1, files) << "no temporary file left";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/file_io.h"
 #include "common/number_text.h"
 #include "toolkit/file_names.h"
 #include "toolkit/help_line.h"
@@ -31,10 +32,16 @@ bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::st
   }
   // Names are typed as on a system that ignores case, so "inputs.def" also finds
   // "INPUTS.DEF".
-  std::string path = toolkit::FindFileIgnoringCase(common::Trim(name));
-  std::string reason;
-  if (!toolkit::ReadWholeFileAt(path, contents, &reason)) {
-    ReportFileError(console, state, FileError::NotFound, "File Not Found");
+  const std::string trimmed = common::Trim(name);
+  const std::string path = toolkit::FindFileIgnoringCase(trimmed);
+  common::FileError error;
+  if (!common::ReadWholeFile(path, contents, &error)) {
+    if (error.NotFound) {
+      ReportFileError(console, state, FileError::NotFound, "File Not Found");
+    } else {
+      ReportFileError(console, state, FileError::ReadFailure,
+                      "Cannot read " + trimmed + " (" + error.Reason + ")");
+    }
     return false;
   }
   return true;
@@ -48,11 +55,12 @@ bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::s
   }
   std::string trimmed = common::Trim(name);
   // An existing file whose name differs only in case is the one replaced.
-  std::string path = toolkit::FindFileIgnoringCase(trimmed);
-  std::string reason;
-  if (!toolkit::ReplaceFile(path, contents, &reason)) {
+  const std::string path = toolkit::FindFileIgnoringCase(trimmed);
+  common::RemoveStaleTemporaries(path, common::ProgramStartTime());
+  common::FileError error;
+  if (!common::ReplaceFile(path, contents, &error)) {
     ReportFileError(console, state, FileError::WriteFailure,
-                    "Cannot write " + trimmed + " (" + reason + ")");
+                    "Cannot write " + trimmed + " (" + error.Reason + ")");
     return false;
   }
   return true;

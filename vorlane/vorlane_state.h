@@ -17,7 +17,8 @@ enum class MainMode { StressAnalysis = 1, JointAnalysis = 2, Design = 3 };
 // The kind of the last file error; the values are its numeric codes.
 enum class FileError {
   None = 0,
-  NotFound = 53,      // missing or unreadable
+  NotFound = 53,      // missing
+  ReadFailure = 57,   // exists but cannot be read (a pipe, a device, too large, ...)
   BadName = 64,       // not a possible file name
   WriteFailure = 75,  // cannot be created or written (permission, disk, folder)
 };
