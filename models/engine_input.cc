@@ -4,12 +4,10 @@
 #include "models/engine_input.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <vector>
 
+#include "common/file_io.h"
 #include "common/number_text.h"
 
 namespace models {
@@ -347,30 +345,16 @@ bool ReadEngineInputText(std::string_view text, const std::string& fileName, Eng
 
 bool ReadEngineInput(const std::string& path, EngineInput* input, InputLines* lines,
                      std::string* error) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    // A folder opens like an empty file; say what it is instead of "the file ends".
+  std::string text;
+  common::FileError fileError;
+  if (!common::ReadWholeFile(path, &text, &fileError)) {
     if (error != nullptr) {
-      *error = path + ": is a folder, not a file";
+      *error = path + (fileError.NotFound ? ": file not found"
+                                          : ": the file cannot be read (" + fileError.Reason + ")");
     }
     return false;
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    if (error != nullptr) {
-      *error = path + ": file not found";
-    }
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) {
-    if (error != nullptr) {
-      *error = path + ": the file cannot be read";
-    }
-    return false;
-  }
-  return ReadEngineInputText(text.str(), path, input, lines, error);
+  return ReadEngineInputText(text, path, input, lines, error);
 }
 
 std::string InputGroupsText(const EngineInput& in) {

@@ -158,8 +158,9 @@ bool ReadEngineInputText(std::string_view text, const std::string& fileName, Eng
                          InputLines* lines, std::string* error);
 
 // Reads the engine input file at `path` as ReadEngineInputText does, naming the file by
-// `path` in messages. A file that cannot be opened gives "<path>: file not found".
-// Opens no other file.
+// `path` in messages. The file is read through common::ReadWholeFile: a missing one gives
+// "<path>: file not found", one that is not a regular file or is past the size bound
+// "<path>: the file cannot be read (reason)". Opens no other file.
 bool ReadEngineInput(const std::string& path, EngineInput* input, InputLines* lines,
                      std::string* error);
 

@@ -356,7 +356,8 @@ TEST(ReadEngineInput, MissingFileOrFolderNamesIt) {
   EXPECT_FALSE(ReadEngineInput("/nonexistent/ZOLT$", &input, nullptr, &error));
   EXPECT_EQ("/nonexistent/ZOLT$: file not found", error);
   EXPECT_FALSE(ReadEngineInput(VORLANE_TESTDATA, &input, nullptr, &error));
-  EXPECT_EQ(std::string(VORLANE_TESTDATA) + ": is a folder, not a file", error);
+  EXPECT_EQ(std::string(VORLANE_TESTDATA) + ": the file cannot be read (a folder has that name)",
+            error);
 }
 
 TEST(EngineInputText, WritesGroupOneThenTheGroupsThatReadBack) {
