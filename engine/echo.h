@@ -19,6 +19,10 @@ class Echo {
   virtual void ShowLine(const std::string& line) = 0;
   // The empty line after the last year of a slab case.
   virtual void EndCase() = 0;
+  // Called once after the analysis, before any results file is replaced: sends on what is
+  // buffered and returns false when any of the echo could not be written (a full disk
+  // behind the standard output), which fails the run.
+  virtual bool Flush() { return true; }
 };
 
 // The echo of zolt: every line on `out`, without its line-control character. A control
@@ -31,6 +35,7 @@ class ScreenEcho : public Echo {
     out_ << common::PrintableText(line.empty() ? line : line.substr(1)) << '\n';
   }
   void EndCase() override { out_ << '\n'; }
+  bool Flush() override { return static_cast<bool>(out_.flush()); }
 
  private:
   std::ostream& out_;
@@ -42,6 +47,7 @@ class CaseEndEcho : public Echo {
   explicit CaseEndEcho(std::ostream& out) : out_(out) {}
   void ShowLine(const std::string&) override {}
   void EndCase() override { out_ << '\n'; }
+  bool Flush() override { return static_cast<bool>(out_.flush()); }
 
  private:
   std::ostream& out_;

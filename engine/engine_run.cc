@@ -1,12 +1,13 @@
 // The engine program: input file in, results files out, nothing half-written.
 #include "engine/engine_run.h"
 
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <system_error>
+#include <optional>
+#include <streambuf>
+#include <string_view>
 
+#include "common/file_io.h"
 #include "engine/driver.h"
 #include "engine/input_check.h"
 #include "models/engine_input.h"
@@ -18,103 +19,114 @@ std::string PathIn(const std::string& folder, const char* name) {
   return (std::filesystem::path(folder) / name).string();
 }
 
-bool ReadInputText(const std::string& path, std::string* text, std::string* error) {
-  std::error_code code;
-  if (!std::filesystem::exists(path, code)) {
-    *error = std::string(InputFileName) + ": file not found";
-    return false;
+std::string CannotRead(const common::FileError& error) {
+  if (error.NotFound) {
+    return std::string(InputFileName) + ": file not found";
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  if (in) {
-    contents << in.rdbuf();
-  }
-  if (!in || std::filesystem::is_directory(path, code)) {
-    *error = std::string(InputFileName) + ": the file cannot be read";
-    return false;
-  }
-  *text = contents.str();
-  return true;
+  return std::string(InputFileName) + ": the file cannot be read (" + error.Reason + ")";
 }
 
-// An output file written under a temporary name in its folder and renamed over the old
-// file only by Commit; if it is not committed the temporary file is removed.
-class PendingOutput {
+std::string CannotWrite(const char* name, const common::FileError& error) {
+  return std::string(name) + ": the file cannot be written (" + error.Reason + ")";
+}
+
+// The trace lines go through a stream straight into the trace's temporary file, so a trace
+// of tens of megabytes is never held. Once a write has failed the stream goes bad and the
+// failure is reported when the file is finished.
+class ReplacingFileBuffer : public std::streambuf {
  public:
-  PendingOutput(const std::string& folder, const char* name)
-      : name_(name),
-        path_(PathIn(folder, name)),
-        temporary_(path_ + ".new"),
-        out_(temporary_, std::ios::binary | std::ios::trunc) {}
-  ~PendingOutput() {
-    if (!committed_) {
-      out_.close();
-      std::error_code code;
-      std::filesystem::remove(temporary_, code);
-    }
+  explicit ReplacingFileBuffer(common::ReplacingFile& file) : file_(file) {}
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    return file_.Write(std::string_view(text, static_cast<size_t>(count))) ? count : 0;
   }
-  PendingOutput(const PendingOutput&) = delete;
-  PendingOutput& operator=(const PendingOutput&) = delete;
-
-  bool IsOpen() const { return out_.is_open(); }
-  std::ostream& Stream() { return out_; }
-
-  // Closes the file and renames it over the old one; false with `*error` when that fails.
-  bool Commit(std::string* error) {
-    out_.close();
-    std::error_code code;
-    if (!out_.fail()) {
-      std::filesystem::rename(temporary_, path_, code);
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
     }
-    committed_ = !out_.fail() && !code;
-    if (!committed_) {
-      *error = CannotWrite();
-    }
-    return committed_;
+    const char one = traits_type::to_char_type(c);
+    return file_.Write(std::string_view(&one, 1)) ? c : traits_type::eof();
   }
-
-  std::string CannotWrite() const { return name_ + ": the file cannot be written"; }
 
  private:
-  const std::string name_;
-  const std::string path_;
-  const std::string temporary_;
-  std::ofstream out_;
-  bool committed_ = false;
+  common::ReplacingFile& file_;
 };
 
 }  // namespace
 
 int RunEngine(const std::string& folder, Echo& echo, std::ostream& errors) {
+  // A second run in the same folder waits here until the first has ended, so that two runs
+  // never mix their files; the lock goes with the input file when the run ends.
+  common::InputFile inputFile;
+  common::FileError fileError;
   std::string text;
+  if (!inputFile.Open(PathIn(folder, InputFileName), &fileError) || !inputFile.Lock(&fileError) ||
+      !inputFile.ReadAll(&text, common::MaxWholeFileBytes, &fileError)) {
+    errors << CannotRead(fileError) << '\n';
+    return 1;
+  }
   std::string error;
   models::EngineInput input;
   models::InputLines lines;
-  if (!ReadInputText(PathIn(folder, InputFileName), &text, &error) ||
-      !models::ReadEngineInputText(text, InputFileName, &input, &lines, &error) ||
+  if (!models::ReadEngineInputText(text, InputFileName, &input, &lines, &error) ||
       !CheckEngineInput(input, lines, InputFileName, &error)) {
     errors << error << '\n';
     return 1;
   }
-  // The trace file can grow large, so its lines go straight to its temporary file.
-  std::unique_ptr<PendingOutput> trace;
+
+  // Holding the lock, this run may clear what a killed run left behind.
+  const std::string resultsPath = PathIn(folder, ResultsFileName);
+  const std::string tracePath = PathIn(folder, TraceFileName);
+  common::RemoveStaleTemporaries(resultsPath, common::ProgramStartTime());
+  common::RemoveStaleTemporaries(tracePath, common::ProgramStartTime());
+
+  // Both outputs are opened before the analysis, so a target that may not be replaced stops
+  // the run before its work, and both are finished before either is renamed: a failure at
+  // any point leaves the old "ZOLT.OUT" and "ZOLT.TST" as they were.
+  common::ReplacingFile resultsFile;
+  if (!resultsFile.Open(resultsPath, &fileError)) {
+    errors << CannotWrite(ResultsFileName, fileError) << '\n';
+    return 1;
+  }
+  common::ReplacingFile traceFile;
+  std::optional<ReplacingFileBuffer> traceBuffer;
+  std::optional<std::ostream> traceStream;
   if (input.TraceFlag == 1) {
-    trace = std::make_unique<PendingOutput>(folder, TraceFileName);
-    if (!trace->IsOpen()) {
-      errors << trace->CannotWrite() << '\n';
+    if (!traceFile.Open(tracePath, &fileError)) {
+      errors << CannotWrite(TraceFileName, fileError) << '\n';
       return 1;
     }
+    traceBuffer.emplace(traceFile);
+    traceStream.emplace(&*traceBuffer);
   }
+
   std::string results;
   if (input.CrackingMode == 1) {
-    RunLongitudinalAnalysis(input, &results, trace ? &trace->Stream() : nullptr, echo);
+    RunLongitudinalAnalysis(input, &results, traceStream ? &*traceStream : nullptr, echo);
   } else {
     RunTransverseAnalysis(input, &results, echo);
   }
-  PendingOutput resultsFile(folder, ResultsFileName);
-  resultsFile.Stream() << results;
-  if (!resultsFile.Commit(&error) || (trace && !trace->Commit(&error))) {
-    errors << error << '\n';
+  resultsFile.Write(results);
+
+  if (!echo.Flush()) {
+    errors << "standard output: write error\n";
+    return 1;
+  }
+  if (traceStream && !traceFile.Finish(&fileError)) {
+    errors << CannotWrite(TraceFileName, fileError) << '\n';
+    return 1;
+  }
+  if (!resultsFile.Finish(&fileError)) {
+    errors << CannotWrite(ResultsFileName, fileError) << '\n';
+    return 1;
+  }
+  if (traceStream && !traceFile.Commit(&fileError)) {
+    errors << CannotWrite(TraceFileName, fileError) << '\n';
+    return 1;
+  }
+  if (!resultsFile.Commit(&fileError)) {
+    errors << CannotWrite(ResultsFileName, fileError) << '\n';
     return 1;
   }
   return 0;

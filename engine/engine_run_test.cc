@@ -1,14 +1,23 @@
 #include "engine/engine_run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
+#include "common/test_files.h"
 #include "engine/engine_test_support.h"
 
 namespace engine {
@@ -222,20 +231,248 @@ TEST(EnginePrograms, BadInputEndsTheRunAndKeepsTheOldResults) {
   }
 }
 
-TEST(RunEngine, AnOutputThatCannotBeWrittenKeepsTheOldFile) {
-  // A folder in the place of the trace file: ZOLT.OUT is written, the trace fails and the
-  // run reports it.
+// The names in `dir`, sorted.
+std::vector<std::string> FolderNames(const ScratchDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs the engine on the input in `dir` in a child process with a time bound
+// and, with `fileSizeLimit` >= 0, a file size limit; returns its status and error lines.
+common::ChildResult RunEngineInChild(const ScratchDir& dir, long fileSizeLimit = -1) {
+  return common::RunInChild(
+      [&dir](std::string* output) {
+        std::ostringstream screen;
+        std::ostringstream errors;
+        CaseEndEcho echo(screen);
+        const int code = RunEngine(dir.Path().string(), echo, errors);
+        *output = errors.str();
+        return code;
+      },
+      20, fileSizeLimit);
+}
+
+const std::string OldResults = "earlier results\r\n";
+const std::string OldTrace = "earlier trace\r\n";
+
+TEST(RunEngine, AnOutputThatCannotBeWrittenKeepsBothOldFiles) {
+  struct Case {
+    const char* name;
+    const char* fixture;
+    const char* folderAt;  // a folder in the place of this output, or nullptr
+    bool readOnlyResults;  // the old ZOLT.OUT without its owner's write bit
+    long fileSizeLimit;    // bytes, -1 for none
+    const char* message;
+  };
+  // The read-only file is kept for root too; the size limits make a write fail part way
+  // with EFBIG (the trace has 4122 bytes, the transverse results 2272).
+  const Case cases[] = {
+      {"the trace is a folder", "longitudinal_trace", TraceFileName, false, -1,
+       "ZOLT.TST: the file cannot be written (a folder has that name)"},
+      {"the results file is a folder", "longitudinal_trace", ResultsFileName, false, -1,
+       "ZOLT.OUT: the file cannot be written (a folder has that name)"},
+      {"the results file is read-only", "transverse_esal_yearly", nullptr, true, -1,
+       "ZOLT.OUT: the file cannot be written (the file is read-only)"},
+      {"the trace fails part way", "longitudinal_trace", nullptr, false, 1000,
+       "ZOLT.TST: the file cannot be written (the file is too large)"},
+      {"the results fail part way", "transverse_esal_yearly", nullptr, false, 1000,
+       "ZOLT.OUT: the file cannot be written (the file is too large)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    std::filesystem::copy_file(TestDataPath(std::string(c.fixture) + ".zolt"), dir / InputFileName);
+    for (const char* name : {ResultsFileName, TraceFileName}) {
+      if (c.folderAt != nullptr && std::string(c.folderAt) == name) {
+        std::filesystem::create_directory(dir / name);
+      } else {
+        WriteText(dir / name, name == std::string(ResultsFileName) ? OldResults : OldTrace);
+      }
+    }
+    if (c.readOnlyResults) {
+      std::filesystem::permissions(dir / ResultsFileName, std::filesystem::perms::owner_read);
+    }
+    const std::vector<std::string> before = FolderNames(dir);
+    const common::ChildResult child = RunEngineInChild(dir, c.fileSizeLimit);
+    EXPECT_EQ(0, child.Signal);
+    EXPECT_EQ(1, child.ExitCode);
+    EXPECT_EQ(std::string(c.message) + "\n", child.Output);
+    for (const char* name : {ResultsFileName, TraceFileName}) {
+      if (c.folderAt != nullptr && std::string(c.folderAt) == name) {
+        EXPECT_TRUE(std::filesystem::is_directory(dir / name));
+      } else {
+        EXPECT_EQ(name == std::string(ResultsFileName) ? OldResults : OldTrace,
+                  ReadText(dir / name))
+            << name;
+      }
+    }
+    EXPECT_EQ(before, FolderNames(dir)) << "no temporary file left";
+  }
+}
+
+TEST(RunEngine, RefusesAnInputThatIsNotARegularFileWithoutWaitingOnIt) {
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a pipe", "ZOLT$: the file cannot be read (a pipe, not a regular file)"},
+      {"a link to /dev/zero", "ZOLT$: the file cannot be read (a device, not a regular file)"},
+      {"a folder", "ZOLT$: the file cannot be read (a folder has that name)"},
+      {"100 MB of empty lines", "ZOLT$: the file cannot be read (larger than 4 MB)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const std::string input = (dir / InputFileName).string();
+    const std::string name = c.name;
+    if (name == "a pipe") {
+      ASSERT_EQ(0, mkfifo(input.c_str(), 0644));
+    } else if (name == "a link to /dev/zero") {
+      std::filesystem::create_symlink("/dev/zero", input);
+    } else if (name == "a folder") {
+      std::filesystem::create_directory(input);
+    } else {
+      // A sparse file of that size reads as zeros; its size alone refuses it.
+      WriteText(input, "\n");
+      std::filesystem::resize_file(input, 100 * 1024 * 1024);
+    }
+    WriteText(dir / ResultsFileName, OldResults);
+    const common::ChildResult child = RunEngineInChild(dir);
+    EXPECT_EQ(0, child.Signal) << "the read must neither block nor run on";
+    EXPECT_EQ(1, child.ExitCode);
+    EXPECT_EQ(std::string(c.message) + "\n", child.Output);
+    EXPECT_EQ(OldResults, ReadText(dir / ResultsFileName));
+    EXPECT_EQ(2u, FolderNames(dir).size());
+  }
+}
+
+TEST(RunEngine, LinksAndPipesAtTheOldFixedTemporaryNamesAreLeftAlone) {
   ScratchDir dir;
-  std::string input = ReadText(TestDataPath("longitudinal_trace.zolt"));
-  WriteText(dir / InputFileName, input);
-  std::filesystem::create_directory(dir / TraceFileName);
-  std::ostringstream screen;
-  std::ostringstream errors;
-  CaseEndEcho echo(screen);
-  EXPECT_EQ(1, RunEngine(dir.Path().string(), echo, errors));
-  EXPECT_EQ("ZOLT.TST: the file cannot be written\n", errors.str());
-  EXPECT_TRUE(std::filesystem::is_directory(dir / TraceFileName));
-  EXPECT_FALSE(std::filesystem::exists(dir / "ZOLT.TST.new"));
+  std::filesystem::copy_file(TestDataPath("longitudinal_trace.zolt"), dir / InputFileName);
+  WriteText(dir / "victim", "not the engine's");
+  std::filesystem::create_symlink("victim", dir / "ZOLT.OUT.new");
+  ASSERT_EQ(0, mkfifo((dir / "ZOLT.TST.new").c_str(), 0644));
+  const common::ChildResult child = RunEngineInChild(dir);
+  EXPECT_EQ(0, child.Signal);
+  EXPECT_EQ(0, child.ExitCode) << child.Output;
+  EXPECT_EQ(ReadText(TestDataPath("longitudinal_trace.out")), ReadText(dir / ResultsFileName));
+  EXPECT_EQ(ReadText(TestDataPath("longitudinal_trace.tst")), ReadText(dir / TraceFileName));
+  EXPECT_EQ("not the engine's", ReadText(dir / "victim"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "ZOLT.OUT.new"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "ZOLT.TST.new"));
+}
+
+TEST(RunEngine, FollowsALinkAtTheResultsFile) {
+  ScratchDir dir;
+  std::filesystem::copy_file(TestDataPath("longitudinal_trace.zolt"), dir / InputFileName);
+  std::filesystem::create_directory(dir / "kept");
+  WriteText(dir / "kept" / "results.out", OldResults);
+  std::filesystem::create_symlink("kept/results.out", dir / ResultsFileName);
+  const common::ChildResult child = RunEngineInChild(dir);
+  EXPECT_EQ(0, child.ExitCode) << child.Output;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / ResultsFileName));
+  EXPECT_EQ(ReadText(TestDataPath("longitudinal_trace.out")), ReadText(dir / "kept/results.out"));
+}
+
+TEST(RunEngine, RemovesTheTemporariesOfAKilledRunOnly) {
+  ScratchDir dir;
+  std::filesystem::copy_file(TestDataPath("transverse_esal_yearly.zolt"), dir / InputFileName);
+  const auto plant = [&dir](const char* name, std::time_t changed) {
+    WriteText(dir / name, "part of a run");
+    const timespec times[2] = {{changed, 0}, {changed, 0}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, (dir / name).c_str(), times, 0));
+  };
+  const std::time_t start = common::ProgramStartTime();
+  plant(".ZOLT.OUT.tmp-Killed", start - 3600);
+  plant(".ZOLT.TST.tmp-Killed", start - 3600);
+  plant(".ZOLT.OUT.tmp-Runner", start + 3600);  // as if another run were writing it now
+  const common::ChildResult child = RunEngineInChild(dir);
+  EXPECT_EQ(0, child.ExitCode) << child.Output;
+  EXPECT_EQ((std::vector<std::string>{".ZOLT.OUT.tmp-Runner", "ZOLT$", "ZOLT.OUT"}),
+            FolderNames(dir));
+}
+
+// Starts program `name` of the build in `dir` without a shell, its standard output going to
+// `outputPath` (a file or a device) and its errors to `errorPath`.
+pid_t StartProgram(const std::string& name, const ScratchDir& dir, const std::string& outputPath,
+                   const std::string& errorPath) {
+  const std::string program = std::string(VORLANE_BIN) + "/" + name;
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || chdir(dir.Path().c_str()) != 0 || dup2(out, 1) < 0 ||
+        dup2(err, 2) < 0) {
+      _exit(126);
+    }
+    alarm(60);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+int WaitForProgram(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(EnginePrograms, RunsStartedAtOnceInOneFolderWaitForEachOther) {
+  ScratchDir dir;
+  ScratchDir logs;
+  std::filesystem::copy_file(TestDataPath("longitudinal_trace.zolt"), dir / InputFileName);
+  constexpr int Runs = 8;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<pid_t> children;
+    for (int i = 0; i < Runs; ++i) {
+      children.push_back(StartProgram(i % 2 == 0 ? "zolt" : "zolto", dir, "/dev/null",
+                                      (logs / ("err" + std::to_string(i))).string()));
+    }
+    for (int i = 0; i < Runs; ++i) {
+      EXPECT_EQ(0, WaitForProgram(children[static_cast<size_t>(i)]))
+          << ReadText(logs / ("err" + std::to_string(i)));
+    }
+    EXPECT_EQ(ReadText(TestDataPath("longitudinal_trace.out")), ReadText(dir / ResultsFileName));
+    EXPECT_EQ(ReadText(TestDataPath("longitudinal_trace.tst")), ReadText(dir / TraceFileName));
+    EXPECT_EQ((std::vector<std::string>{"ZOLT$", "ZOLT.OUT", "ZOLT.TST"}), FolderNames(dir));
+  }
+}
+
+TEST(EnginePrograms, ARunWaitsWhileTheInputIsLocked) {
+  ScratchDir dir;
+  ScratchDir logs;
+  std::filesystem::copy_file(TestDataPath("transverse_esal_yearly.zolt"), dir / InputFileName);
+  const int held = open((dir / InputFileName).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(0, flock(held, LOCK_EX));
+  const pid_t child = StartProgram("zolto", dir, "/dev/null", (logs / "err").string());
+  // However slow the machine, a run that waits has neither ended nor written anything.
+  usleep(300000);
+  int status = 0;
+  EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "the run went on under another's lock";
+  EXPECT_EQ((std::vector<std::string>{"ZOLT$"}), FolderNames(dir));
+  close(held);
+  EXPECT_EQ(0, WaitForProgram(child)) << ReadText(logs / "err");
+  EXPECT_EQ(ReadText(TestDataPath("transverse_esal_yearly.out")), ReadText(dir / ResultsFileName));
+}
+
+TEST(EnginePrograms, AScreenOutputThatCannotBeWrittenFailsTheRun) {
+  ScratchDir dir;
+  ScratchDir logs;
+  std::filesystem::copy_file(TestDataPath("transverse_esal_yearly.zolt"), dir / InputFileName);
+  WriteText(dir / ResultsFileName, OldResults);
+  const pid_t child = StartProgram("zolt", dir, "/dev/full", (logs / "err").string());
+  EXPECT_NE(0, WaitForProgram(child));
+  EXPECT_EQ("standard output: write error\n", ReadText(logs / "err"));
+  EXPECT_EQ(OldResults, ReadText(dir / ResultsFileName));
+  EXPECT_EQ((std::vector<std::string>{"ZOLT$", "ZOLT.OUT"}), FolderNames(dir));
 }
 
 }  // namespace
