@@ -187,18 +187,34 @@ bool InputFile::Open(const std::string& path, FileError* error) {
     close(fd);
     return Fail(error, number);
   }
+  path_ = path;
   fd_ = fd;
   size_ = static_cast<int64_t>(info.st_size);
   return true;
 }
 
 bool InputFile::Lock(FileError* error) {
-  while (flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      return Fail(error, errno);
+  for (;;) {
+    if (flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      const int number = errno;
+      close(fd_);
+      fd_ = -1;
+      return Fail(error, number);
+    }
+    struct stat held;
+    struct stat named;
+    if (fstat(fd_, &held) == 0 && stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      return true;
+    }
+    const std::string path = path_;
+    if (!Open(path, error)) {
+      return false;
     }
   }
-  return true;
 }
 
 int64_t InputFile::Read(char* buffer, size_t capacity, FileError* error) {

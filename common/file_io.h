@@ -39,7 +39,9 @@ class InputFile {
   bool Open(const std::string& path, FileError* error);
 
   // Waits until no other process holds the lock of this file (flock, exclusive), then holds
-  // it until the file is closed. False with `*error` when the system refuses.
+  // it until the file is closed. When the name was given to a new file meanwhile (a writer
+  // replaced it), that file is opened and locked instead, so the lock is always on the file
+  // the name stands for. False with `*error` when the system refuses; no file is held then.
   bool Lock(FileError* error);
 
   // The size in bytes when the file was opened.
@@ -56,6 +58,7 @@ class InputFile {
   bool ReadAll(std::string* contents, int64_t maxBytes, FileError* error);
 
  private:
+  std::string path_;
   int fd_ = -1;
   int64_t size_ = 0;
 };

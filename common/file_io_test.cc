@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -162,6 +164,44 @@ TEST(ReadFileLines, RefusesWhatIsNotARegularFile) {
     EXPECT_EQ(1, child.ExitCode);
     EXPECT_EQ(reason, child.Output);
   }
+}
+
+TEST(InputFile, LockWaitsForTheHolderAndFollowsAReplacedName) {
+  ScratchDir dir("file-io-test");
+  WriteText("ZOLT$", "old input");
+  const int held = open("ZOLT$", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(0, flock(held, LOCK_EX));
+  int pipeEnds[2];
+  ASSERT_EQ(0, pipe(pipeEnds));
+  const pid_t child = fork();
+  if (child == 0) {
+    close(held);  // the parent's lock is not the child's
+    alarm(20);
+    InputFile file;
+    FileError error;
+    std::string contents;
+    if (!file.Open("ZOLT$", &error) || !file.Lock(&error) ||
+        !file.ReadAll(&contents, MaxWholeFileBytes, &error)) {
+      contents = "failed: " + error.Reason;
+    }
+    [[maybe_unused]] const ssize_t written = write(pipeEnds[1], contents.data(), contents.size());
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  // While the child waits on the old file, the holder gives the name to a new one and
+  // lets go: the child must read the new file, under its lock.
+  usleep(200000);
+  FileError error;
+  ASSERT_TRUE(ReplaceFile("ZOLT$", "new input", &error)) << error.Reason;
+  close(held);
+  std::string got(64, '\0');
+  const ssize_t length = read(pipeEnds[0], got.data(), got.size());
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  got.resize(static_cast<size_t>(std::max<ssize_t>(length, 0)));
+  EXPECT_EQ("new input", got);
 }
 
 TEST(ReplaceFile, WritesANewFileOrReplacesTheOldOneAndLeavesNoTemporary) {
