@@ -125,16 +125,23 @@ TEST(EnginePrograms, ZoltEchoesNoControlCharacter) {
 }
 
 // A file-size limit makes the write fail (EFBIG), which is reported with a non-zero exit;
-// the programs are not ended by SIGXFSZ.
+// the programs are not ended by SIGXFSZ, and the old results file stays byte for byte.
 TEST(EnginePrograms, FileSizeLimitIsAFailedWriteNotASignal) {
   for (const char* program : {"zolt", "zolto"}) {
     SCOPED_TRACE(program);
     ScratchDir dir;
     std::filesystem::copy_file(TestDataPath("transverse_esal_yearly.zolt"), dir / InputFileName);
+    WriteText(dir / ResultsFileName, "earlier results\r\n");
     const ProgramRun run = RunWithoutFileSpace(program, dir);
     EXPECT_NE(128 + SIGXFSZ, run.status);
-    EXPECT_NE(0, run.status);
-    EXPECT_NE(std::string::npos, run.err.find(ResultsFileName)) << run.err;
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ("ZOLT.OUT: the file cannot be written (the file is too large)\n", run.err);
+    EXPECT_EQ("earlier results\r\n", ReadText(dir / ResultsFileName));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      ++files;
+    }
+    EXPECT_EQ(2, files) << "no temporary file left";
   }
 }
 
