@@ -338,6 +338,10 @@ bool ReplacingFile::Open(const std::string& path, FileError* error) {
   if (haveOld && (old.st_mode & S_IWUSR) == 0) {
     return Fail(error, "the file is read-only");
   }
+  // Nor is a file that this user may not write, though the folder would let it be renamed.
+  if (haveOld && access(target_.c_str(), W_OK) != 0) {
+    return Fail(error, errno);
+  }
 
   // O_EXCL makes the name new: a link or a pipe planted under it is never opened.
   const std::string stem = FolderOf(target_) + "/" + TemporaryPrefix(target_);

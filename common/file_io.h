@@ -85,7 +85,8 @@ bool ReadFileLines(const std::string& path, const std::function<bool(std::string
 // A target that is a symbolic link is followed: the file it names is replaced and the link
 // stays a link. A folder, pipe, device or socket of that name is never replaced, and
 // neither is a file without its owner's write bit ("the file is read-only", for every user
-// including root). A replaced file keeps its permissions; a new one gets the usual ones.
+// including root) or one this user may not write ("no permission"). A replaced file keeps
+// its permissions (and, where the system allows, its owner); a new one gets the usual ones.
 class ReplacingFile {
  public:
   ReplacingFile() = default;
