@@ -204,6 +204,15 @@ TEST(RunClimtab, FoldersThatCannotBeWrittenEndWithStatusOne) {
     EXPECT_TRUE(fs::is_empty("locked"));
   }
   chmod("locked", 0755);
+
+  // A table of the user's own without its owner's write bit is kept, for root as well.
+  fs::create_directory("mine");
+  common::WriteText("mine/A.TAB", "my own table\n");
+  chmod("mine/A.TAB", 0444);
+  ClimtabRun kept = RunWith({"--out", "mine", "site.csv"});
+  EXPECT_EQ(1, kept.status);
+  EXPECT_EQ("climtab: cannot write mine/A.TAB (the file is read-only)\n", kept.err);
+  EXPECT_EQ("my own table\n", common::ReadText("mine/A.TAB"));
 }
 
 TEST(RunClimtab, CommandLineAndSiteFileErrors) {
@@ -239,11 +248,8 @@ TEST(RunClimtab, CommandLineAndSiteFileErrors) {
        {"--width", "3", "s.csv"},
        2,
        "climtab: unknown option --width (climtab --help shows the usage)\n"},
-      {"a missing site file",
-       {"none.csv"},
-       1,
-       "climtab: cannot read none.csv (No such file or directory)\n"},
-      {"a folder as site file", {"."}, 1, "climtab: cannot read . (not a regular file)\n"},
+      {"a missing site file", {"none.csv"}, 1, "climtab: cannot read none.csv (not found)\n"},
+      {"a folder as site file", {"."}, 1, "climtab: cannot read . (a folder has that name)\n"},
       {"a site file without columns",
        {"empty.csv"},
        1,
