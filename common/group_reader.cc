@@ -48,42 +48,57 @@ bool IsIntegerText(std::string_view item) {
 GroupReader::GroupReader(std::string_view text, std::string fileName)
     : text_(text), fileName_(std::move(fileName)) {
   // A line ends at LF, at CR LF or at a CR alone; a last line without a line end still
-  // counts, an empty tail after the last line end does not.
+  // counts, an empty tail after the last line end does not. Only the current line is kept,
+  // so the reader holds no index whatever the number of lines.
   size_t start = 0;
-  size_t i = 0;
-  while (i < text_.size()) {
-    const char c = text_[i];
-    if (c == '\n' || c == '\r') {
-      lines_.push_back(text_.substr(start, i - start));
-      i += (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ? 2 : 1;
-      start = i;
-    } else {
-      ++i;
-    }
+  while (start < text_.size()) {
+    start = LineEnd(start).second;
+    ++lineCount_;
   }
-  if (start < text_.size()) {
-    lines_.push_back(text_.substr(start));
+  LoadRow(0);
+}
+
+std::pair<size_t, size_t> GroupReader::LineEnd(size_t start) const {
+  size_t i = start;
+  while (i < text_.size() && text_[i] != '\n' && text_[i] != '\r') {
+    ++i;
   }
+  if (i == text_.size()) {
+    return {i, i};
+  }
+  const bool crlf = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n';
+  return {i, i + (crlf ? 2 : 1)};
+}
+
+void GroupReader::LoadRow(size_t start) {
+  const auto [end, next] = LineEnd(start);
+  current_ = text_.substr(start, end - start);
+  nextStart_ = next;
+}
+
+void GroupReader::NextRow() {
+  ++row_;
+  LoadRow(nextStart_);
 }
 
 void GroupReader::BeginGroup() {
   if (rowTouched_) {
-    ++row_;
+    NextRow();
     rowTouched_ = false;
   }
   column_ = 0;
 }
 
 bool GroupReader::SkipToItem() {
-  while (row_ < lines_.size()) {
-    const std::string_view line = lines_[row_];
+  while (row_ < lineCount_) {
+    const std::string_view line = current_;
     while (column_ < line.size() && IsBlank(line[column_])) {
       ++column_;
     }
     if (column_ < line.size()) {
       return true;
     }
-    ++row_;
+    NextRow();
     column_ = 0;
     rowTouched_ = false;
   }
@@ -91,7 +106,7 @@ bool GroupReader::SkipToItem() {
 }
 
 std::string_view GroupReader::TakeItem() {
-  const std::string_view line = lines_[row_];
+  const std::string_view line = current_;
   const size_t start = column_;
   while (column_ < line.size() && !IsBlank(line[column_]) && line[column_] != ',') {
     ++column_;
@@ -115,7 +130,7 @@ bool GroupReader::Fail(std::string_view what) {
 }
 
 bool GroupReader::FailAtEnd(std::string_view name) {
-  line_ = static_cast<int>(lines_.size()) + 1;
+  line_ = static_cast<int>(lineCount_) + 1;
   return Fail("the file ends before " + std::string(name));
 }
 
@@ -170,22 +185,22 @@ bool GroupReader::ReadInteger(int32_t* value, std::string_view name) {
 }
 
 bool GroupReader::ReadLineText(std::string* text, std::string_view name) {
-  if (row_ >= lines_.size()) {
+  if (row_ >= lineCount_) {
     return FailAtEnd(name);
   }
-  *text = std::string(lines_[row_].substr(column_));
+  *text = std::string(current_.substr(column_));
   line_ = static_cast<int>(row_) + 1;
-  ++row_;
+  NextRow();
   column_ = 0;
   rowTouched_ = false;
   return true;
 }
 
 bool GroupReader::ReadTextItem(std::string* text, std::string_view name) {
-  if (row_ >= lines_.size()) {
+  if (row_ >= lineCount_) {
     return FailAtEnd(name);
   }
-  const std::string_view line = lines_[row_];
+  const std::string_view line = current_;
   while (column_ < line.size() && IsBlank(line[column_])) {
     ++column_;
   }
@@ -220,8 +235,8 @@ bool GroupReader::ReadTextItem(std::string* text, std::string_view name) {
 
 bool GroupReader::ReadNameItem(std::string* text, std::string_view name) {
   size_t quoteAt = std::string_view::npos;
-  if (row_ < lines_.size()) {
-    const std::string_view line = lines_[row_];
+  if (row_ < lineCount_) {
+    const std::string_view line = current_;
     size_t at = column_;
     while (at < line.size() && IsBlank(line[at])) {
       ++at;
@@ -241,7 +256,7 @@ bool GroupReader::ReadNameItem(std::string* text, std::string_view name) {
   }
   // ReadTextItem stops after the closing quote, its blanks and a comma; anything else left
   // there is more of the name, after a double quote inside it.
-  const std::string_view line = lines_[row_];
+  const std::string_view line = current_;
   if (column_ < line.size() && line[column_ - 1] != ',') {
     return Fail("a quoted " + std::string(name) + " may not hold a double quote, found " +
                 Shown(line.substr(quoteAt)));

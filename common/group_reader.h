@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace common {
 
@@ -78,10 +78,18 @@ class GroupReader {
 
   std::string_view text_;
   std::string fileName_;
-  std::vector<std::string_view> lines_;  // without line ends
-  size_t row_ = 0;                       // index of the current line
-  size_t column_ = 0;                    // position on the current line
-  bool rowTouched_ = false;              // something was read from the current line
+  // The end of the line that starts at `start` and the start of the line after it.
+  std::pair<size_t, size_t> LineEnd(size_t start) const;
+  // Makes the line that starts at `start` the current one.
+  void LoadRow(size_t start);
+  void NextRow();
+
+  size_t lineCount_ = 0;
+  size_t row_ = 0;            // index of the current line
+  std::string_view current_;  // the current line, without its line end
+  size_t nextStart_ = 0;      // where the line after it starts
+  size_t column_ = 0;         // position on the current line
+  bool rowTouched_ = false;   // something was read from the current line
   int line_ = 0;
   std::string error_;
 };

@@ -239,6 +239,19 @@ TEST(GroupReader, NameItems) {
   EXPECT_EQ("D.DEF, line 1: the file ends before ProjectName", empty.Error());
 }
 
+// The reader keeps only the line it is on: a text of four million empty lines, mixed line
+// ends, still ends at the right line number.
+TEST(GroupReader, CountsLinesOfALongTextWithoutAnIndex) {
+  std::string text;
+  for (int i = 0; i < 1000000; ++i) {
+    text += "\n\r\n\r\r\n";
+  }
+  GroupReader reader(text, "big.def");
+  float value = 0.0f;
+  EXPECT_FALSE(reader.ReadReal(&value, "SlabCaseCount"));
+  EXPECT_EQ("big.def, line 4000001: the file ends before SlabCaseCount", reader.Error());
+}
+
 TEST(GroupReader, EmptyTextEndsAtOnce) {
   GroupReader reader("", "F");
   std::string text;
