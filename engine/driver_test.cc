@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/damage_references.h"
 #include "engine/engine_test_support.h"
 #include "engine/results_file.h"
 #include "engine/traffic.h"
+#include "engine/transverse.h"
 
 namespace engine {
 namespace {
@@ -54,61 +56,6 @@ std::string TransverseDamageField(const std::string& row) { return row.substr(19
 std::string TransverseCracking(const std::string& row) { return row.substr(35, 5); }
 std::string LongitudinalDamageField(const std::string& row) { return row.substr(19, 12); }
 std::string LongitudinalCracking(const std::string& row) { return row.substr(36, 5); }
-
-TEST(DesignPeriod, MonthsYearsAndTheShorterLastYear) {
-  struct Case {
-    const char* name;
-    float life;
-    int32_t months, years, lastYearMonths;
-  };
-  const Case cases[] = {
-      {"half a year more", 20.5f, 246, 21, 6},    {"whole years", 20.0f, 240, 20, 12},
-      {"the longest life", 50.0f, 600, 50, 12},   {"under one year", 0.5f, 6, 1, 6},
-      {"months are truncated", 1.99f, 23, 2, 11},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    models::EngineInput input;
-    input.DesignLife = c.life;
-    const DesignPeriod period = DesignPeriodOf(input);
-    EXPECT_EQ(c.months, period.DesignMonths);
-    EXPECT_EQ(c.years, period.AnalysisYears);
-    EXPECT_EQ(c.lastYearMonths, MonthsInYear(period, period.AnalysisYears));
-    if (period.AnalysisYears > 1) {
-      EXPECT_EQ(12, MonthsInYear(period, 1));
-    }
-  }
-}
-
-TEST(DesignPeriod, AnalysisKindFollowsTheModes) {
-  models::EngineInput input;
-  input.TemperatureMode = 1;
-  input.FoundationMode = 1;
-  EXPECT_EQ(AnalysisKind::Yearly, AnalysisKindOf(input));
-  input.FoundationMode = 2;  // monthly k forces monthly steps
-  EXPECT_EQ(AnalysisKind::Monthly, AnalysisKindOf(input));
-  input.TemperatureMode = 3;  // the distribution wins
-  EXPECT_EQ(AnalysisKind::Distribution, AnalysisKindOf(input));
-  input.TemperatureMode = 2;
-  input.FoundationMode = 1;
-  EXPECT_EQ(AnalysisKind::Monthly, AnalysisKindOf(input));
-}
-
-TEST(StrengthGain, FactorAtTheWorkedAges) {
-  // 1.22 + 0.17 x - 0.05 x^2 with x = log10(age): x = -1 gives 1, x = 0 gives 1.22;
-  // OpeningAge .1 and one month: x = log10(.18333) = -.73676, 1.22 - .12525 - .02714 = 1.06761.
-  EXPECT_NEAR(1.0f, StrengthFactor(0.1f), 1e-6f);
-  EXPECT_FLOAT_EQ(1.22f, StrengthFactor(1.0f));
-  EXPECT_NEAR(1.06761f, StrengthFactor(0.1f + 1.0f / 12.0f), 2e-5f);
-}
-
-TEST(DesignRupture, ReducedByTheVariation) {
-  models::EngineInput input;
-  input.ModulusOfRupture = 650.0f;
-  input.RuptureVariation = 15.0f;
-  // 650 - 15 x 650 x 1.03 / 100 = 650 - 100.425
-  EXPECT_FLOAT_EQ(549.575f, DesignRuptureOf(input));
-}
 
 TEST(Traffic, CasesGrowthAndSteps) {
   models::EngineInput input = FixtureInput("transverse_esal_yearly");
@@ -165,7 +112,7 @@ TEST(Transverse, FallingTrafficAddsNothingPastZero) {
   EXPECT_EQ(TransverseDamageField(rows[9]), TransverseDamageField(rows[10]));
 }
 
-TEST(TransverseDamageTable, SameSumsAsTheDirectRoutine) {
+TEST(TransverseDamageTable, SameSumsAsTheReference) {
   struct Case {
     const char* fixture;
     int32_t lastJ, lastIndex;
@@ -176,7 +123,10 @@ TEST(TransverseDamageTable, SameSumsAsTheDirectRoutine) {
       {"transverse_repetitions_distribution", 1, 4},
   };
   const float ruptures[] = {627.9f, 640.5f, 627.9f, 700.0f};  // back and forth
-  const float traffics[] = {876.0f, 1.0f, 0.0f, 12345.6f};
+  std::vector<float> traffics = {876.0f, 1.0f, 0.0f, 12345.6f};
+  for (int s = 1; s <= 15; ++s) {
+    traffics.push_back(37.5f * static_cast<float>(s * s));
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     const models::EngineInput input = FixtureInput(c.fixture);
@@ -185,12 +135,20 @@ TEST(TransverseDamageTable, SameSumsAsTheDirectRoutine) {
       const float h = input.SlabThickness[static_cast<size_t>(slabCase)];
       TransverseDamageTable table(input, L, h);
       for (float rupture : ruptures) {
-        for (float traffic : traffics) {
-          for (int32_t q = 1; q <= c.lastIndex; ++q) {
-            for (int32_t J = 1; J <= c.lastJ; ++J) {
-              const float direct = TransverseDamage(input, J, q, rupture, 2.5f, traffic, L, h);
-              ASSERT_EQ(direct, table.Damage(J, q, rupture, 2.5f, traffic))
-                  << "case " << slabCase << " J " << J << " q " << q << " rupture " << rupture;
+        for (int32_t q = 1; q <= c.lastIndex; ++q) {
+          for (int32_t J = 1; J <= c.lastJ; ++J) {
+            // One step at a time, and all of them in one call (wide enough for the vector
+            // registers).
+            std::vector<float> together(traffics.size());
+            table.Damages(J, q, rupture, 2.5f, traffics.data(), traffics.size(), together.data());
+            for (size_t s = 0; s < traffics.size(); ++s) {
+              const float direct =
+                  testing::ReferenceTransverseDamage(input, J, q, rupture, 2.5f, traffics[s], L, h);
+              float alone = 0.0f;
+              table.Damages(J, q, rupture, 2.5f, &traffics[s], 1, &alone);
+              ASSERT_EQ(direct, alone) << "case " << slabCase << " J " << J << " q " << q
+                                       << " rupture " << rupture << " traffic " << traffics[s];
+              ASSERT_EQ(direct, together[s]) << "step " << s << " of " << traffics.size();
             }
           }
         }

@@ -7,7 +7,6 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/results_file.h"
 #include "engine/stress_model.h"
 
 namespace engine {
@@ -118,7 +117,7 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
 
 // Adds the damage of the interval at `place` to the sum of `step` and traces it.
 Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState& step,
-                          std::vector<std::string>* trace) {
+                          std::vector<TraceRecord>* trace) {
   const models::EngineInput& in = *lv.Input;
   const float curl =
       JointCurlStress(step.Curl, in.JointStiffness, place.Last, lv.Ratios, lv.Tires.Geometry);
@@ -129,9 +128,9 @@ Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState
   const double damage = DamageOfGroup(static_cast<double>(applied), allowable);
   step.Sum += damage;
   if (trace != nullptr) {
-    trace->push_back(TracePositionLine(place.P, place.Last.U2, place.Factor, place.Load,
-                                       (place.Load + curl) / step.Rupture, allowable, applied,
-                                       static_cast<float>(damage), static_cast<float>(step.Sum)));
+    trace->push_back(TracePosition{place.P, place.Last.U2, place.Factor, place.Load,
+                                   (place.Load + curl) / step.Rupture, allowable, applied,
+                                   static_cast<float>(damage), static_cast<float>(step.Sum)});
   }
   return Interval{allowable, damage / step.Sum};
 }
@@ -142,7 +141,7 @@ Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState
 // shift), so each interval is placed once for all the steps still summing it; each step
 // keeps its own sum, bound and start, as if it were integrated alone.
 void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
-                    std::vector<std::string>* trace) {
+                    std::vector<TraceRecord>* trace) {
   const float sigma = lv.Input->WheelPathDeviation;
   const float a = lv.Radius;
   for (StepState& step : steps) {
@@ -188,7 +187,7 @@ void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
       densityAtP = densityAtEnd;
     }
     if (trace != nullptr) {
-      trace->push_back("");
+      trace->push_back(TraceDirectionEnd{});
     }
   }
 }
@@ -196,7 +195,7 @@ void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
 // Sums the damage of every step in `steps` (all on the foundation k) into its Sum, level by
 // level in the order of a single step. A trace is taken for a single step only.
 void SumSteps(const models::EngineInput& input, float k, float axleFactor, float L, float h,
-              std::vector<StepState>& steps, std::vector<std::string>* trace) {
+              std::vector<StepState>& steps, std::vector<TraceRecord>* trace) {
   assert(trace == nullptr || steps.size() == 1);
   const float l = StiffnessRadius(input, h, k);
   for (StepState& step : steps) {
@@ -206,10 +205,7 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
   }
   if (trace != nullptr) {
     const StepState& step = steps.front();
-    for (std::string& line :
-         TraceClimateRecord(l, k, step.Climate.Differential, step.Index, step.DayNight)) {
-      trace->push_back(std::move(line));
-    }
+    trace->push_back(TraceClimate{l, k, step.Climate.Differential, step.Index, step.DayNight});
   }
 
   Level lv;
@@ -242,9 +238,7 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
             repetitions ? input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f)
                         : input.LevelPercent[t][j] * step.Traffic * axleFactor / 100.0f;
         if (trace != nullptr) {
-          for (std::string& line : TraceAxleRecord(g, tireLoad, step.Repetitions)) {
-            trace->push_back(std::move(line));
-          }
+          trace->push_back(TraceAxle{g, tireLoad, step.Repetitions});
         }
       }
 
@@ -268,10 +262,8 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
       }
       lv.Tires = tires;
       if (trace != nullptr) {
-        for (std::string& line : TracePositionHeading(a, lv.MeanDistance, tires.Z, lv.EdgeStress,
-                                                      steps.front().Rupture)) {
-          trace->push_back(std::move(line));
-        }
+        trace->push_back(
+            TraceLevel{a, lv.MeanDistance, tires.Z, lv.EdgeStress, steps.front().Rupture});
       }
 
       if (input.WheelPathDeviation > 0.0f) {
@@ -287,7 +279,7 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
   }
 }
 
-StepState StateOf(const models::EngineInput& input, const LongitudinalStep& step) {
+StepState StateOf(const models::EngineInput& input, const TimeStep& step) {
   StepState state;
   state.DayNight = step.DayNight;
   state.Index = step.Index;
@@ -387,15 +379,19 @@ StepClimate ClimateOfStep(const models::EngineInput& input, int32_t dayNight, in
 
 float LongitudinalDamage(const models::EngineInput& input, int32_t dayNight, int32_t index,
                          float rupture, float axleFactor, float stepTraffic, float L, float h,
-                         std::vector<std::string>* trace) {
-  std::vector<StepState> steps = {
-      StateOf(input, LongitudinalStep{dayNight, index, rupture, stepTraffic})};
+                         std::vector<TraceRecord>* trace) {
+  TimeStep step;
+  step.DayNight = dayNight;
+  step.Index = index;
+  step.Rupture = rupture;
+  step.Traffic = stepTraffic;
+  std::vector<StepState> steps = {StateOf(input, step)};
   SumSteps(input, steps.front().Climate.SubgradeModulus, axleFactor, L, h, steps, trace);
   return static_cast<float>(steps.front().Sum);
 }
 
-void LongitudinalDamages(const models::EngineInput& input, const LongitudinalStep* steps,
-                         size_t count, float axleFactor, float L, float h, float* damages) {
+void LongitudinalDamages(const models::EngineInput& input, const TimeStep* steps, size_t count,
+                         float axleFactor, float L, float h, float* damages) {
   // The steps are summed together by foundation: on one k every interval is placed once.
   std::vector<bool> done(count, false);
   std::vector<StepState> group;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <variant>
 
 #include "engine/model_test_inputs.h"
 
@@ -171,41 +171,29 @@ models::EngineInput WithSpectra(models::EngineInput in) {
   return in;
 }
 
-float Damage(const models::EngineInput& in, int32_t dayNight, std::vector<std::string>* trace) {
+float Damage(const models::EngineInput& in, int32_t dayNight, std::vector<TraceRecord>* trace) {
   return LongitudinalDamage(in, dayNight, 1, in.ModulusOfRupture, 1.0f, StartUpTraffic,
                             in.SlabLength[1], in.SlabThickness[1], trace);
 }
 
-// The wheel-path shifts of the position lines in a trace, one list per direction.
-std::vector<std::vector<float>> TracedShifts(const std::vector<std::string>& trace) {
+// The wheel-path shifts of the traced positions, one list per direction.
+std::vector<std::vector<float>> TracedShifts(const std::vector<TraceRecord>& trace) {
   std::vector<std::vector<float>> directions;
-  bool inBlock = false;
-  for (const std::string& line : trace) {
-    if (line.rfind("  Dd", 0) == 0) {
-      inBlock = true;
+  bool open = false;  // a direction is being traced
+  for (const TraceRecord& record : trace) {
+    if (std::holds_alternative<TraceLevel>(record)) {
       directions.emplace_back();
-      continue;
-    }
-    if (!inBlock) {
-      continue;
-    }
-    if (line.empty()) {
-      if (directions.back().empty()) {
-        inBlock = false;
-      } else {
+      open = true;
+    } else if (std::holds_alternative<TraceDirectionEnd>(record)) {
+      open = false;
+    } else if (const TracePosition* position = std::get_if<TracePosition>(&record)) {
+      if (!open) {
         directions.emplace_back();
+        open = true;
       }
-      continue;
+      directions.back().push_back(position->Shift);
     }
-    std::istringstream fields(line);
-    float shift = 0.0f;
-    if (!(fields >> shift)) {
-      ADD_FAILURE() << "no shift in trace line \"" << line << "\"";
-    }
-    directions.back().push_back(shift);
   }
-  // Every direction evaluates at least one interval; empty lists are parsing leftovers.
-  std::erase_if(directions, [](const std::vector<float>& shifts) { return shifts.empty(); });
   return directions;
 }
 
@@ -217,23 +205,20 @@ TEST(LongitudinalDamage, OnePositionWithoutWheelWander) {
       in = WithSpectra(in);
     }
     in.WheelPathDeviation = 0.0f;
-    std::vector<std::string> trace;
+    std::vector<TraceRecord> trace;
     const float damage = Damage(in, 1, &trace);
     EXPECT_GT(damage, 1e-20f);
     EXPECT_TRUE(std::isfinite(damage));
-    int headings = 0;
-    int positions = 0;
-    for (size_t i = 0; i < trace.size(); ++i) {
-      if (trace[i].rfind("  Dd", 0) == 0) {
-        ++headings;
-        // The heading is followed by exactly one position line, then the next level or end.
-        ASSERT_LT(i + 1, trace.size());
-        EXPECT_FALSE(trace[i + 1].empty());
-        positions += i + 2 == trace.size() || trace[i + 2].empty() ? 1 : 2;
-      }
+    // One climate record, then for each level its axle, its heading and one position.
+    ASSERT_EQ(trace.size(), spectra ? 10u : 4u);
+    EXPECT_TRUE(std::holds_alternative<TraceClimate>(trace[0]));
+    for (size_t i = 1; i < trace.size(); i += 3) {
+      EXPECT_TRUE(std::holds_alternative<TraceAxle>(trace[i]));
+      EXPECT_TRUE(std::holds_alternative<TraceLevel>(trace[i + 1]));
+      ASSERT_TRUE(std::holds_alternative<TracePosition>(trace[i + 2]));
+      EXPECT_EQ(std::get<TracePosition>(trace[i + 2]).Shift, 0.0f);
     }
-    EXPECT_EQ(headings, spectra ? 3 : 1);
-    EXPECT_EQ(positions, headings);
+    EXPECT_EQ(std::get<TracePosition>(trace.back()).DamageSum, damage);
   }
 }
 
@@ -289,7 +274,7 @@ TEST(LongitudinalDamage, OrdinaryDesignsNeverReachTenDeviations) {
         if (spectra) {
           in = WithSpectra(in);
         }
-        std::vector<std::string> trace;
+        std::vector<TraceRecord> trace;
         EXPECT_TRUE(std::isfinite(Damage(in, dayNight, &trace)));
         const auto directions = TracedShifts(trace);
         ASSERT_EQ(directions.size(), spectra ? 6u : 2u);
@@ -313,7 +298,7 @@ TEST(LongitudinalDamage, EachDirectionStopsTenDeviationsOut) {
   in.WheelPathOffset = 0.0f;
   in.WheelPathDeviation = 6.0f;
   const float bound = 10.0f * in.WheelPathDeviation;
-  std::vector<std::string> trace;
+  std::vector<TraceRecord> trace;
   EXPECT_TRUE(std::isfinite(Damage(in, 1, &trace)));
   const auto directions = TracedShifts(trace);
   ASSERT_EQ(directions.size(), 6u);
@@ -425,19 +410,19 @@ TEST(LongitudinalDamages, EachStepAsIfSummedAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const models::EngineInput& in = c.input;
-    std::vector<LongitudinalStep> steps;
+    std::vector<TimeStep> steps;
     const int32_t lastIndex = in.TemperatureMode == 3 ? in.TemperatureClassCount : models::Months;
     const int32_t lastJ = in.TemperatureMode == 3 ? 1 : 2;
     for (int32_t q = lastIndex; q >= 1; --q) {
       for (int32_t J = 1; J <= lastJ; ++J) {
         const float traffic = q % 4 == 0 ? 0.0f : 300.0f * static_cast<float>(q);
-        steps.push_back({J, q, q % 2 == 0 ? 640.0f : 700.0f, traffic});
+        steps.push_back({J, q, 0.0f, q % 2 == 0 ? 640.0f : 700.0f, traffic});
       }
     }
     std::vector<float> damages(steps.size());
     LongitudinalDamages(in, steps.data(), steps.size(), 2.5f, 180.0f, 9.0f, damages.data());
     for (size_t s = 0; s < steps.size(); ++s) {
-      const LongitudinalStep& step = steps[s];
+      const TimeStep& step = steps[s];
       EXPECT_EQ(damages[s], LongitudinalDamage(in, step.DayNight, step.Index, step.Rupture, 2.5f,
                                                step.Traffic, 180.0f, 9.0f, nullptr))
           << "J " << step.DayNight << " q " << step.Index;

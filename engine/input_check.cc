@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "engine/driver.h"
 #include "engine/faulting.h"
 #include "engine/stress_model.h"
+#include "engine/time_steps.h"
 #include "engine/traffic.h"
 #include "models/faulting.h"
 
@@ -41,62 +41,27 @@ class Refusals {
   std::string* error_;
 };
 
-// One monthly step that computes damage: its calendar month and its age since opening.
-struct MonthStep {
-  int32_t Month = 0;
-  float Age = 0.0f;  // years, StepMonthsElapsed / 12
-  float Traffic = 0.0f;
-};
-
-// The monthly steps of the run that call a damage routine, with the same counting of
-// StepMonthsElapsed as the analyses: every step of every year in the transverse analysis,
-// the steps of year 1 in the longitudinal one (where repetition spectra do not advance the
-// age). The opening month must lie in 1..12.
-std::vector<MonthStep> DamageMonthSteps(const models::EngineInput& input, bool longitudinal) {
-  const DesignPeriod period = DesignPeriodOf(input);
-  const TrafficModel traffic = TrafficModelOf(input);
-  const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
-  const int32_t lastYear = longitudinal ? (period.AnalysisYears > 0 ? 1 : 0) : period.AnalysisYears;
-  const bool frozenAge = longitudinal && traffic.Case == TrafficCase::Repetitions;
-  std::vector<MonthStep> steps;
-  int32_t monthsElapsed = 0;
-  for (int32_t year = 1; year <= lastYear; ++year) {
-    const int32_t months = MonthsInYear(period, year);
-    for (int32_t m = firstMonth; m <= firstMonth + months - 1; ++m) {
-      MonthStep step;
-      step.Month = CalendarMonth(m);
-      if (frozenAge) {
-        step.Traffic = 1.0f;
-      } else {
-        ++monthsElapsed;
-        step.Age = static_cast<float>(monthsElapsed) / 12.0f;
-        step.Traffic = MonthStepTraffic(traffic, step.Age,
-                                        input.MonthlyTruckPercent[static_cast<size_t>(step.Month)]);
-      }
-      steps.push_back(step);
-    }
-  }
-  return steps;
-}
-
 // The fatigue models that divide the stress by the modulus of rupture of the step.
 bool UsesRuptureOfStep(const models::EngineInput& input) {
   return input.FatigueModel != 2 && input.FatigueModel != 3;
 }
 
 bool CheckMonthly(const models::EngineInput& input, const models::InputLines& lines,
-                  bool longitudinal, Refusals& refusals) {
+                  CrackingAnalysis analysis, Refusals& refusals) {
   const int32_t firstMonth = static_cast<int32_t>(input.OpeningMonth);
   if (firstMonth < 1 || firstMonth > 12) {
     return refusals.Refuse(lines.Group[3], "OpeningMonth must be a month 1 to 12, found " +
                                                Refusals::Found(input.OpeningMonth));
   }
-  const std::vector<MonthStep> steps = DamageMonthSteps(input, longitudinal);
-  const float designRupture = DesignRuptureOf(input);
-  for (const MonthStep& step : steps) {
-    const size_t m = static_cast<size_t>(step.Month);
+  const TimeSchedule schedule = ScheduleOf(input, analysis);
+  // Each month of a step is checked once: its daytime step stands for both.
+  for (const TimeStep& step : schedule.Steps) {
+    if (step.DayNight != 1) {
+      continue;
+    }
+    const size_t m = static_cast<size_t>(step.Index);
     if (!refusals.Positive(lines.Month[m],
-                           "MonthlySubgradeModulus of month " + std::to_string(step.Month),
+                           "MonthlySubgradeModulus of month " + std::to_string(step.Index),
                            input.MonthlySubgradeModulus[m])) {
       return false;
     }
@@ -107,12 +72,11 @@ bool CheckMonthly(const models::EngineInput& input, const models::InputLines& li
             lines.Group[3],
             "the strength gain needs an age above 0 (OpeningAge + months since opening / 12), "
             "found " +
-                Refusals::Found(age) + " years in month " + std::to_string(step.Month));
+                Refusals::Found(age) + " years in month " + std::to_string(step.Index));
       }
-      const float rupture = designRupture * StrengthFactor(age);
-      if (UsesRuptureOfStep(input) && !(rupture > 0.0f)) {
+      if (UsesRuptureOfStep(input) && !(step.Rupture > 0.0f)) {
         return refusals.Refuse(lines.Group[3], "the strength gain makes the modulus of rupture " +
-                                                   Refusals::Found(rupture) + " psi at age " +
+                                                   Refusals::Found(step.Rupture) + " psi at age " +
                                                    Refusals::Found(age) +
                                                    " years; it must be above 0");
       }
@@ -120,18 +84,21 @@ bool CheckMonthly(const models::EngineInput& input, const models::InputLines& li
   }
   // The longitudinal analysis scales the later years by the damage of year 1 per unit of
   // the traffic of its last step: damage without that traffic cannot be scaled.
-  if (longitudinal && TrafficCaseOf(input) != TrafficCase::Repetitions && !steps.empty() &&
-      steps.back().Traffic == 0.0f) {
-    for (size_t i = 0; i + 1 < steps.size(); ++i) {
-      if (steps[i].Traffic > 0.0f) {
-        const size_t last = static_cast<size_t>(steps.back().Month);
-        return refusals.Refuse(
-            lines.Month[last],
-            "the longitudinal analysis scales later years by the traffic of the last month of "
-            "year 1 (month " +
-                std::to_string(steps.back().Month) +
-                "), which has no trucks while an earlier month has; give MonthlyTruckPercent "
-                "of that month a value above 0");
+  if (analysis == CrackingAnalysis::Longitudinal &&
+      TrafficCaseOf(input) != TrafficCase::Repetitions && !schedule.Years.empty()) {
+    const ScheduledYear& first = schedule.Years.front();
+    const TimeStep& last = schedule.Steps[first.EndStep - 1];
+    if (last.Traffic == 0.0f) {
+      for (size_t s = first.FirstStep; s < first.EndStep; ++s) {
+        if (schedule.Steps[s].Traffic > 0.0f) {
+          return refusals.Refuse(
+              lines.Month[static_cast<size_t>(last.Index)],
+              "the longitudinal analysis scales later years by the traffic of the last month of "
+              "year 1 (month " +
+                  std::to_string(last.Index) +
+                  "), which has no trucks while an earlier month has; give MonthlyTruckPercent "
+                  "of that month a value above 0");
+        }
       }
     }
   }
@@ -183,8 +150,8 @@ bool CheckLoadRadii(const models::EngineInput& input, const models::InputLines& 
   std::vector<float> foundations = {input.SubgradeModulus};
   if (AnalysisKindOf(input) == AnalysisKind::Monthly) {
     foundations.clear();
-    for (const MonthStep& step : DamageMonthSteps(input, false)) {
-      foundations.push_back(input.MonthlySubgradeModulus[static_cast<size_t>(step.Month)]);
+    for (const TimeStep& step : ScheduleOf(input, CrackingAnalysis::Transverse).Steps) {
+      foundations.push_back(input.MonthlySubgradeModulus[static_cast<size_t>(step.Index)]);
     }
     std::sort(foundations.begin(), foundations.end());
     foundations.erase(std::unique(foundations.begin(), foundations.end()), foundations.end());
@@ -270,7 +237,8 @@ bool CheckFaulting(const models::EngineInput& input, const models::InputLines& l
 bool CheckEngineInput(const models::EngineInput& input, const models::InputLines& lines,
                       const std::string& fileName, std::string* error) {
   Refusals refusals(fileName, error);
-  const bool longitudinal = input.CrackingMode == 1;
+  const CrackingAnalysis analysis = CrackingAnalysisOf(input);
+  const bool longitudinal = analysis == CrackingAnalysis::Longitudinal;
   if (!refusals.Positive(lines.Group[3], "ModulusOfRupture", input.ModulusOfRupture)) {
     return false;
   }
@@ -301,7 +269,7 @@ bool CheckEngineInput(const models::EngineInput& input, const models::InputLines
     return false;
   }
   if (AnalysisKindOf(input) == AnalysisKind::Monthly &&
-      !CheckMonthly(input, lines, longitudinal, refusals)) {
+      !CheckMonthly(input, lines, analysis, refusals)) {
     return false;
   }
   if (!longitudinal &&

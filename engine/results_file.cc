@@ -202,37 +202,44 @@ std::string LongitudinalRowLine(const models::EngineInput& input, const YearRow&
 
 std::string PageBreakLine() { return " \f"; }
 
-std::vector<std::string> TraceClimateRecord(float radius, float k, float differential,
-                                            int32_t index, int32_t dayNight) {
+std::vector<std::string> TraceLines(const TraceClimate& climate) {
   std::vector<std::string> lines(4);
-  lines.push_back("L =" + FixedField(radius, 5, 1) + "     K =" + FixedField(k, 5, 0) +
-                  "     T =" + FixedField(differential, 5, 0) + "     M =" + IntField(index, 3) +
-                  "     DN =" + IntField(dayNight, 2));
+  lines.push_back(
+      "L =" + FixedField(climate.Radius, 5, 1) + "     K =" + FixedField(climate.K, 5, 0) +
+      "     T =" + FixedField(climate.Differential, 5, 0) +
+      "     M =" + IntField(climate.Index, 3) + "     DN =" + IntField(climate.DayNight, 2));
   return lines;
 }
 
-std::vector<std::string> TraceAxleRecord(int32_t axleType, float load, float repetitions) {
+std::vector<std::string> TraceLines(const TraceAxle& axle) {
   std::vector<std::string> lines(3);
-  lines.push_back("         AXLE =" + IntField(axleType, 2) + "         LOAD =" +
-                  FixedField(load, 6, 0) + "         NREP =" + FixedField(repetitions, 10, 0));
+  lines.push_back("         AXLE =" + IntField(axle.Geometry, 2) +
+                  "         LOAD =" + FixedField(axle.TireLoad, 6, 0) +
+                  "         NREP =" + FixedField(axle.Repetitions, 10, 0));
   return lines;
 }
 
-std::vector<std::string> TracePositionHeading(float radius, float meanDistance, float z,
-                                              float loadStress, float rupture) {
+std::vector<std::string> TraceLines(const TraceLevel& level) {
   std::vector<std::string> lines(2);
-  lines.push_back("A =" + FixedField(radius, 4, 1) + "    DAVG =" + FixedField(meanDistance, 4, 0) +
-                  "    Z =" + FixedField(z, 4, 1) + "    LOADST =" + FixedField(loadStress, 8, 1) +
-                  "    F =" + FixedField(rupture, 7, 1));
+  lines.push_back(
+      "A =" + FixedField(level.Radius, 4, 1) + "    DAVG =" + FixedField(level.MeanDistance, 4, 0) +
+      "    Z =" + FixedField(level.Z, 4, 1) + "    LOADST =" + FixedField(level.EdgeStress, 8, 1) +
+      "    F =" + FixedField(level.Rupture, 7, 1));
   lines.push_back("  Dd            SR            STRT/F   N(i)     n(i)");
   return lines;
 }
 
-std::string TracePositionLine(float shift, float relativeY, float factor, float stress, float ratio,
-                              double allowable, float applied, float damage, float damageSum) {
-  return FixedField(shift, 5, 1) + FixedField(relativeY, 7, 3) + FixedField(factor, 7, 3) +
-         FixedField(stress, 8, 1) + FixedField(ratio, 7, 3) + ExpField(allowable, 10, 3) +
-         FixedField(applied, 9, 0) + FixedField(damage, 10, 7) + FixedField(damageSum, 13, 7);
+std::vector<std::string> TraceLines(const TracePosition& p) {
+  return {FixedField(p.Shift, 5, 1) + FixedField(p.RelativeY, 7, 3) + FixedField(p.Factor, 7, 3) +
+          FixedField(p.LoadStress, 8, 1) + FixedField(p.StressRatio, 7, 3) +
+          ExpField(p.Allowable, 10, 3) + FixedField(p.Applied, 9, 0) + FixedField(p.Damage, 10, 7) +
+          FixedField(p.DamageSum, 13, 7)};
+}
+
+std::vector<std::string> TraceLines(const TraceDirectionEnd&) { return {""}; }
+
+std::vector<std::string> TraceLines(const TraceRecord& record) {
+  return std::visit([](const auto& r) { return TraceLines(r); }, record);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fatigue.h"
 #include "models/engine_input.h"
 
 namespace engine {
@@ -68,25 +69,26 @@ std::string LongitudinalRowLine(const models::EngineInput& input, const YearRow&
 // The page-break line that ends a slab case in the results file: a blank and a form feed.
 std::string PageBreakLine();
 
-// --- Trace records of "ZOLT.TST". Each returns its lines, empty lines included.
+// --- The lines of "ZOLT.TST", one record of the longitudinal damage routine at a time,
+// empty lines included.
 
-// Four empty lines and the climate line: radius l (in.), k (pci), differential dT (F),
-// month or class q, day/night case J.
-std::vector<std::string> TraceClimateRecord(float radius, float k, float differential,
-                                            int32_t index, int32_t dayNight);
+// Four empty lines and the climate line ("L = ... K = ... T = ... M = ... DN = ...").
+std::vector<std::string> TraceLines(const TraceClimate& climate);
 
-// Three empty lines and the axle line: geometry index, axle load (pounds, as passed),
-// daily repetitions.
-std::vector<std::string> TraceAxleRecord(int32_t axleType, float load, float repetitions);
+// Three empty lines and the axle line ("AXLE = ... LOAD = ... NREP = ...").
+std::vector<std::string> TraceLines(const TraceAxle& axle);
 
-// Two empty lines, the position heading (tire radius a, mean distance DAVG, Z, tire edge
-// stress, modulus of rupture of the step) and the column heading line.
-std::vector<std::string> TracePositionHeading(float radius, float meanDistance, float z,
-                                              float loadStress, float rupture);
+// Two empty lines, the position heading ("A = ... DAVG = ... Z = ... LOADST = ... F = ...")
+// and the column heading line.
+std::vector<std::string> TraceLines(const TraceLevel& level);
 
-// One position line: shift p, y / l, load factor, load stress, stress ratio, allowable
-// repetitions N, applied repetitions n, n / N and the running damage sum.
-std::string TracePositionLine(float shift, float relativeY, float factor, float stress, float ratio,
-                              double allowable, float applied, float damage, float damageSum);
+// The position line: shift, y / l, factor, stress, ratio, N, n, n / N and the damage sum.
+std::vector<std::string> TraceLines(const TracePosition& position);
+
+// One empty line.
+std::vector<std::string> TraceLines(const TraceDirectionEnd& end);
+
+// The lines of any record.
+std::vector<std::string> TraceLines(const TraceRecord& record);
 
 }  // namespace engine

@@ -179,21 +179,26 @@ TEST(YearRows, LayoutsOfEachAnalysis) {
   EXPECT_EQ(" \f", PageBreakLine());
 }
 
-TEST(TraceRecords, Layouts) {
-  std::vector<std::string> climate = TraceClimateRecord(36.04f, 200.0f, -12.0f, 7, 2);
+TEST(TraceLines, Layouts) {
+  std::vector<std::string> climate =
+      TraceLines(TraceRecord{TraceClimate{36.04f, 200.0f, -12.0f, 7, 2}});
   ASSERT_EQ(5u, climate.size());
   EXPECT_EQ("", climate[0]);
   EXPECT_EQ("L = 36.0     K = 200.     T = -12.     M =  7     DN = 2", climate[4]);
-  std::vector<std::string> axle = TraceAxleRecord(1, 4500.0f, 1234.4f);
+  std::vector<std::string> axle = TraceLines(TraceRecord{TraceAxle{1, 4500.0f, 1234.4f}});
   ASSERT_EQ(4u, axle.size());
   EXPECT_EQ("         AXLE = 1         LOAD = 4500.         NREP =     1234.", axle[3]);
-  std::vector<std::string> heading = TracePositionHeading(4.9f, 18.0f, 10.9f, 301.25f, 618.0f);
+  std::vector<std::string> heading =
+      TraceLines(TraceRecord{TraceLevel{4.9f, 18.0f, 10.9f, 301.25f, 618.0f}});
   ASSERT_EQ(4u, heading.size());
   EXPECT_EQ("A = 4.9    DAVG = 18.    Z =10.9    LOADST =   301.3    F =  618.0", heading[2]);
   EXPECT_EQ("  Dd            SR            STRT/F   N(i)     n(i)", heading[3]);
   EXPECT_EQ(
-      "  -.5   .301   .842   253.6   .410  .123E+08      12.  .0000010     .0000020",
-      TracePositionLine(-0.49f, 0.301f, 0.842f, 253.6f, 0.41f, 1.23e7, 12.0f, 1.0e-6f, 2.0e-6f));
+      std::vector<std::string>{
+          "  -.5   .301   .842   253.6   .410  .123E+08      12.  .0000010     .0000020"},
+      TraceLines(TraceRecord{
+          TracePosition{-0.49f, 0.301f, 0.842f, 253.6f, 0.41f, 1.23e7, 12.0f, 1.0e-6f, 2.0e-6f}}));
+  EXPECT_EQ(std::vector<std::string>{""}, TraceLines(TraceRecord{TraceDirectionEnd{}}));
 }
 
 }  // namespace

@@ -77,12 +77,6 @@ float PositionFactorB(float S, float x, float y, float a, float l, int32_t g) {
   return PositionFactorB(S, TirePositionOf(x, y, l, g), TireRatiosOf(a, l), g);
 }
 
-float JointCurlStress(const models::EngineInput& input, float S, float dT, float x, float y,
-                      float a, float l, float L, int32_t g) {
-  return JointCurlStress(JointCurlScaleOf(input, dT, l, L), S, TirePositionOf(x, y, l, g),
-                         TireRatiosOf(a, l), g);
-}
-
 TireRatios TireRatiosOf(float a, float l) {
   TireRatios ratios;
   ratios.Plain = a / l;

@@ -49,14 +49,9 @@ float TireEdgeStress(const models::EngineInput& input, float Pt, float k, float 
 float PositionFactorA(float S, float x, float y, float a, float l, int32_t g);
 float PositionFactorB(float S, float x, float y, float a, float l, int32_t g);
 
-// Curling stress at the tire position (x, y) for a slab of length L and radius l under dT;
-// 0 when dT is 0.
-float JointCurlStress(const models::EngineInput& input, float S, float dT, float x, float y,
-                      float a, float l, float L, int32_t g);
-
-// The same three functions in parts, for callers that evaluate many positions of one tire
-// or many differentials at one position: each part is worked out once and the results are
-// those of the functions above to the last bit.
+// The same two factors, and the curling stress at the tire position, in parts, for callers
+// that evaluate many positions of one tire or many differentials at one position: each part
+// is worked out once and the factors are those of the functions above to the last bit.
 
 // What a tire of contact radius a gives on a slab of radius l at every position (LogCapped
 // is -inf for a = 0; only PositionFactorB takes it).
@@ -89,6 +84,8 @@ struct JointCurlScale {
 };
 JointCurlScale JointCurlScaleOf(const models::EngineInput& input, float dT, float l, float L);
 
+// Curling stress at the tire position `at` (x, y) for a slab of length L and radius l
+// under dT, as `scale` holds them; 0 when dT is 0.
 float JointCurlStress(const JointCurlScale& scale, float S, const TirePosition& at,
                       const TireRatios& ratios, int32_t g);
 

@@ -141,12 +141,18 @@ TEST(PositionFactors, TandemAtOrBeyondTheReferenceAndRatioCap) {
 
 TEST(JointCurlStress, NoDifferentialNoStress) {
   const models::EngineInput in = StartUpModelInput();
+  const float a = 4.0f;
+  const float l = 27.65f;
+  const auto curl = [&](float dT, float y, int32_t g) {
+    return JointCurlStress(JointCurlScaleOf(in, dT, l, 144.0f), 0.5f,
+                           TirePositionOf(20.0f, y, l, g), TireRatiosOf(a, l), g);
+  };
   for (const int32_t g : {0, 1, 2}) {
     for (const float y : {-4.0f, 4.0f}) {
-      EXPECT_EQ(JointCurlStress(in, 0.5f, 0.0f, 20.0f, y, 4.0f, 27.65f, 144.0f, g), 0.0f);
+      EXPECT_EQ(curl(0.0f, y, g), 0.0f);
     }
   }
-  EXPECT_NE(JointCurlStress(in, 0.5f, 15.0f, 20.0f, 4.0f, 4.0f, 27.65f, 144.0f, 1), 0.0f);
+  EXPECT_NE(curl(15.0f, 4.0f, 1), 0.0f);
 }
 
 TEST(NormalDensity, StandardValues) {

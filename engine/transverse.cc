@@ -1,0 +1,280 @@
+// The transverse analysis: the damage of its time steps at the slab edge midway between
+// the joints, with faulting, spalling and PSR year by year.
+#include "engine/transverse.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+#include "engine/driver.h"
+#include "engine/faulting.h"
+#include "engine/results_file.h"
+#include "engine/stress_model.h"
+#include "engine/time_steps.h"
+#include "engine/traffic.h"
+
+namespace engine {
+namespace {
+
+// The loaded levels that a damage routine loops over, in its order: with m = TrafficMode
+// (0 or 1) axle types 0..3m and levels m..LevelCount[t] m, geometry g = t - m + 1, so ESAL
+// traffic has one level, the standard axle as a single axle with dual tires.
+template <typename Level>
+std::vector<Level> LoadLevelsOf(const models::EngineInput& input) {
+  std::vector<Level> levels;
+  const int32_t m = input.TrafficMode == 1 ? 1 : 0;
+  for (int32_t t = 0; t <= 3 * m; ++t) {
+    for (int32_t j = m; j <= input.LevelCount[static_cast<size_t>(t)] * m; ++j) {
+      if (CarriesLoad(input.LevelLoad[static_cast<size_t>(t)][static_cast<size_t>(j)])) {
+        levels.push_back({t, j, t - m + 1});
+      }
+    }
+  }
+  return levels;
+}
+
+// Distance of the outer wheel from the slab edge in lateral class i (-6..6).
+float WheelDistance(const models::EngineInput& input, int32_t i) {
+  float d = input.WheelPathOffset + input.WheelPathDeviation * static_cast<float>(i) / 2.0f;
+  if (input.ShoulderType == 3) {
+    d += input.WidenedLaneWidth;
+  }
+  return d;
+}
+
+// Daily repetitions of a level in each of `count` steps: spread over the design life for
+// repetition spectra, else its share of the step traffic. The level's values are read once,
+// so that the loop over the steps runs on vector registers.
+void DailyRepetitionsOfSteps(const models::EngineInput& input, int32_t type, int32_t index,
+                             float axleFactor, const float* __restrict stepTraffics, size_t count,
+                             float* __restrict repetitions) {
+  const size_t t = static_cast<size_t>(type);
+  const size_t j = static_cast<size_t>(index);
+  if (input.TrafficMode == 1 && input.SpectraGivenAs == 0) {
+    const float spread = input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f);
+    std::fill(repetitions, repetitions + count, spread);
+    return;
+  }
+  const float percent = input.LevelPercent[t][j];
+  for (size_t s = 0; s < count; ++s) {
+    repetitions[s] = percent * stepTraffics[s] * axleFactor / 100.0f;
+  }
+}
+
+// Edge stress of a level in each lateral class, for the foundation k and radius l.
+void LevelStresses(const models::EngineInput& input, int32_t type, int32_t index, int32_t g,
+                   float k, float l, float L, float h, float* stresses) {
+  const size_t t = static_cast<size_t>(type);
+  const size_t j = static_cast<size_t>(index);
+  const float P = input.LevelLoad[t][j] * 1000.0f;
+  const float a = EquivalentLoadRadius(input, P, input.LevelTirePressure[t][j], g, l);
+  const float edgeStress = SlabEdgeStress(input, P, k, a, L, h, g);
+  for (int32_t i = -6; i <= 6; ++i) {
+    const float d = WheelDistance(input, i);
+    stresses[i + 6] = d > 0.0f ? EdgeDistanceFactor(d, a, l) * edgeStress : edgeStress;
+  }
+}
+
+float Allowable(const models::EngineInput& input, float ruptureOfStep, float curl, float stress) {
+  return static_cast<float>(AllowableRepetitions(ruptureOfStep, input.ModulusOfRupture, curl,
+                                                 stress, input.FatigueModel));
+}
+
+}  // namespace
+
+TransverseDamageTable::TransverseDamageTable(const models::EngineInput& input, float L, float h)
+    : input_(input), L_(L), h_(h), levels_(LoadLevelsOf<Level>(input)) {}
+
+namespace {
+
+// Adds to the damage of each step the damages n / N of the 13 lateral classes of one level,
+// with n = weight x repetitions x days x share (in that order)
+// and N from `allowable` by class. A group without applications adds +0 whatever N, as
+// DamageOfGroup has it; the choice is made on the bits so that the division is not held
+// behind a branch and the loop over the steps runs on vector registers. Where the processor
+// has them, the wider AVX2 registers take twice the steps per division; every operation is
+// the same IEEE single-precision one (no fused multiply-add), so are the sums.
+__attribute__((target_clones("avx2", "default"))) void AddLevelDamages(
+    const float* allowable, float days, float share, const float* __restrict repetitions,
+    size_t count, float* __restrict damages) {
+  for (int32_t i = -6; i <= 6; ++i) {
+    const float weight = LateralWeights[i < 0 ? -i : i];
+    const float N = allowable[i + 6];
+    for (size_t s = 0; s < count; ++s) {
+      const float n = weight * repetitions[s] * days * share;
+      const uint32_t keep = n == 0.0f ? 0u : ~0u;
+      damages[s] += std::bit_cast<float>(std::bit_cast<uint32_t>(n / N) & keep);
+    }
+  }
+}
+
+}  // namespace
+
+// The steps are summed side by side: each keeps its own sum over levels and lateral classes
+// in the order of a step worked out alone (levels in input order, classes from -6 to 6), so
+// every sum is the one that a step alone would form.
+void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
+                                    const float* stepTraffics, size_t count, float* damages) {
+  const Climate& climate = ClimateOf(J, q, ruptureOfStep);
+  const float days = climate.Step.Days;
+  const float share = climate.Step.Share;
+  repetitions_.resize(count);
+  float* repetitions = repetitions_.data();
+  for (size_t s = 0; s < count; ++s) {
+    damages[s] = 0.0f;
+  }
+  for (size_t e = 0; e < levels_.size(); ++e) {
+    DailyRepetitionsOfSteps(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffics,
+                            count, repetitions);
+    AddLevelDamages(&climate.Allowable[e * LateralClasses], days, share, repetitions, count,
+                    damages);
+  }
+}
+
+// The stresses depend on the foundation k alone: the months of one k share them.
+const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(float k) {
+  for (const Stresses& entry : stresses_) {
+    if (std::bit_cast<uint32_t>(entry.K) == std::bit_cast<uint32_t>(k)) {
+      return entry;
+    }
+  }
+  Stresses& entry = stresses_.emplace_back();
+  entry.K = k;
+  entry.Radius = StiffnessRadius(input_, h_, k);
+  entry.Stress.resize(levels_.size() * LateralClasses);
+  for (size_t e = 0; e < levels_.size(); ++e) {
+    LevelStresses(input_, levels_[e].Type, levels_[e].Index, levels_[e].Geometry, k, entry.Radius,
+                  L_, h_, &entry.Stress[e * LateralClasses]);
+  }
+  return entry;
+}
+
+// The allowable repetitions of a climate case are worked out again only when the modulus of
+// rupture of the step changes (the strength gain), and then only those that depend on it.
+const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J, int32_t q,
+                                                                       float ruptureOfStep) {
+  const size_t key = static_cast<size_t>(q) * 2 + static_cast<size_t>(J - 1);
+  if (climates_.size() <= key) {
+    climates_.resize(key + 1);
+  }
+  Climate& entry = climates_[key];
+  if (entry.Ready && entry.Rupture == ruptureOfStep) {
+    return entry;
+  }
+  if (!entry.Ready) {
+    entry.Step = ClimateOfStep(input_, J, q);
+  }
+  const Stresses& stresses = StressesOf(entry.Step.SubgradeModulus);
+  if (!entry.Ready) {
+    entry.Curl = CurlingStress(input_, entry.Step.SubgradeModulus, entry.Step.Differential,
+                               stresses.Radius, L_);
+  }
+  // Neighbouring classes often bear the same stress (the wheel at or beyond the edge, or
+  // far enough in for no stress at all); their N is the same.
+  const bool fresh = !entry.Ready;
+  entry.Allowable.resize(stresses.Stress.size());
+  for (size_t x = 0; x < stresses.Stress.size(); ++x) {
+    const float stress = stresses.Stress[x];
+    if (x > 0 && stress == stresses.Stress[x - 1]) {
+      entry.Allowable[x] = entry.Allowable[x - 1];
+    } else if (fresh || RepetitionsDependOnRupture(entry.Curl, stress, input_.FatigueModel)) {
+      entry.Allowable[x] = Allowable(input_, ruptureOfStep, entry.Curl, stress);
+    }
+  }
+  entry.Rupture = ruptureOfStep;
+  entry.Ready = true;
+  return entry;
+}
+
+namespace {
+
+// The damage of every step of one slab case: the steps that share their climate case and
+// modulus of rupture are worked out together.
+std::vector<float> TransverseStepDamages(TransverseDamageTable& table,
+                                         const std::vector<TimeStep>& steps,
+                                         const std::vector<size_t>& grouped, float axleFactor) {
+  std::vector<float> damages(steps.size());
+  std::vector<float> traffics;
+  std::vector<float> groupDamages;
+  for (size_t first = 0; first < grouped.size();) {
+    const TimeStep& key = steps[grouped[first]];
+    size_t end = first;
+    traffics.clear();
+    while (end < grouped.size() && steps[grouped[end]].DayNight == key.DayNight &&
+           steps[grouped[end]].Index == key.Index && steps[grouped[end]].Rupture == key.Rupture) {
+      traffics.push_back(steps[grouped[end]].Traffic);
+      ++end;
+    }
+    groupDamages.resize(traffics.size());
+    table.Damages(key.DayNight, key.Index, key.Rupture, axleFactor, traffics.data(),
+                  traffics.size(), groupDamages.data());
+    for (size_t g = first; g < end; ++g) {
+      damages[grouped[g]] = groupDamages[g - first];
+    }
+    first = end;
+  }
+  return damages;
+}
+
+}  // namespace
+
+void RunTransverseAnalysis(const models::EngineInput& input, std::string* results, Echo& echo) {
+  const TrafficModel traffic = TrafficModelOf(input);
+  const float spallingRate = SpallingRate(input);
+  const TimeSchedule schedule = ScheduleOf(input, CrackingAnalysis::Transverse);
+  const std::vector<TimeStep>& steps = schedule.Steps;
+  // Step numbers ordered by climate case and modulus of rupture, in step order within each.
+  std::vector<size_t> grouped(steps.size());
+  for (size_t s = 0; s < steps.size(); ++s) {
+    grouped[s] = s;
+  }
+  std::stable_sort(grouped.begin(), grouped.end(), [&steps](size_t x, size_t y) {
+    const TimeStep& a = steps[x];
+    const TimeStep& b = steps[y];
+    if (a.DayNight != b.DayNight) {
+      return a.DayNight < b.DayNight;
+    }
+    if (a.Index != b.Index) {
+      return a.Index < b.Index;
+    }
+    return a.Rupture < b.Rupture;
+  });
+  for (int32_t c = 1; c <= input.SlabCaseCount; ++c) {
+    const SlabCase slabCase = SlabCaseOf(input, c);
+    const float h = slabCase.h;
+    const float L = slabCase.L;
+    const float jointsPerMile = 5280.0f / slabCase.JointSpacingFeet;
+    WriteCaseHeader(input, slabCase, results, echo);
+    TransverseDamageTable table(input, L, h);
+    const std::vector<float> damages =
+        TransverseStepDamages(table, steps, grouped, traffic.AxleFactor);
+    float cumulativeDamage = 0.0f;
+    for (size_t y = 0; y < schedule.Years.size(); ++y) {
+      const ScheduledYear& thisYear = schedule.Years[y];
+      float damageOfYear = 0.0f;
+      for (size_t s = thisYear.FirstStep; s < thisYear.EndStep; ++s) {
+        damageOfYear += damages[s];
+      }
+      cumulativeDamage += damageOfYear;
+      const float cumulativeEsal = thisYear.CumulativeEsal;
+      const int32_t year = static_cast<int32_t>(y) + 1;
+      const float yearNumber = static_cast<float>(year);
+      const float spalledJoints = SpalledJoints(spallingRate, yearNumber, jointsPerMile);
+      const float coefficient =
+          FaultingCoefficient(input, cumulativeEsal, input.SubgradeModulus, L, h);
+      YearRow row;
+      row.Year = year;
+      row.CumulativeEsal = cumulativeEsal;
+      row.CumulativeDamage = cumulativeDamage;
+      row.CrackedPercent = CrackedPercent(cumulativeDamage, input.FatigueModel);
+      row.FaultPerJoint = FaultPerJoint(input, coefficient, cumulativeEsal);
+      row.SpalledJointsPerMile = SpalledJointsPerMile(spalledJoints);
+      row.Psr =
+          Psr(row.FaultPerJoint, jointsPerMile, yearNumber, row.CrackedPercent, spalledJoints);
+      WriteRow(TransverseRowLine(input, row), results, echo);
+    }
+    EndCase(results, echo);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The transverse-path damage: fatigue damage at the slab edge midway between the joints,
+// summed over the load levels and the lateral wheel position classes of each time step.
+// Pure computations: no file or screen I/O here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/fatigue.h"
+#include "models/engine_input.h"
+
+namespace engine {
+
+// The lateral wheel position classes 0..6 (used for i and -i): shares of a normal
+// distribution in bands of half a standard deviation.
+inline constexpr float LateralWeights[7] = {0.383f,  0.1498f, 0.0919f, 0.044f,
+                                            0.0166f, 0.0049f, 0.0013f};
+constexpr int LateralClasses = 13;  // i = -6..6
+
+// The transverse damage of the steps of one slab case of slab length L and thickness h
+// (inches, above 0). For a step of day/night case J (1 day, 2 night), month or temperature
+// class q, modulus of rupture MRt (psi, above 0) and step traffic T: the sum over the
+// loaded levels (ESAL traffic: the standard axle) and the 13 lateral classes i of n / N,
+// with n = LateralWeights[|i|] x R x days x share, R the level's daily repetitions, N the
+// allowable repetitions under the edge stress of the wheel in class i and the curling of
+// the step; levels without load and applications that come to 0 add nothing. Stresses
+// depend only on the foundation k of the step and the allowable repetitions only on the
+// climate case and the modulus of rupture of the step (most of them not even on that), so
+// both are kept from call to call. Keeps a reference to `input`.
+class TransverseDamageTable {
+ public:
+  TransverseDamageTable(const models::EngineInput& input, float L, float h);
+
+  // The damages of `count` steps that share J, q and the modulus of rupture, one for each of
+  // `stepTraffics`, into `damages`, with the run's axle factor `axleFactor`.
+  void Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
+               const float* stepTraffics, size_t count, float* damages);
+
+ private:
+  struct Stresses {
+    float K = 0.0f;  // foundation, pci
+    float Radius = 0.0f;
+    std::vector<float> Stress;  // level x lateral class
+  };
+  struct Climate {
+    bool Ready = false;
+    StepClimate Step;
+    float Curl = 0.0f;
+    float Rupture = 0.0f;
+    std::vector<float> Allowable;  // level x lateral class
+  };
+  struct Level {
+    int32_t Type = 0;
+    int32_t Index = 0;
+    int32_t Geometry = 0;
+  };
+
+  const Stresses& StressesOf(float k);
+  const Climate& ClimateOf(int32_t J, int32_t q, float ruptureOfStep);
+
+  const models::EngineInput& input_;
+  const float L_;
+  const float h_;
+  std::vector<Level> levels_;
+  std::vector<Stresses> stresses_;
+  std::vector<Climate> climates_;
+  std::vector<float> repetitions_;  // daily repetitions of one level in each step
+};
+
+}  // namespace engine
