@@ -259,6 +259,22 @@ TEST(Longitudinal, YearOneWithoutTrafficScalesToNothing) {
   EXPECT_NE("       .00", EsalField(rows[1]));  // the year has traffic
 }
 
+TEST(Longitudinal, OneYearWhoseTrafficFallsToNothingRuns) {
+  // ESALs falling from 1 million a year to 0 over one monthly year: month m carries
+  // 2739.7 x (1 - m / 12) x 8.333 x .12 ESALs a day, so the year sums 2739.7 x 5.5 x .99996
+  // x 30 / 1E6 = .452 million, and December none; the damage of year 1 is not scaled.
+  models::EngineInput input = FixtureInput("longitudinal_esal_yearly");
+  input.FoundationMode = 2;
+  input.DesignLife = 1.0f;
+  input.EsalFirstYear = 1.0f;
+  input.EsalLastYear = 0.0f;
+  const std::vector<std::string> rows = YearRows(Longitudinal(input));
+  ASSERT_EQ(1u, rows.size());
+  EXPECT_EQ("       .45", EsalField(rows[0]));
+  EXPECT_NE("************", LongitudinalDamageField(rows[0]));
+  EXPECT_GT(std::strtod(LongitudinalDamageField(rows[0]).c_str(), nullptr), 1e-20);
+}
+
 TEST(Longitudinal, LaterYearWithoutTrafficAddsNoDamage) {
   // ESALs falling from 1 million to 0 over 1.5 years: year 1 carries (2739.7 - 1826.5) =
   // 913.2 a day, the half year 2 would carry a negative traffic and carries none. PCA with

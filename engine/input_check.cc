@@ -83,19 +83,22 @@ bool CheckMonthly(const models::EngineInput& input, const models::InputLines& li
     }
   }
   // The longitudinal analysis scales the later years by the damage of year 1 per unit of
-  // the traffic of its last step: damage without that traffic cannot be scaled.
+  // the traffic of its last step: a last month given no share of the trucks after months
+  // that have one leaves nothing to scale by. A traffic that falls to 0 by its growth is
+  // the design's own and runs (the damage per unit traffic is then 0).
   if (analysis == CrackingAnalysis::Longitudinal &&
       TrafficCaseOf(input) != TrafficCase::Repetitions && !schedule.Years.empty()) {
     const ScheduledYear& first = schedule.Years.front();
-    const TimeStep& last = schedule.Steps[first.EndStep - 1];
-    if (last.Traffic == 0.0f) {
+    const int32_t lastMonth = schedule.Steps[first.EndStep - 1].Index;
+    if (input.MonthlyTruckPercent[static_cast<size_t>(lastMonth)] == 0.0f) {
       for (size_t s = first.FirstStep; s < first.EndStep; ++s) {
-        if (schedule.Steps[s].Traffic > 0.0f) {
+        const int32_t month = schedule.Steps[s].Index;
+        if (input.MonthlyTruckPercent[static_cast<size_t>(month)] > 0.0f) {
           return refusals.Refuse(
-              lines.Month[static_cast<size_t>(last.Index)],
+              lines.Month[static_cast<size_t>(lastMonth)],
               "the longitudinal analysis scales later years by the traffic of the last month of "
               "year 1 (month " +
-                  std::to_string(last.Index) +
+                  std::to_string(lastMonth) +
                   "), which has no trucks while an earlier month has; give MonthlyTruckPercent "
                   "of that month a value above 0");
         }

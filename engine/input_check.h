@@ -19,8 +19,10 @@ namespace engine {
 // the spacings that a radius divides by or takes the logarithm of, an opening month outside
 // 1..12 or a strength gain at an age not above 0 (or with a modulus not above 0) in a
 // monthly analysis, and, for the longitudinal monthly analysis with traffic not given as
-// repetitions, a last month of year 1 without trucks after an earlier month with trucks
-// (the damage per unit traffic would be infinite). The transverse analysis also refuses a
+// repetitions, a MonthlyTruckPercent of 0 in the last month of year 1 while an earlier month
+// of year 1 has one above 0 (the later years would be scaled by a month without trucks;
+// a step traffic that falls to 0 by its growth is not refused). The transverse analysis also
+// refuses a
 // loaded level whose equivalent load radius is not a number other than 0, a negative
 // EquivalencyFactor, base modulus or thickness of two layers, dowel values not above 0
 // (doweled), and for undoweled joints a negative FreezingIndex or joint opening and a radius

@@ -170,6 +170,20 @@ TEST(CheckEngineInput, LeavesValuesTheRunDoesNotUse) {
        ""},
       {"a month without trucks before the last", "longitudinal_spectra_monthly",
        [](models::EngineInput& in) { in.MonthlyTruckPercent[1] = 0.0f; }, ""},
+      {"one year of ESALs falling to 0 at its end", "longitudinal_esal_yearly",
+       [](models::EngineInput& in) {
+         in.FoundationMode = 2;  // monthly steps
+         in.DesignLife = 1.0f;
+         in.EsalFirstYear = 1.0f;
+         in.EsalLastYear = 0.0f;  // (-2739.7 x 12 / 12 + 2739.7) ESALs a day in December
+       },
+       ""},
+      {"one year of trucks falling to 0 at its end", "longitudinal_spectra_monthly",
+       [](models::EngineInput& in) {
+         in.DesignLife = 1.0f;  // March to February
+         in.AdttEnd = 0.0f;     // (-500 x 12 / 12 + 500) trucks a day in February
+       },
+       ""},
       {"faulting inputs of the longitudinal analysis", "longitudinal_esal_yearly",
        [](models::EngineInput& in) {
          in.EquivalencyFactor = -1.0f;
