@@ -242,6 +242,14 @@ bool CheckEngineInput(const models::EngineInput& input, const models::InputLines
   Refusals refusals(fileName, error);
   const CrackingAnalysis analysis = CrackingAnalysisOf(input);
   const bool longitudinal = analysis == CrackingAnalysis::Longitudinal;
+  // The design period is trunc(DesignLife x 12) months: without a whole month there is no
+  // year to analyse.
+  if (DesignPeriodOf(input).DesignMonths < 1) {
+    return refusals.Refuse(lines.Group[3],
+                           "DesignLife must hold at least one whole month (DesignLife x 12 of 1 "
+                           "or more), found " +
+                               Refusals::Found(input.DesignLife));
+  }
   if (!refusals.Positive(lines.Group[3], "ModulusOfRupture", input.ModulusOfRupture)) {
     return false;
   }

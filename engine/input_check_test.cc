@@ -39,6 +39,18 @@ void CheckCases(const std::vector<Case>& cases) {
 // 8..11, spacings 12..14, months 15..26, slab case 29.
 TEST(CheckEngineInput, RefusesValuesThatBreakAnEquation) {
   CheckCases({
+      {"a design life of no whole month", "transverse_esal_yearly",
+       [](models::EngineInput& in) { in.DesignLife = 0.05f; },
+       "ZOLT$, line 3: DesignLife must hold at least one whole month (DesignLife x 12 of 1 or "
+       "more), found .05"},
+      {"a design life just short of a month", "longitudinal_spectra_monthly",
+       [](models::EngineInput& in) { in.DesignLife = 0.0833f; },  // x 12 = .9996
+       "ZOLT$, line 3: DesignLife must hold at least one whole month (DesignLife x 12 of 1 or "
+       "more), found .0833"},
+      {"a design life of .08 years", "transverse_repetitions_distribution",
+       [](models::EngineInput& in) { in.DesignLife = 0.08f; },
+       "ZOLT$, line 3: DesignLife must hold at least one whole month (DesignLife x 12 of 1 or "
+       "more), found .08"},
       {"zero modulus of rupture", "transverse_esal_yearly",
        [](models::EngineInput& in) { in.ModulusOfRupture = 0.0f; },
        "ZOLT$, line 3: ModulusOfRupture must be above 0, found 0"},
@@ -143,6 +155,8 @@ TEST(CheckEngineInput, LeavesValuesTheRunDoesNotUse) {
        ""},
       {"tridem tire pressure in the longitudinal analysis", "longitudinal_spectra_monthly",
        [](models::EngineInput& in) { in.LevelTirePressure[3][1] = 0.0f; }, ""},
+      {"a design life of one month", "transverse_spectra_monthly",
+       [](models::EngineInput& in) { in.DesignLife = 1.0f / 12.0f; }, ""},
       {"the k of a month never stepped", "transverse_spectra_monthly",
        [](models::EngineInput& in) {
          in.DesignLife = 0.5f;  // months 7..12 only
