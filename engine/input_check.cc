@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/number_text.h"
@@ -11,6 +12,7 @@
 #include "engine/time_steps.h"
 #include "engine/traffic.h"
 #include "models/faulting.h"
+#include "models/stress_functions.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,153 @@ class Refusals {
 // The fatigue models that divide the stress by the modulus of rupture of the step.
 bool UsesRuptureOfStep(const models::EngineInput& input) {
   return input.FatigueModel != 2 && input.FatigueModel != 3;
+}
+
+// One value of the input as a message names it: "SubgradeModulus 1E+38", or
+// "MonthlySubgradeModulus 1E+38 of month 3", standing on `Line`.
+struct NamedValue {
+  int Line = 0;
+  std::string Name;
+  float Value = 0.0f;
+  std::string Of;  // what it belongs to, when the name alone does not say
+
+  std::string Text() const { return Name + " " + Refusals::Found(Value) + Of; }
+};
+
+// A foundation k that the run uses, with the value that gives it.
+struct Foundation {
+  float k = 0.0f;
+  NamedValue Source;
+};
+
+// The foundations of the steps of the run, each once, in rising order (the monthly k of the
+// months stepped, or the yearly k), and with `withYearly` the yearly k as well (the case
+// headings use it in every analysis). A monthly analysis needs a valid opening month.
+std::vector<Foundation> FoundationsOfRun(const models::EngineInput& input,
+                                         const models::InputLines& lines, CrackingAnalysis analysis,
+                                         bool withYearly) {
+  std::vector<Foundation> foundations;
+  const Foundation yearly{input.SubgradeModulus,
+                          {lines.Group[16], "SubgradeModulus", input.SubgradeModulus, ""}};
+  if (AnalysisKindOf(input) != AnalysisKind::Monthly) {
+    foundations.push_back(yearly);
+    return foundations;
+  }
+  if (withYearly) {
+    foundations.push_back(yearly);
+  }
+  for (const TimeStep& step : ScheduleOf(input, analysis).Steps) {
+    const size_t m = static_cast<size_t>(step.Index);
+    const float k = input.MonthlySubgradeModulus[m];
+    foundations.push_back(
+        {k, {lines.Month[m], "MonthlySubgradeModulus", k, " of month " + std::to_string(m)}});
+  }
+  // Each k once, named by the first month that has it.
+  std::stable_sort(foundations.begin(), foundations.end(),
+                   [](const Foundation& x, const Foundation& y) { return x.k < y.k; });
+  foundations.erase(
+      std::unique(foundations.begin(), foundations.end(),
+                  [](const Foundation& x, const Foundation& y) { return x.k == y.k; }),
+      foundations.end());
+  return foundations;
+}
+
+// When the radius of relative stiffness l of slab case c on `foundation` makes a quantity
+// undefined, the value to blame among those l is made of (the slab thickness, SlabModulus,
+// the foundation k and PoissonRatio): of the values that, set to the start-up design's value
+// with the others as they are, give an l and k for which `holds(l, k)`, the one farthest from
+// the start-up value by ratio (for PoissonRatio, the ratio of 1 - PoissonRatio^2), the first
+// of them on a tie. False when no one value does.
+template <typename Holds>
+bool BlameRadius(const models::EngineInput& input, const models::InputLines& lines, int c,
+                 const Foundation& foundation, Holds holds, NamedValue* blamed) {
+  const models::EngineInput start = models::StartUpInput();
+  const size_t ci = static_cast<size_t>(c);
+  const float E = input.SlabModulus;
+  const float h = input.SlabThickness[ci];
+  const float mu = input.PoissonRatio;
+  const float k = foundation.k;
+  const auto farness = [](float value, float ordinary) {
+    return std::fabs(std::log10(static_cast<double>(value) / static_cast<double>(ordinary)));
+  };
+  struct Trial {
+    NamedValue Value;
+    float E, h, mu, k;
+    double Farness;
+  };
+  const Trial trials[] = {
+      {{lines.SlabCase[ci], "SlabThickness", h, " of slab case " + std::to_string(c)},
+       E,
+       start.SlabThickness[1],
+       mu,
+       k,
+       farness(h, start.SlabThickness[1])},
+      {{lines.Group[14], "SlabModulus", E, ""},
+       start.SlabModulus,
+       h,
+       mu,
+       k,
+       farness(E, start.SlabModulus)},
+      {foundation.Source, E, h, mu, start.SubgradeModulus, farness(k, start.SubgradeModulus)},
+      {{lines.Group[16], "PoissonRatio", mu, ""},
+       E,
+       h,
+       start.PoissonRatio,
+       k,
+       farness(1.0f - mu * mu, 1.0f - start.PoissonRatio * start.PoissonRatio)},
+  };
+  const Trial* chosen = nullptr;
+  for (const Trial& trial : trials) {
+    if ((chosen == nullptr || trial.Farness > chosen->Farness) &&
+        holds(models::RelativeStiffnessRadius(trial.E, trial.h, trial.mu, trial.k), trial.k)) {
+      chosen = &trial;
+    }
+  }
+  if (chosen == nullptr) {
+    return false;
+  }
+  *blamed = chosen->Value;
+  return true;
+}
+
+// "<value> gives slab case <c> a radius of relative stiffness of <l> in." (the slab's own
+// thickness "gives the slab" its radius).
+std::string RadiusGivenBy(const NamedValue& blamed, int c, float l) {
+  const std::string slab =
+      blamed.Name == "SlabThickness" ? "the slab" : "slab case " + std::to_string(c);
+  return blamed.Text() + " gives " + slab + " a radius of relative stiffness of " +
+         Refusals::Found(l) + " in.";
+}
+
+bool DefinedRadius(float l) { return std::isfinite(l) && l > 0.0f; }
+
+// The radius of relative stiffness of every slab case on every foundation the run uses must
+// be a finite number above 0: the stresses divide by it and take its logarithm.
+bool CheckStiffnessRadii(const models::EngineInput& input, const models::InputLines& lines,
+                         CrackingAnalysis analysis, Refusals& refusals) {
+  const std::vector<Foundation> foundations = FoundationsOfRun(input, lines, analysis, true);
+  for (int c = 1; c <= input.SlabCaseCount; ++c) {
+    for (const Foundation& foundation : foundations) {
+      const float l =
+          StiffnessRadius(input, input.SlabThickness[static_cast<size_t>(c)], foundation.k);
+      if (DefinedRadius(l)) {
+        continue;
+      }
+      NamedValue blamed;
+      if (BlameRadius(
+              input, lines, c, foundation,
+              [](float trialL, float) { return DefinedRadius(trialL); }, &blamed)) {
+        return refusals.Refuse(
+            blamed.Line, RadiusGivenBy(blamed, c, l) + "; it must be a finite number above 0");
+      }
+      return refusals.Refuse(lines.SlabCase[static_cast<size_t>(c)],
+                             "the radius of relative stiffness of slab case " + std::to_string(c) +
+                                 " is " + Refusals::Found(l) + " in. on a k of " +
+                                 Refusals::Found(foundation.k) +
+                                 "; it must be a finite number above 0");
+    }
+  }
+  return true;
 }
 
 bool CheckMonthly(const models::EngineInput& input, const models::InputLines& lines,
@@ -150,15 +299,10 @@ bool CheckLevels(const models::EngineInput& input, const models::InputLines& lin
 // the stresses stay finite.)
 bool CheckLoadRadii(const models::EngineInput& input, const models::InputLines& lines,
                     Refusals& refusals) {
-  std::vector<float> foundations = {input.SubgradeModulus};
-  if (AnalysisKindOf(input) == AnalysisKind::Monthly) {
-    foundations.clear();
-    for (const TimeStep& step : ScheduleOf(input, CrackingAnalysis::Transverse).Steps) {
-      foundations.push_back(input.MonthlySubgradeModulus[static_cast<size_t>(step.Index)]);
-    }
-    std::sort(foundations.begin(), foundations.end());
-    foundations.erase(std::unique(foundations.begin(), foundations.end()), foundations.end());
-  }
+  const std::vector<Foundation> foundations =
+      FoundationsOfRun(input, lines, CrackingAnalysis::Transverse, false);
+  const models::EngineInput start = models::StartUpInput();
+  const float startRadius = StiffnessRadius(start, start.SlabThickness[1], start.SubgradeModulus);
   const int32_t m = input.TrafficMode == 1 ? 1 : 0;
   for (int32_t t = 0; t <= 3 * m; ++t) {
     const size_t ti = static_cast<size_t>(t);
@@ -168,19 +312,37 @@ bool CheckLoadRadii(const models::EngineInput& input, const models::InputLines& 
       if (!(P > 0.0f)) {
         continue;
       }
+      const auto radiusOn = [&](float l) {
+        return EquivalentLoadRadius(input, P, input.LevelTirePressure[ti][ji], t - m + 1, l);
+      };
+      const auto defined = [&](float l, float) {
+        const float a = radiusOn(l);
+        return std::isfinite(a) && a != 0.0f;
+      };
+      const std::string level = "axle type " + std::to_string(t) + " level " + std::to_string(j);
       for (int c = 1; c <= input.SlabCaseCount; ++c) {
-        for (float k : foundations) {
-          const float l = StiffnessRadius(input, input.SlabThickness[static_cast<size_t>(c)], k);
-          const float a =
-              EquivalentLoadRadius(input, P, input.LevelTirePressure[ti][ji], t - m + 1, l);
-          if (!std::isfinite(a) || a == 0.0f) {
-            const int line = m == 1 ? lines.Level[ti][ji] : lines.Group[6];
-            return refusals.Refuse(
-                line, "the load of axle type " + std::to_string(t) + " level " + std::to_string(j) +
-                          " gives an equivalent load radius of " + Refusals::Found(a) +
-                          " in. on slab case " + std::to_string(c) +
-                          "; check its tire pressure and the axle's spacings");
+        for (const Foundation& foundation : foundations) {
+          const float l =
+              StiffnessRadius(input, input.SlabThickness[static_cast<size_t>(c)], foundation.k);
+          if (defined(l, foundation.k)) {
+            continue;
           }
+          const float a = radiusOn(l);
+          // The slab's radius is to blame when the same load has a radius on the start-up
+          // design's slab and one value of the slab or its foundation gives it one here.
+          NamedValue blamed;
+          if (defined(startRadius, start.SubgradeModulus) &&
+              BlameRadius(input, lines, c, foundation, defined, &blamed)) {
+            return refusals.Refuse(blamed.Line, RadiusGivenBy(blamed, c, l) +
+                                                    ", on which the load of " + level +
+                                                    " has an equivalent load radius of " +
+                                                    Refusals::Found(a) + " in.");
+          }
+          const int line = m == 1 ? lines.Level[ti][ji] : lines.Group[6];
+          return refusals.Refuse(line,
+                                 "the load of " + level + " gives an equivalent load radius of " +
+                                     Refusals::Found(a) + " in. on slab case " + std::to_string(c) +
+                                     "; check its tire pressure and the axle's spacings");
         }
       }
     }
@@ -226,6 +388,17 @@ bool CheckFaulting(const models::EngineInput& input, const models::InputLines& l
     }
     const float l = StiffnessRadius(input, input.SlabThickness[ci], input.SubgradeModulus);
     if (models::CornerDeflection(l, input.SubgradeModulus) < 0.0f) {
+      const Foundation yearly{input.SubgradeModulus,
+                              {lines.Group[16], "SubgradeModulus", input.SubgradeModulus, ""}};
+      NamedValue blamed;
+      if (BlameRadius(
+              input, lines, c, yearly,
+              [](float trialL, float k) { return !(models::CornerDeflection(trialL, k) < 0.0f); },
+              &blamed)) {
+        return refusals.Refuse(blamed.Line,
+                               RadiusGivenBy(blamed, c, l) +
+                                   "; the faulting of undoweled joints needs 6.381 in. or more");
+      }
       return refusals.Refuse(lines.SlabCase[ci],
                              "the radius of relative stiffness of slab case " + std::to_string(c) +
                                  " is " + Refusals::Found(l) +
@@ -281,6 +454,9 @@ bool CheckEngineInput(const models::EngineInput& input, const models::InputLines
   }
   if (AnalysisKindOf(input) == AnalysisKind::Monthly &&
       !CheckMonthly(input, lines, analysis, refusals)) {
+    return false;
+  }
+  if (!CheckStiffnessRadii(input, lines, analysis, refusals)) {
     return false;
   }
   if (!longitudinal &&

@@ -125,8 +125,8 @@ TEST(CheckEngineInput, RefusesValuesThatBreakAnEquation) {
        "must not be below 0, found TemperatureRange -100"},
       {"negative corner deflection", "transverse_esal_yearly",
        [](models::EngineInput& in) { in.SlabModulus = 5000.0f; },  // l = (5000 x 729 / 2346)^.25
-       "ZOLT$, line 21: the radius of relative stiffness of slab case 1 is 6.278305 in.; the "
-       "faulting of undoweled joints needs 6.381 in. or more"},
+       "ZOLT$, line 20: SlabModulus 5000 gives slab case 1 a radius of relative stiffness of "
+       "6.278305 in.; the faulting of undoweled joints needs 6.381 in. or more"},
       {"negative base thickness of two layers", "transverse_repetitions_distribution",
        [](models::EngineInput& in) { in.BaseThickness = -1.0f; },
        "ZOLT$, line 21: a two-layer system needs BaseModulus and BaseThickness not below 0, "
@@ -138,6 +138,59 @@ TEST(CheckEngineInput, RefusesValuesThatBreakAnEquation) {
        },
        "ZOLT$, line 11: the load of axle type 2 level 1 gives an equivalent load radius of NaN "
        "in. on slab case 1; check its tire pressure and the axle's spacings"},
+  });
+}
+
+// A value that leaves the radius of relative stiffness without meaning for what the run does
+// with it is named by its own line, whatever the traffic or the equation that fails.
+TEST(CheckEngineInput, NamesTheValueThatMakesTheRadiusUndefined) {
+  CheckCases({
+      {"a k that overflows the radius to 0, with ESAL traffic", "transverse_esal_yearly",
+       [](models::EngineInput& in) { in.SubgradeModulus = 1E+38f; },
+       "ZOLT$, line 22: SubgradeModulus 1E+38 gives slab case 1 a radius of relative stiffness "
+       "of 0 in.; it must be a finite number above 0"},
+      {"the same in the longitudinal analysis", "longitudinal_esal_yearly",
+       [](models::EngineInput& in) { in.SubgradeModulus = 1E+38f; },
+       "ZOLT$, line 22: SubgradeModulus 1E+38 gives slab case 1 a radius of relative stiffness "
+       "of 0 in.; it must be a finite number above 0"},
+      {"a slab modulus that overflows the radius", "longitudinal_esal_yearly",
+       [](models::EngineInput& in) { in.SlabModulus = 1E+38f; },
+       "ZOLT$, line 20: SlabModulus 1E+38 gives slab case 1 a radius of relative stiffness of "
+       "Inf in.; it must be a finite number above 0"},
+      {"a thickness whose cube overflows", "longitudinal_esal_yearly",
+       [](models::EngineInput& in) { in.SlabThickness[1] = 1E+12f; },
+       "ZOLT$, line 21: SlabThickness 1E+12 of slab case 1 gives the slab a radius of relative "
+       "stiffness of Inf in.; it must be a finite number above 0"},
+      {"a thickness whose cube underflows", "transverse_spectra_monthly",
+       [](models::EngineInput& in) { in.SlabThickness[3] = 1E-20f; },
+       "ZOLT$, line 33: SlabThickness 1E-20 of slab case 3 gives the slab a radius of relative "
+       "stiffness of 0 in.; it must be a finite number above 0"},
+      {"the yearly k of a monthly run (the headings and faulting use it)",
+       "transverse_spectra_monthly", [](models::EngineInput& in) { in.SubgradeModulus = 1E+38f; },
+       "ZOLT$, line 34: SubgradeModulus 1E+38 gives slab case 1 a radius of relative stiffness "
+       "of 0 in.; it must be a finite number above 0"},
+      {"a monthly k that underflows the radius", "transverse_spectra_monthly",
+       [](models::EngineInput& in) { in.MonthlySubgradeModulus[3] = 1E-30f; },
+       "ZOLT$, line 19: MonthlySubgradeModulus 1E-30 of month 3 gives slab case 2 a radius of "
+       "relative stiffness of Inf in.; it must be a finite number above 0"},
+      {"a monthly k too stiff for the dual-tire radius", "transverse_spectra_monthly",
+       [](models::EngineInput& in) { in.MonthlySubgradeModulus[3] = 1E+36f; },
+       "ZOLT$, line 19: MonthlySubgradeModulus 1E+36 of month 3 gives slab case 1 a radius of "
+       "relative stiffness of 1.163604E-07 in., on which the load of axle type 2 level 1 has "
+       "an equivalent load radius of NaN in."},
+      {"a slab modulus too small for the dual-tire radius", "transverse_spectra_monthly",
+       [](models::EngineInput& in) { in.SlabModulus = 1E-5f; },
+       "ZOLT$, line 30: SlabModulus 1E-05 gives slab case 1 a radius of relative stiffness of "
+       ".04130191 in., on which the load of axle type 2 level 1 has an equivalent load radius "
+       "of NaN in."},
+      {"a k too stiff for undoweled faulting", "transverse_esal_yearly",
+       [](models::EngineInput& in) { in.SubgradeModulus = 1E+20f; },
+       "ZOLT$, line 22: SubgradeModulus 1E+20 gives slab case 1 a radius of relative stiffness "
+       "of 1.255661E-03 in.; the faulting of undoweled joints needs 6.381 in. or more"},
+      {"a slab too thin for undoweled faulting", "transverse_esal_yearly",
+       [](models::EngineInput& in) { in.SlabThickness[1] = 0.001f; },
+       "ZOLT$, line 21: SlabThickness 1E-03 of slab case 1 gives the slab a radius of relative "
+       "stiffness of .03613541 in.; the faulting of undoweled joints needs 6.381 in. or more"},
   });
 }
 
