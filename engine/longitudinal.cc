@@ -1,5 +1,7 @@
 // The longitudinal analysis: the damage of year 1 from its time steps, and the later years
 // scaled by their traffic.
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/driver.h"
