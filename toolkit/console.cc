@@ -143,6 +143,10 @@ std::string Console::RowText(int row) const {
   return text;
 }
 
+std::string Console::ShowPicture(const std::function<std::string(const PictureSpace&)>&) {
+  return ReadKey();
+}
+
 std::string Console::Dump() const {
   std::string out;
   for (int r = 1; r <= ScreenRows; ++r) {

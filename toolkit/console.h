@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,16 @@ char32_t Cp437ToUnicode(uint8_t code);
 int UnicodeToCp437(char32_t c);
 // The UTF-8 text of a string of PC character codes.
 std::string Cp437ToUtf8(std::string_view codes);
+
+// The terminal window that a full-screen picture is drawn for.
+struct PictureSpace {
+  int columns = ScreenColumns;
+  int rows = ScreenRows;
+  int cellWidth = 0;  // pixels of one cell, 0 when the terminal does not tell
+  int cellHeight = 0;
+  int colours = 16;    // text colours of the terminal: 16, 8, or 0 for none
+  bool sixel = false;  // the terminal said at start-up that it shows sixel pictures
+};
 
 class Console {
  public:
@@ -94,6 +105,11 @@ class Console {
   // Gives the terminal back for good (before a fatal report or at exit); safe to call
   // more than once.
   virtual void Shutdown() {}
+  // Leaves the text screen for a full-screen picture: blanks the window, writes the bytes
+  // that `render` gives for it (drawn again at the new size when the window is resized),
+  // waits for one key, drains what is left of that key's sequence and shows the cells
+  // again. Returns the key as ReadKey does. The base class only reads a key.
+  virtual std::string ShowPicture(const std::function<std::string(const PictureSpace&)>& render);
 
   const Cell& CellAt(int row, int column) const;
   // The character codes of `row`, all 80 of them.

@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <langinfo.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "toolkit/terminal_picture.h"
+#include "toolkit/terminal_query.h"
 
 namespace toolkit {
 namespace {
@@ -49,6 +53,16 @@ SCREEN* runningScreen = nullptr;
 
 // How many reads in a row may fail before the terminal counts as gone.
 constexpr int MaxFailedReads = 20;
+// How long the terminal may take to answer the sixel question, and how long the rest of a
+// key's sequence may take to arrive after a picture's key.
+constexpr int SixelAnswerMilliseconds = 200;
+constexpr int KeyDrainMilliseconds = 40;
+
+// Inside tmux or screen, or with a forced picture mode, the terminal is not asked.
+bool ShouldAskForSixel() {
+  return std::getenv("TMUX") == nullptr && std::getenv("STY") == nullptr &&
+         std::getenv(PictureModeVariable) == nullptr;
+}
 
 void AppendCapability(const char* name) {
   char* text = tigetstr(name);
@@ -262,6 +276,8 @@ std::unique_ptr<CursesConsole> CursesConsole::Start(std::string* error) {
   }
   savedTerminal.haveLineSettings = tcgetattr(STDIN_FILENO, &savedTerminal.lineSettings) == 0;
   std::fflush(stdout);
+  const bool sixel = ShouldAskForSixel() &&
+                     AskTerminalForSixel(STDIN_FILENO, STDOUT_FILENO, SixelAnswerMilliseconds);
   SCREEN* screen = newterm(term, stdout, stdin);
   if (screen == nullptr) {
     *error = std::string("The terminal type TERM=") + term + " is not known here.";
@@ -272,6 +288,7 @@ std::unique_ptr<CursesConsole> CursesConsole::Start(std::string* error) {
 
   std::unique_ptr<CursesConsole> console(new CursesConsole());
   console->running_ = true;
+  console->sixel_ = sixel;
   raw();
   noecho();
   nonl();
@@ -411,6 +428,66 @@ std::string CursesConsole::ReadKey() {
       return key;
     }
   }
+}
+
+std::string CursesConsole::ShowPicture(
+    const std::function<std::string(const PictureSpace&)>& render) {
+  if (!running_ || suspended_) {
+    return ReadKey();
+  }
+  std::string key;
+  int failedReads = 0;
+  bool draw = true;
+  while (key.empty()) {
+    if (draw) {
+      PictureSpace space;
+      space.columns = COLS;
+      space.rows = LINES;
+      space.colours = colourCount_;
+      space.sixel = sixel_;
+      winsize size{};
+      if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        space.cellWidth = size.ws_xpixel / size.ws_col;
+        space.cellHeight = size.ws_ypixel / size.ws_row;
+      }
+      // Curses blanks the window and then believes it blank, so the key reads below
+      // repaint nothing over the picture.
+      erase();
+      curs_set(0);
+      refresh();
+      const std::string bytes = render(space);
+      std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+      std::fflush(stdout);
+      draw = false;
+    }
+    wint_t code = 0;
+    errno = 0;
+    const int status = get_wch(&code);
+    if (status == ERR) {
+      if (errno != EINTR && ++failedReads >= MaxFailedReads) {
+        Shutdown();
+        std::fprintf(stderr, "%s: the terminal has gone away; ending.\n",
+                     program_invocation_short_name);
+        std::exit(1);
+      }
+      continue;
+    }
+    failedReads = 0;
+    if (status == KEY_CODE_YES && code == KEY_RESIZE) {
+      draw = true;
+      continue;
+    }
+    key = PcKeyFromTerminal(status == KEY_CODE_YES, static_cast<unsigned>(code));
+  }
+  // What is left of the key's sequence would otherwise reach the next screen.
+  timeout(KeyDrainMilliseconds);
+  wint_t rest = 0;
+  while (get_wch(&rest) != ERR) {
+  }
+  timeout(-1);
+  clearok(curscr, TRUE);
+  Flush();
+  return key;
 }
 
 void CursesConsole::Suspend() {

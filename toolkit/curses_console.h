@@ -52,7 +52,9 @@ class CursesConsole : public Console {
   // Starts curses on the program's terminal (standard input and output): raw keys, no
   // echo, keypad, a 25 ms Esc delay, colours, cursor hidden, and the signal handlers that
   // restore the terminal after every signal that ends the program (SIGTERM, SIGHUP, SIGINT,
-  // SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, the CPU-time ones, the crash signals...). Returns
+  // SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, the CPU-time ones, the crash signals...). Unless
+  // the program runs inside tmux or screen, or a picture mode is forced, it first asks the
+  // terminal whether it shows sixel pictures (at most 200 ms). Returns
   // null and sets `*error` when the input or output is not a terminal, TERM is missing or
   // unknown, or the locale is not UTF-8 (call SelectUtf8Locale first); nothing is changed
   // then. Only one console may run at a time.
@@ -73,6 +75,10 @@ class CursesConsole : public Console {
   void Resume() override;
   // Ends curses and gives the terminal back; later calls do nothing.
   void Shutdown() override;
+  // Blanks the window, writes the picture, reads one key in PC form (Ctrl-C and keys
+  // without a PC form ignored, a resize draws the picture again), drains the rest of the
+  // key's sequence and repaints every cell.
+  std::string ShowPicture(const std::function<std::string(const PictureSpace&)>& render) override;
 
   // 16, 8, or 0 on a terminal without colours.
   int ColourCount() const { return colourCount_; }
@@ -83,6 +89,7 @@ class CursesConsole : public Console {
   void ShowSizeNote();
 
   int colourCount_ = 0;
+  bool sixel_ = false;  // the terminal's answer at start-up
   bool running_ = false;
   bool suspended_ = false;
 };

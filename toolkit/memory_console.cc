@@ -21,4 +21,11 @@ std::string MemoryConsole::ReadKey() {
   return key;
 }
 
+std::string MemoryConsole::ShowPicture(
+    const std::function<std::string(const PictureSpace&)>& render) {
+  ++pictures_;
+  lastPicture_ = render(PictureSpace{});
+  return ReadKey();
+}
+
 }  // namespace toolkit

@@ -28,11 +28,18 @@ class MemoryConsole : public Console {
   // How many times a child program was handed the terminal.
   int Suspends() const { return suspends_; }
   void Suspend() override { ++suspends_; }
+  // Renders the picture for an 80 x 25 window without sixel, keeps its bytes and counts
+  // it, then reads the next key.
+  std::string ShowPicture(const std::function<std::string(const PictureSpace&)>& render) override;
+  int Pictures() const { return pictures_; }
+  const std::string& LastPicture() const { return lastPicture_; }
 
  private:
   std::deque<std::string> keys_;
   int overruns_ = 0;
   int suspends_ = 0;
+  int pictures_ = 0;
+  std::string lastPicture_;
 };
 
 }  // namespace toolkit
