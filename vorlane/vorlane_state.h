@@ -51,6 +51,8 @@ struct VorlaneState {
   float AxleTypeSelection = 1.0f;
   // -- joint analysis menu and its screens
   float JointMenuSelection = 1.0f;
+  // -- result graphs
+  float GraphsOutputSelection = 1.0f;  // "Fixed data set" or "One data over range"
 };
 
 }  // namespace vorlane

@@ -1,0 +1,255 @@
+// The graph screens: files in, canvases drawn, pictures shown, graphs printed.
+#include "vorlane/graphs_screens.h"
+
+#include <sys/stat.h>
+
+#include "common/number_text.h"
+#include "toolkit/bitmap_font.h"
+#include "toolkit/box.h"
+#include "toolkit/file_names.h"
+#include "toolkit/help_line.h"
+#include "toolkit/menu.h"
+#include "toolkit/png_file.h"
+#include "toolkit/terminal_picture.h"
+#include "vorlane/file_errors.h"
+#include "vorlane/graph_printer.h"
+#include "vorlane/screen_steps.h"
+
+namespace vorlane {
+namespace {
+
+// A results file or range report is a few kilobytes; a far larger file is not one.
+constexpr off_t MaxGraphFileBytes = 4 << 20;
+constexpr int HelpColour = 15;
+
+// The text of the file the user named, through the file-error messages. Beyond those, a
+// name that is no regular file or a file too large to be a results file is refused with a
+// framed message. TODO(files): read through common/file_io once it has landed.
+bool ReadGraphFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                   std::string* text) {
+  const std::string trimmed = common::Trim(name);
+  struct stat info;
+  if (IsValidFileName(name) && stat(toolkit::FindFileIgnoringCase(trimmed).c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) {
+      toolkit::ShowMessage(console, state.Slots, trimmed + ": not a file that can be plotted");
+      return false;
+    }
+    if (info.st_size > MaxGraphFileBytes) {
+      toolkit::ShowMessage(console, state.Slots, trimmed + ": too large for a results file");
+      return false;
+    }
+  }
+  return ReadWholeFile(console, state, name, text);
+}
+
+// The cell font of `canvas`, loaded from the console fonts; null when they are missing (the
+// texts then show only in symbol mode).
+const toolkit::BitmapFont* FontFor(const toolkit::Canvas& canvas, toolkit::BitmapFont* font) {
+  std::string error;
+  if (!toolkit::LoadCellFont(canvas.CellHeight(), toolkit::ConsoleFontFolder, font, &error)) {
+    return nullptr;
+  }
+  return font;
+}
+
+// `text` centred on the last text row of `canvas`, without its hot-letter marks.
+void PutHelpLine(toolkit::Canvas& canvas, std::string_view text) {
+  std::string shown;
+  for (char c : text) {
+    if (c != '\\') {
+      shown.push_back(c);
+    }
+  }
+  const int column = std::max(1, (80 - static_cast<int>(shown.size())) / 2 + 1);
+  canvas.PrintText(canvas.TextRows(), column, HelpColour, shown);
+}
+
+// Writes `graph` as the next GRAPHnn.PNG and sends it to the chosen destination; returns
+// what was done, in one line for the help row.
+std::string PrintGraph(const toolkit::Canvas& graph, const toolkit::BitmapFont* font) {
+  const std::string name = NextGraphFileName();
+  if (name.empty()) {
+    return "GRAPH01.PNG to GRAPH99.PNG are all taken; nothing printed";
+  }
+  std::string error;
+  if (!toolkit::WriteCanvasPng(name, graph, font, &error)) {
+    return "Cannot write " + name + " (" + error + ")";
+  }
+  const std::string destination = ChosenGraphDestination();
+  if (destination.empty()) {
+    return "Written to " + name;
+  }
+  if (!SendToPrinter(destination, name, &error)) {
+    return "Written to " + name + "; " + destination + ": " + error;
+  }
+  return "Written to " + name + " and sent to " + destination;
+}
+
+}  // namespace
+
+void DrawPlot(toolkit::Canvas& canvas, const PlotDrawing& drawing) {
+  if (drawing.World) {
+    canvas.SetWorldWindow(drawing.Left, drawing.Bottom, drawing.Right, drawing.Top);
+  } else {
+    canvas.ResetWindow();
+  }
+  for (const PlotShape& shape : drawing.Shapes) {
+    if (shape.Shape == PlotShape::Line) {
+      canvas.Line(shape.X1, shape.Y1, shape.X2, shape.Y2, shape.Colour);
+    } else {
+      canvas.Circle(shape.X1, shape.Y1, shape.Radius, shape.Colour);
+    }
+  }
+  for (const PlotText& text : drawing.Texts) {
+    canvas.PrintText(text.Row, text.Column, text.Colour, text.Codes);
+  }
+}
+
+void DrawGraphPanel(toolkit::Canvas& canvas, int across, int down, int i, int j,
+                    const AgeResults& results, int g, float ylow, float yhigh,
+                    std::string_view title) {
+  DrawPlot(canvas, GraphPanel(across, down, i, j, results, g, ylow, yhigh, title));
+}
+
+toolkit::Canvas AgePlotCanvas(const AgeResults& results, int choice) {
+  toolkit::Canvas canvas(toolkit::EgaHeight);
+  const AgeLayout layout = AgePanels(results, choice);
+  for (const AgePanel& panel : layout.Panels) {
+    DrawGraphPanel(canvas, layout.Across, layout.Down, panel.I, panel.J, results, panel.Column,
+                   panel.Low, panel.High, panel.Title);
+  }
+  if (layout.HeaderTexts) {
+    for (const PlotText& text : AgeHeaderTexts(results)) {
+      canvas.PrintText(text.Row, text.Column, text.Colour, text.Codes);
+    }
+  }
+  return canvas;
+}
+
+toolkit::Canvas RangePlotCanvas(const RangeResults& results) {
+  toolkit::Canvas canvas(toolkit::VgaHeight);
+  DrawPlot(canvas, RangePlot(results));
+  return canvas;
+}
+
+std::string ShowGraph(toolkit::Console& console, VorlaneState& state,
+                      const toolkit::Canvas& graph) {
+  toolkit::BitmapFont loaded;
+  const toolkit::BitmapFont* font = FontFor(graph, &loaded);
+  const bool printer = state.GraphPrinterFlag > 0.0f;
+  toolkit::Canvas shown = graph;
+  PutHelpLine(shown, printer ? "P prints the graph, any other key continues"
+                             : state.Slots.HelpTexts[toolkit::HelpAnyKey]);
+  for (;;) {
+    const std::string key = toolkit::ShowCanvas(console, shown, font);
+    if (!printer || (key != "p" && key != "P")) {
+      return key;
+    }
+    shown = graph;
+    PutHelpLine(shown, PrintGraph(graph, font));
+  }
+}
+
+PlotEnd PlotAgainstAge(toolkit::Console& console, VorlaneState& state,
+                       const std::string& fileName) {
+  std::string text;
+  if (!ReadGraphFile(console, state, fileName, &text)) {
+    return PlotEnd::FileFailed;
+  }
+  AgeResults results;
+  std::string error;
+  if (!ReadAgeResults(text, common::Trim(fileName), &results, &error)) {
+    toolkit::ShowMessage(console, state.Slots, error);
+    return PlotEnd::FileFailed;
+  }
+  float choice = 1.0f;
+  if (results.DistressColumns == MaxDistress) {
+    ClearArea(console, 59.0f, 13.0f, 66.0f, 15.0f);
+    SetMenuTexts(state.Slots, "Plot against Age", {"\\Accumulated Damage", "\\Distresses & PSR"});
+    if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 32.0f, 10.0f, 2.0f, 2,
+                        choice)) {
+      state.Slots.LastKey = toolkit::EscKey;
+      return PlotEnd::Left;
+    }
+  }
+  ShowGraph(console, state, AgePlotCanvas(results, static_cast<int>(choice)));
+  state.Slots.LastKey = std::string(1, '\0');
+  return PlotEnd::Shown;
+}
+
+PlotEnd PlotRangeResult(toolkit::Console& console, VorlaneState& state,
+                        const std::string& fileName) {
+  std::string text;
+  if (!ReadGraphFile(console, state, fileName, &text)) {
+    return PlotEnd::FileFailed;
+  }
+  RangeResults results;
+  std::string error;
+  if (!ReadRangeResults(text, common::Trim(fileName), &results, &error)) {
+    toolkit::ShowMessage(console, state.Slots, error);
+    return PlotEnd::FileFailed;
+  }
+  if (results.NoResult) {
+    console.SetColour(14, 4);
+    console.Locate(23, 20);
+    console.Print("No graphs are shown !");
+    console.ReadKey();
+    ClearArea(console, 20.0f, 23.0f, 80.0f, 23.0f);
+    return PlotEnd::Shown;
+  }
+  if (RangeHasSingleValue(results)) {
+    console.Locate(23, 10);
+    console.Print("Only one value is computed, no graph can be shown");
+    console.ReadKey();
+    return PlotEnd::Shown;
+  }
+  ShowGraph(console, state, RangePlotCanvas(results));
+  return PlotEnd::Shown;
+}
+
+void ShowGraphs(toolkit::Console& console, VorlaneState& state) {
+  const bool printer = state.GraphPrinterFlag > 0.0f;
+  toolkit::DrawBox(console, 14.0f, printer ? 4.0f : 1.0f, 37.0f, 21.0f, 80.0f, 24.0f);
+  if (printer) {
+    SetMenuTexts(state.Slots, "",
+                 {"Printer is ready, you can print out screen",
+                  "graphs by pressing P on the graph screen."});
+  } else {
+    SetMenuTexts(state.Slots, "",
+                 {"Note: Graphic printer hasn't be selected, ",
+                  "      you can not print out screen graphs."});
+  }
+  toolkit::DrawMenuItems(console, state.Slots, 14.0f, printer ? 4.0f : 1.0f, 38.0f, 22.0f, 1.0f,
+                         2.0f);
+  SetMenuTexts(state.Slots, "", {"\\Fixed data set     ", "\\One data over range"});
+  state.Slots.LastKey.clear();
+  toolkit::ShowMenu(console, state.Slots, 15.0f, 1.0f, 14.0f, 7.0f, 17.0f, 2.0f, 2.0f,
+                    state.GraphsOutputSelection, 0.0f);
+  if (state.Slots.LastKey == toolkit::EscKey) {
+    ClearArea(console, 7.0f, 17.0f, 80.0f, 24.0f);
+    return;
+  }
+  for (;;) {
+    std::vector<FormField> fields = {
+        {"Output File Name: ", state.Design.OutputFileName, 0.0f, 0.0f}};
+    if (!RunForm(console, state.Slots, 32.0f, 13.0f, 1.0f, 12, fields)) {
+      state.Slots.LastKey = toolkit::EscKey;
+      return;
+    }
+    const std::string name = common::Trim(fields[0].Text);
+    if (name.empty()) {
+      continue;
+    }
+    state.Design.OutputFileName = name;
+    const PlotEnd end = state.GraphsOutputSelection == 2.0f ? PlotRangeResult(console, state, name)
+                                                            : PlotAgainstAge(console, state, name);
+    if (end == PlotEnd::FileFailed) {
+      state.FileErrorCode = FileError::None;
+      continue;
+    }
+    break;
+  }
+  ClearArea(console, 25.0f, 17.0f, 65.0f, 24.0f);
+}
+
+}  // namespace vorlane
