@@ -67,24 +67,24 @@ void Canvas::SetWorldWindow(float left, float bottom, float right, float top) {
     return;
   }
   world_ = true;
-  left_ = left;
-  bottom_ = bottom;
-  right_ = right;
-  top_ = top;
+  left_ = static_cast<double>(left);
+  bottom_ = static_cast<double>(bottom);
+  right_ = static_cast<double>(right);
+  top_ = static_cast<double>(top);
 }
 
 void Canvas::ResetWindow() { world_ = false; }
 
 double Canvas::PixelX(float x) const {
   if (!world_) {
-    return x;
+    return static_cast<double>(x);
   }
   return (static_cast<double>(x) - left_) * (CanvasWidth - 1) / (right_ - left_);
 }
 
 double Canvas::PixelY(float y) const {
   if (!world_) {
-    return y;
+    return static_cast<double>(y);
   }
   return (top_ - static_cast<double>(y)) * (height_ - 1) / (top_ - bottom_);
 }
