@@ -94,7 +94,8 @@ class LineItems {
 
 // A number read from a file as a 32-bit real; false when it lies beyond that range.
 bool AsReal(double value, float* real) {
-  if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+  if (!std::isfinite(value) ||
+      std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
     return false;
   }
   *real = static_cast<float>(value);

@@ -10,8 +10,8 @@
 
 namespace vorlane {
 
-constexpr int HeaderLines = 14;     // header lines of a results file
-constexpr int MaxDistress = 5;      // damage, cracking, faulting, spalling, PSR
+constexpr int HeaderLines = 14;      // header lines of a results file
+constexpr int MaxDistress = 5;       // damage, cracking, faulting, spalling, PSR
 constexpr int RangeHeaderLines = 5;  // header lines of a range report
 
 // A results file as the age plot uses it: the header of the first slab case and its rows.
@@ -52,10 +52,10 @@ struct RangeResults {
   bool NoResult = false;
   std::array<std::string, RangeHeaderLines + 1> HeaderTexts;  // [1..5]: lines 1 to 5
   std::string ParameterName;                                  // from the column heading
-  std::vector<float> Value{0.0f};    // the swept value of each data line
+  std::vector<float> Value{0.0f};                             // the swept value of each data line
   std::vector<float> LogEsal{0.0f};  // log10 of its ESALs (the file gives millions); 0 for 0
-  float First = 0.0f;  // the value of the first data line
-  float Last = 0.0f;   // the value of the last line from the first data line on
+  float First = 0.0f;                // the value of the first data line
+  float Last = 0.0f;                 // the value of the last line from the first data line on
 
   int Values() const { return static_cast<int>(Value.size()) - 1; }
 };

@@ -97,7 +97,8 @@ TEST(ReadAgeResults, RefusesFilesThatAreNoResults) {
 
 TEST(ReadAgeResults, MissingValuesReadAsZeroAndTheEndOfTextEndsTheRows) {
   // No empty line after the rows, and a short last row.
-  const std::string text = std::string(14, '\n') + " \"    Year\"\"  (E+06)\"\n\n  1  .5  .1  2\n  2  1";
+  const std::string text =
+      std::string(14, '\n') + " \"    Year\"\"  (E+06)\"\n\n  1  .5  .1  2\n  2  1";
   AgeResults r;
   std::string error;
   ASSERT_TRUE(ReadAgeResults(text, "R.OUT", &r, &error)) << error;
