@@ -2,7 +2,8 @@
 # Sourced by scripts/start and scripts/test; uses sudo only when not run as root.
 
 vorlane_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                  libncurses-dev tmux clang clang-format locales)
+                  libncurses-dev tmux clang clang-format locales libchafa-dev
+                  libglib2.0-dev libpng-dev zlib1g-dev console-data libcups2-dev)
 
 vorlane_install_missing_packages() {
   local missing=()
