@@ -47,7 +47,7 @@ TEST(DeviceAttributesShowSixel, LooksForAttributeFour) {
       {"xx\x1b[?4c", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer + 1);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.answer)));
     EXPECT_EQ(c.sixel, DeviceAttributesShowSixel(c.answer));
   }
 }
