@@ -3,7 +3,7 @@
 
 #include <png.h>
 
-#include "toolkit/file_names.h"
+#include "common/file_io.h"
 
 namespace toolkit {
 namespace {
@@ -87,7 +87,12 @@ bool WriteCanvasPng(const std::string& path, const Canvas& canvas, const BitmapF
                         error)) {
     return false;
   }
-  return ReplaceFile(path, png, error);
+  common::FileError why;
+  if (!common::ReplaceFile(path, png, &why)) {
+    *error = why.Reason;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace toolkit

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "common/file_io.h"
 #include "common/number_text.h"
 #include "toolkit/file_names.h"
 
@@ -52,8 +53,9 @@ const CupsLibrary* Cups() {
 }  // namespace
 
 std::string ChosenGraphDestination() {
-  std::string text, error;
-  if (!toolkit::ReadWholeFileAt(toolkit::FindFileIgnoringCase(GraphPrinterFile), &text, &error)) {
+  std::string text;
+  common::FileError error;
+  if (!common::ReadWholeFile(toolkit::FindFileIgnoringCase(GraphPrinterFile), &text, &error)) {
     return "";
   }
   const size_t end = text.find_first_of("\r\n");
@@ -61,8 +63,13 @@ std::string ChosenGraphDestination() {
 }
 
 bool SaveGraphDestination(const std::string& destination, std::string* error) {
-  return toolkit::ReplaceFile(toolkit::FindFileIgnoringCase(GraphPrinterFile),
-                              destination + common::LineEnd, error);
+  common::FileError why;
+  if (!common::ReplaceFile(toolkit::FindFileIgnoringCase(GraphPrinterFile),
+                           destination + common::LineEnd, &why)) {
+    *error = why.Reason;
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::string> PrintDestinations() {

@@ -1,12 +1,9 @@
 // The graph screens: files in, canvases drawn, pictures shown, graphs printed.
 #include "vorlane/graphs_screens.h"
 
-#include <sys/stat.h>
-
 #include "common/number_text.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/box.h"
-#include "toolkit/file_names.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "toolkit/png_file.h"
@@ -18,29 +15,7 @@
 namespace vorlane {
 namespace {
 
-// A results file or range report is a few kilobytes; a far larger file is not one.
-constexpr off_t MaxGraphFileBytes = 4 << 20;
 constexpr int HelpColour = 15;
-
-// The text of the file the user named, through the file-error messages. Beyond those, a
-// name that is no regular file or a file too large to be a results file is refused with a
-// framed message. TODO(files): read through common/file_io once it has landed.
-bool ReadGraphFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
-                   std::string* text) {
-  const std::string trimmed = common::Trim(name);
-  struct stat info;
-  if (IsValidFileName(name) && stat(toolkit::FindFileIgnoringCase(trimmed).c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) {
-      toolkit::ShowMessage(console, state.Slots, trimmed + ": not a file that can be plotted");
-      return false;
-    }
-    if (info.st_size > MaxGraphFileBytes) {
-      toolkit::ShowMessage(console, state.Slots, trimmed + ": too large for a results file");
-      return false;
-    }
-  }
-  return ReadWholeFile(console, state, name, text);
-}
 
 // The cell font of `canvas`, loaded from the console fonts; null when they are missing (the
 // texts then show only in symbol mode).
@@ -153,7 +128,7 @@ std::string ShowGraph(toolkit::Console& console, VorlaneState& state,
 PlotEnd PlotAgainstAge(toolkit::Console& console, VorlaneState& state,
                        const std::string& fileName) {
   std::string text;
-  if (!ReadGraphFile(console, state, fileName, &text)) {
+  if (!ReadWholeFile(console, state, fileName, &text)) {
     return PlotEnd::FileFailed;
   }
   AgeResults results;
@@ -180,7 +155,7 @@ PlotEnd PlotAgainstAge(toolkit::Console& console, VorlaneState& state,
 PlotEnd PlotRangeResult(toolkit::Console& console, VorlaneState& state,
                         const std::string& fileName) {
   std::string text;
-  if (!ReadGraphFile(console, state, fileName, &text)) {
+  if (!ReadWholeFile(console, state, fileName, &text)) {
     return PlotEnd::FileFailed;
   }
   RangeResults results;

@@ -38,9 +38,10 @@ toolkit::Canvas AgePlotCanvas(const AgeResults& results, int choice);
 // The 640 x 480 canvas of the range plot; needs !RangeHasSingleValue(results).
 toolkit::Canvas RangePlotCanvas(const RangeResults& results);
 
-// Plots the results file `fileName` against age. A file that cannot be read shows "File
-// Not Found" or "Bad File Name" (state.FileErrorCode NotFound or BadName) or, for a file that is no
-// results file, a framed message naming it and the line; nothing is drawn then. With five
+// Plots the results file `fileName` against age. A file that cannot be read shows the
+// messages of ReadWholeFile ("File Not Found", "Bad File Name", "Cannot read NAME (...)",
+// with state.FileErrorCode set) or, for a file that is no results file, a framed message
+// naming it and the line; nothing is drawn then. With five
 // distress columns the "Plot against Age" menu comes first (Esc: PlotEnd::Left, LastKey
 // Esc). The graph waits for one key (see ShowGraph); then LastKey is "\0".
 PlotEnd PlotAgainstAge(toolkit::Console& console, VorlaneState& state, const std::string& fileName);

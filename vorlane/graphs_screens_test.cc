@@ -196,7 +196,7 @@ TEST_F(GraphScreensTest, FileFailuresAskForTheNameAgain) {
   const Case cases[] = {
       {"missing.out", "File Not Found"},
       {"notes.txt", "notes.txt: no column heading"},
-      {"folder.out", "folder.out: not a file that can be plotted"},
+      {"folder.out", "Cannot read folder.out"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
