@@ -1,0 +1,150 @@
+// The temperature tables of the climate screens as data and text.
+#include "vorlane/climate_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/number_text.h"
+
+namespace vorlane {
+namespace {
+
+void Append(const DistributionSide& side, std::vector<float>* differentials,
+            std::vector<float>* frequencies) {
+  differentials->insert(differentials->end(), side.Differential.begin(), side.Differential.end());
+  frequencies->insert(frequencies->end(), side.Frequency.begin(), side.Frequency.end());
+}
+
+}  // namespace
+
+DistributionSides SplitDistribution(const models::EngineInput& values) {
+  const int n = std::clamp(values.TemperatureClassCount, 0, models::MaxClasses);
+  // A file may bring counts that do not add up; the left side then takes the larger share.
+  const int left =
+      std::clamp(std::max(values.NegativeClassCount, n - values.PositiveClassCount), 0, n);
+  DistributionSides sides;
+  for (int i = 1; i <= n; ++i) {
+    DistributionSide& side = i <= left ? sides.Left : sides.Right;
+    side.Differential.push_back(values.ClassDifferential[static_cast<size_t>(i)]);
+    side.Frequency.push_back(values.ClassFrequency[static_cast<size_t>(i)]);
+  }
+  return sides;
+}
+
+bool StoreDistribution(const DistributionSides& sides, models::EngineInput* values) {
+  std::vector<float> differentials;
+  std::vector<float> frequencies;
+  Append(sides.Left, &differentials, &frequencies);
+  Append(sides.Right, &differentials, &frequencies);
+  if (differentials.size() > static_cast<size_t>(models::MaxClasses)) {
+    return false;
+  }
+  for (size_t i = 0; i < differentials.size(); ++i) {
+    values->ClassDifferential[i + 1] = differentials[i];
+    values->ClassFrequency[i + 1] = frequencies[i];
+  }
+  values->NegativeClassCount = static_cast<int32_t>(sides.Left.Differential.size());
+  values->PositiveClassCount = static_cast<int32_t>(sides.Right.Differential.size());
+  values->TemperatureClassCount = values->NegativeClassCount + values->PositiveClassCount;
+  return true;
+}
+
+void StoreStationDistribution(const models::StationDistribution& distribution,
+                              models::EngineInput* values) {
+  const size_t n =
+      std::min(distribution.Differential.size(), static_cast<size_t>(models::MaxClasses));
+  for (size_t i = 0; i < n; ++i) {
+    values->ClassDifferential[i + 1] = distribution.Differential[i];
+    values->ClassFrequency[i + 1] = distribution.Frequency[i];
+  }
+  values->TemperatureClassCount = static_cast<int32_t>(n);
+  values->NegativeClassCount = distribution.NegativeClassCount;
+  values->PositiveClassCount = distribution.PositiveClassCount;
+}
+
+float FrequencySum(const models::EngineInput& values) {
+  float sum = 0.0f;
+  const int n = std::clamp(values.TemperatureClassCount, 0, models::MaxClasses);
+  for (int i = 1; i <= n; ++i) {
+    sum += values.ClassFrequency[static_cast<size_t>(i)];
+  }
+  return sum;
+}
+
+bool FrequenciesAddUp(float sum) { return std::fabs(sum - 1.0f) <= 0.01f; }
+
+DistributionSide ReadDistributionSide(const std::vector<std::string>& differentials,
+                                      const std::vector<std::string>& frequencies) {
+  DistributionSide side;
+  for (size_t r = 0; r < differentials.size(); ++r) {
+    const std::string differential = common::Trim(differentials[r]);
+    if (differential.empty()) {
+      continue;
+    }
+    if (differential[0] == '~') {
+      break;
+    }
+    side.Differential.push_back(static_cast<float>(common::TextToNumber(differential)));
+    side.Frequency.push_back(
+        r < frequencies.size() ? static_cast<float>(common::TextToNumber(frequencies[r])) : 0.0f);
+  }
+  return side;
+}
+
+std::string DistributionFileText(const models::EngineInput& values) {
+  std::string text = common::LineEnd;
+  text += "Temp.      Frequency";
+  text += common::LineEnd;
+  const int n = std::clamp(values.TemperatureClassCount, 0, models::MaxClasses);
+  for (int i = 1; i <= n; ++i) {
+    text += common::PrintLine({values.ClassDifferential[static_cast<size_t>(i)],
+                               values.ClassFrequency[static_cast<size_t>(i)]});
+  }
+  return text;
+}
+
+std::string DistributionSumLine(float sum) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.3f", static_cast<double>(sum));
+  std::string number = digits;
+  // The pattern has one place before the point: a negative sum below 1 gives that place to
+  // its sign.
+  if (number.rfind("-0.", 0) == 0) {
+    number.erase(1, 1);
+  }
+  if (number.size() > 5) {
+    number.insert(0, "%");
+  }
+  return "Temperature Distribution adds up to " + number;
+}
+
+std::string ThicknessMenuItem(float thickness) {
+  std::string item = thickness >= 10.0f ? " " : "  ";
+  item += common::NumberText(thickness) + " inch";
+  item.insert(3, "\\");
+  return item;
+}
+
+std::string MonthLabel(int month) {
+  std::string number = std::to_string(month);
+  return std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number + std::string(7, ' ');
+}
+
+std::vector<std::string> MonthlyTableHeaders(bool foundationMonthly, bool temperatureMonthly) {
+  std::vector<std::string> lines = {std::string(18, ' '), "Month    % Trucks ",
+                                    std::string(18, ' ')};
+  if (foundationMonthly) {
+    lines[0] += "  Foundation ";
+    lines[1] += "    Support  ";
+    lines[2] += "  k (psi/in) ";
+  }
+  if (temperatureMonthly) {
+    lines[0] += "  Temperature Differential";
+    lines[1] += "      through the slab    ";
+    lines[2] += "  Daytime(+)  Nighttime(-)";
+  }
+  return lines;
+}
+
+}  // namespace vorlane
