@@ -19,6 +19,9 @@ struct DesignData {
   std::string DesignFileName = "inputs.def";
   std::string OutputFileName = "REPORTS.PRN";
   std::string JointReportFileName = "JOINTS.PRN";
+  // The last station table read or the last name a temperature distribution was saved
+  // under; offered when a distribution is saved.
+  std::string ClimateFileName;
   float StressAxleLoad = 18000.0f;              // lbs
   float StressTirePressure = 100.0f;            // psi
   float StressTemperatureDifferential = 25.0f;  // degrees F

@@ -10,6 +10,7 @@
 #include "toolkit/box.h"
 #include "toolkit/form.h"
 #include "toolkit/help_line.h"
+#include "vorlane/climate_screens.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_files.h"
 #include "vorlane/file_errors.h"
@@ -228,8 +229,14 @@ bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
     }
     state.Design.Values = values;
   }
-  // TODO(design): the temperature frequency table or the monthly table, and the load
-  // spectra overview, follow here once the climate and traffic screens exist.
+  // Accepted or not, the tables the summary has no room for follow.
+  const models::EngineInput& shownModes = state.Design.Values;
+  if (shownModes.TemperatureMode == 3) {
+    EditTemperatureDistribution(console, state, DistributionLayout::Review);
+  } else if (shownModes.FoundationMode == 2 || shownModes.TemperatureMode == 2) {
+    EditMonthlyTable(console, state);
+  }
+  // TODO(design): the load spectra overview follows here once the traffic screens exist.
   return accepted;
 }
 

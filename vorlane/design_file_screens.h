@@ -27,7 +27,10 @@ bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state);
 // modes decide which rows appear), each editable within its bounds. On acceptance every
 // shown value is stored (the slab length entered in feet, stored in inches; month 1's
 // temperature differentials copied to all months; the k value to all months); on Esc
-// nothing is stored. Returns true when accepted.
+// nothing is stored. Either way the tables follow that the summary has no room for: with
+// TemperatureMode 3 the distribution editor in its review layout, else with FoundationMode 2
+// or TemperatureMode 2 the monthly table (climate_screens.h). Returns true when the summary
+// was accepted.
 bool ShowInputData(toolkit::Console& console, VorlaneState& state);
 
 }  // namespace vorlane

@@ -36,9 +36,11 @@ TEST(ShowInputData, ListsTheStartUpDesignOnFourteenRows) {
   const DesignData before = state.Design;
   RecordingConsole console;
   console.Press(Esc);
+  console.Press(Esc);  // the distribution editor that follows
   EXPECT_FALSE(ShowInputData(console, state));
+  EXPECT_EQ(0, console.Overruns());
   EXPECT_EQ(before, state.Design);
-  ASSERT_EQ(1u, console.Screens.size());
+  ASSERT_EQ(2u, console.Screens.size());
 
   EXPECT_EQ(" One Layer System, Bituminous Shoulder, Model = Field Slabs",
             console.TextAt(0, 1, 11, 59));
@@ -156,8 +158,10 @@ TEST(ShowInputData, RowsFollowLayersShoulderTrafficAndModes) {
     v.FoundationMode = c.foundation;
     RecordingConsole console;
     console.Press(Esc);
+    console.Press(Esc);  // the monthly table or the distribution editor that follows
     ShowInputData(console, state);
-    ASSERT_EQ(1u, console.Screens.size());
+    EXPECT_EQ(0, console.Overruns());
+    ASSERT_EQ(2u, console.Screens.size());
     EXPECT_EQ(c.title, console.TextAt(0, 1, 11, std::string(c.title).size()));
     for (const auto& [row, text] : c.rows) {
       EXPECT_NE(std::string::npos, console.RowAt(0, row).find(text)) << row << " " << text;

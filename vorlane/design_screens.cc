@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
+#include "vorlane/climate_screens.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_estimates.h"
 #include "vorlane/design_file_screens.h"
@@ -295,8 +296,7 @@ void ShowEnvironmentalData(toolkit::Console& console, VorlaneState& state) {
     values.FreezingIndex = FieldNumber(fields[2].Text);
   }
   ClearArea(console, form.Left, form.Top, form.Right, form.Bottom);
-  // TODO(design): the temperature differential input follows here once the climate
-  // screens exist.
+  TemperatureDifferentialInput(console, state);
 }
 
 void ShowFatigueModel(toolkit::Console& console, VorlaneState& state) {

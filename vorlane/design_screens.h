@@ -39,7 +39,8 @@ void ShowFoundationSupport(toolkit::Console& console, VorlaneState& state);
 
 // The Environmental Data form (box columns 12 to 74, rows 17 to 23): thermal coefficient,
 // average annual temperature range (0 to 120 degrees F) and freezing index (0 to 3000
-// degree days). Stores all three on acceptance, nothing on Esc.
+// degree days). Stores all three on acceptance, nothing on Esc; either way the temperature
+// differential input (TemperatureDifferentialInput) follows.
 void ShowEnvironmentalData(toolkit::Console& console, VorlaneState& state);
 
 // The " Fatigue Model" menu (column 31, row 8) offering "Field Slabs" and "Beams ";

@@ -185,7 +185,10 @@ TEST(ShowEnvironmentalData, StoresOnAcceptanceOnly) {
   VorlaneState state = DesignState();
   RecordingConsole console;
   console.Type("\r80\r500\r");
+  console.Press(Esc);  // the temperature differential menu that follows
   ShowEnvironmentalData(console, state);
+  EXPECT_EQ(0, console.Overruns());
+  EXPECT_EQ("Temp. Differential", console.TextAt(console.Screens.size() - 1, 12, 22, 18));
   EXPECT_EQ(80.0f, state.Design.Values.TemperatureRange);
   EXPECT_EQ(500.0f, state.Design.Values.FreezingIndex);
   EXPECT_EQ(5.55e-6f, state.Design.Values.ThermalCoefficient);
@@ -198,8 +201,12 @@ TEST(ShowEnvironmentalData, StoresOnAcceptanceOnly) {
   RecordingConsole escaped;
   escaped.Type("3E-06");
   escaped.Press(Esc);
+  escaped.Press(Esc);
   ShowEnvironmentalData(escaped, state);
+  EXPECT_EQ(0, escaped.Overruns());
   EXPECT_EQ(5.55e-6f, state.Design.Values.ThermalCoefficient);
+  // Esc in the form too leads on to the temperature differential menu.
+  EXPECT_EQ("Temp. Differential", escaped.TextAt(escaped.Screens.size() - 1, 12, 22, 18));
 }
 
 TEST(ShowFatigueModel, ChoiceIsStoredEscKeepsIt) {
@@ -225,8 +232,9 @@ TEST(ShowDesignMenu, ItemsReturnWhereTheyShould) {
     float selection;
   };
   const Case cases[] = {
-      // Show Input Data ends the menu; the main menu then redraws without a key.
-      {"show input data", "d", nullptr, 9.0f},
+      // Show Input Data (and the distribution editor after it) ends the menu; the main menu
+      // then redraws without a key.
+      {"show input data", "d\x1b", nullptr, 9.0f},
       // Traffic comes back to the menu, as does Esc at the foundation menu.
       {"traffic, then foundation", "tf\x1b", "\x1b", 5.0f},
       // Base ends the pavement sub-menu and returns to the design menu.

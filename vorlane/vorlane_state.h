@@ -53,6 +53,8 @@ struct VorlaneState {
   float JointMenuSelection = 1.0f;
   // -- result graphs
   float GraphsOutputSelection = 1.0f;  // "Fixed data set" or "One data over range"
+  // -- climate screens
+  float TemperatureInputSelection = 1.0f;  // the "Input from" menu of a distribution
 };
 
 }  // namespace vorlane
