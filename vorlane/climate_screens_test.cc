@@ -12,6 +12,7 @@
 #include "toolkit/recording_console.h"
 #include "vorlane/climate_tables.h"
 #include "vorlane/design_file_screens.h"
+#include "vorlane/design_files.h"
 #include "vorlane/design_test_console.h"
 
 namespace vorlane {
@@ -134,6 +135,25 @@ TEST(ReadStationTable, MenuHasAsManyItemsAsThicknessesAndColumnsAllow) {
     // Items from row 18; the bottom edge of the box follows the last one.
     EXPECT_EQ(200, console.CellOn(menu, 18 + c.items, 60).ch);
   }
+}
+
+TEST(ReadStationTable, ADesignFileKeepsWhatTheTableGave) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  WriteText("CAI.TAB", "S\nT 8 10\n-6 .1 .2\n-3 .4 .3\n0 .3 .3\n3 .2 .2\n");
+  VorlaneState state = DesignState();
+  RecordingConsole console;
+  console.Type(ToStationList);
+  console.Type("\r0");  // CAIRO, 10 inches
+  TemperatureDifferentialInput(console, state);
+  EXPECT_EQ(0, console.Overruns());
+  // Group 10 holds the three counts, the class lines follow, and the file reads back.
+  const std::string text = DesignFileText(state.Design);
+  EXPECT_NE(std::string::npos, text.find("\r\n 4             2             2 \r\n-6  "));
+  DesignData read = DesignState().Design;
+  std::string error;
+  ASSERT_TRUE(ReadDesignData(text, "inputs.def", &read, &error)) << error;
+  EXPECT_EQ(state.Design.Values, read.Values);
 }
 
 TEST(ReadStationTable, DropsClassesOfFrequencyZeroAndAboveOne) {
