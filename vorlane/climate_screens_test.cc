@@ -250,6 +250,9 @@ TEST(ReadStationTable, ListComesBackAfterAFileErrorAndEscLeavesIt) {
   const size_t missing = console.FirstScreenWith("File Not Found");
   ASSERT_LT(missing, console.Screens.size());
   EXPECT_EQ("File Not Found", console.TextAt(missing, 20, 64, 14));
+  const size_t folder = console.FirstScreenWith("Cannot read FARGO.TAB (");
+  ASSERT_LT(folder, console.Screens.size());
+  EXPECT_EQ("FARGO, ND", console.TextAt(folder + 1, 4, 58, 9));
   // After each message the list is back, on the station chosen.
   EXPECT_EQ("CAIRO, IL", console.TextAt(missing + 1, 3, 58, 9));
   EXPECT_EQ(14, console.CellOn(missing + 1, 3, 58).fg);
