@@ -14,26 +14,6 @@ constexpr size_t FirstMonthColumn = 5;  // index of max1 in SiteColumns()
 constexpr double MaxLatitude = 66.0;    // beyond it a winter day may have no sunrise
 constexpr double MaxWindMph = 100.0;
 
-// The lines of `text` without their ends.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    std::string_view line =
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
-    lines.push_back(line);
-    if (end == std::string_view::npos) {
-      break;
-    }
-    start = end + 1;
-  }
-  return lines;
-}
-
 bool IsSkipped(std::string_view line) {
   size_t first = line.find_first_not_of(" \t");
   return first == std::string_view::npos || line[first] == '#';
@@ -201,7 +181,7 @@ std::vector<std::string> SiteColumns() {
 bool ParseSiteFile(std::string_view text, std::string_view fileName, SiteFile* site,
                    std::string* error) {
   *site = SiteFile();
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = common::SplitLines(text);
   const std::vector<std::string> required = SiteColumns();
 
   size_t row = 0;

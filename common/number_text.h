@@ -46,6 +46,11 @@ double TextToNumber(std::string_view text, size_t* used);
 // Removes leading and trailing blanks (spaces and tabs).
 std::string Trim(std::string_view text);
 
+// The lines of `text` without their ends. A line ends at LF, at CR LF or at a CR alone, so
+// line numbers are those an editor shows; a last line without a line end still counts, an
+// empty tail after the last line end does not. The views point into `text`.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
 // `text` as it may be shown on a terminal or a screen: every control character (codes 0 to
 // 31 and 127: escape sequences, line ends, tabs) becomes "?", so that text from a file
 // cannot move the cursor or change the terminal. Other bytes are kept.

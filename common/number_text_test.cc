@@ -145,5 +145,12 @@ TEST(PrintableText, ControlCharactersBecomeQuestionMarks) {
   }
 }
 
+TEST(SplitLines, EveryLineEndCountsOnce) {
+  using Lines = std::vector<std::string_view>;
+  EXPECT_EQ((Lines{"a", "", "b", "c"}), SplitLines("a\r\n\nb\rc"));
+  EXPECT_EQ((Lines{"a", ""}), SplitLines("a\n\r\n"));
+  EXPECT_EQ(Lines{}, SplitLines(""));
+}
+
 }  // namespace
 }  // namespace common

@@ -21,23 +21,6 @@ bool IsItemEnd(char c) { return IsBlank(c) || c == ','; }
 
 bool StartsNumber(char c) { return c != '\0' && std::strchr(NumberStart, c) != nullptr; }
 
-// The lines of `text` without their ends; CR LF counts as one end so that line numbers are
-// those an editor shows.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
-  return lines;
-}
-
 // The value of a number run as a 32-bit real; false when it does not fit one.
 bool ToFloat(double value, float* result) {
   if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) {
@@ -88,7 +71,7 @@ bool ScanThicknesses(std::string_view line, std::vector<float>* thicknesses) {
 bool ParseStationTable(std::string_view text, std::string_view fileName,
                        StationTableContents* table, std::string* error) {
   *table = StationTableContents();
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = common::SplitLines(text);
 
   // Header lines, up to the first line that starts like a number.
   size_t row = 0;

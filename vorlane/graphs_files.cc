@@ -15,21 +15,6 @@ constexpr int LabelledLines[] = {2, 3, 8, 9};
 constexpr size_t RangeValueColumns = 12;  // columns 1 to 12
 constexpr size_t RangeEsalLast = 70;      // columns 13 to 70
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
-  return lines;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Free-form items of one line.
@@ -119,7 +104,7 @@ bool LeadingNumber(std::string_view text, double* value) {
 
 bool ReadAgeResults(std::string_view text, const std::string& fileName, AgeResults* results,
                     std::string* error) {
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = common::SplitLines(text);
   AgeResults read;
   for (int k = 1; k <= HeaderLines && static_cast<size_t>(k) <= lines.size(); ++k) {
     read.HeaderTexts[static_cast<size_t>(k)] = std::string(lines[static_cast<size_t>(k - 1)]);
@@ -192,7 +177,7 @@ bool ReadAgeResults(std::string_view text, const std::string& fileName, AgeResul
 
 bool ReadRangeResults(std::string_view text, const std::string& fileName, RangeResults* results,
                       std::string* error) {
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = common::SplitLines(text);
   RangeResults read;
   if (!lines.empty() && lines[0].find("result") != std::string_view::npos) {
     read.NoResult = true;
