@@ -175,10 +175,11 @@ void ShowFailure(Console& console, ScreenSlots& slots, const std::string& line, 
   console.ReadKey();
 }
 
-void CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::string>& words) {
+// Returns 0 when the target was replaced, else 1.
+int CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::string>& words) {
   if (words.size() != 3) {
     ShowFailure(console, slots, "copy: give one source file and one target file", false);
-    return;
+    return 1;
   }
   const std::string& sourceName = words[1];
   const std::string& targetName = words[2];
@@ -190,11 +191,11 @@ void CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::strin
     } else {
       ShowFailure(console, slots, "Cannot read " + sourceName + ": " + error.Reason, false);
     }
-    return;
+    return 1;
   }
   if (!IsValidFileName(targetName)) {
     ShowFailure(console, slots, "Bad file name - " + targetName, false);
-    return;
+    return 1;
   }
   // An existing target in another case is the one replaced, as the user sees one name. The
   // copy goes piece by piece, so a trace file of any size is copied without being held.
@@ -203,14 +204,14 @@ void CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::strin
   common::ReplacingFile copy;
   if (!copy.Open(target, &error)) {
     ShowFailure(console, slots, "Cannot write " + targetName + ": " + error.Reason, false);
-    return;
+    return 1;
   }
   std::vector<char> piece(65536);
   for (;;) {
     const int64_t got = source.Read(piece.data(), piece.size(), &error);
     if (got < 0) {
       ShowFailure(console, slots, "Cannot read " + sourceName + ": " + error.Reason, false);
-      return;
+      return 1;
     }
     if (got == 0) {
       break;
@@ -219,7 +220,9 @@ void CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::strin
   }
   if (!copy.Commit(&error)) {
     ShowFailure(console, slots, "Cannot write " + targetName + ": " + error.Reason, false);
+    return 1;
   }
+  return 0;
 }
 
 // Sets up a child that starts with default signal actions and nothing blocked.
@@ -249,10 +252,18 @@ struct SpawnSettings {
   posix_spawn_file_actions_t actions;
 };
 
-void WaitFor(pid_t child) {
+// Waits for `child` to end; returns its exit status, or 128 plus the signal that ended it.
+int WaitFor(pid_t child) {
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      return CannotStartStatus;
+    }
   }
+  if (WIFSIGNALED(status)) {
+    return 128 + WTERMSIG(status);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : CannotStartStatus;
 }
 
 // Starts `path`; returns 0 or the error number.
@@ -270,12 +281,12 @@ std::string StartFailure(const std::string& program, int error) {
   return program + ": program cannot be started (" + std::strerror(error) + ")";
 }
 
-void RunBatchProgram(Console& console, ScreenSlots& slots, const std::string& path,
-                     const std::string& program) {
+int RunBatchProgram(Console& console, ScreenSlots& slots, const std::string& path,
+                    const std::string& program) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
     ShowFailure(console, slots, StartFailure(program, errno), true);
-    return;
+    return CannotStartStatus;
   }
   SpawnSettings settings;
   posix_spawn_file_actions_addopen(&settings.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -287,7 +298,7 @@ void RunBatchProgram(Console& console, ScreenSlots& slots, const std::string& pa
   if (error != 0) {
     close(pipeEnds[0]);
     ShowFailure(console, slots, StartFailure(program, error), true);
-    return;
+    return CannotStartStatus;
   }
   console.SetColour(7, 0);
   ChildTextPrinter printer(console);
@@ -304,12 +315,13 @@ void RunBatchProgram(Console& console, ScreenSlots& slots, const std::string& pa
     console.Flush();
   }
   close(pipeEnds[0]);
-  WaitFor(child);
+  const int status = WaitFor(child);
   console.Flush();
+  return status;
 }
 
-void RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::string& path,
-                          const std::string& program) {
+int RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::string& path,
+                         const std::string& program) {
   // Ctrl-C and Ctrl-\ typed in the child belong to the child, as with any shell.
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
@@ -334,8 +346,9 @@ void RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::strin
     SetTerminalChild(child);
   }
   pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  int status = CannotStartStatus;
   if (error == 0) {
-    WaitFor(child);
+    status = WaitFor(child);
     SetTerminalChild(0);
   }
   console.Resume();
@@ -345,6 +358,7 @@ void RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::strin
   if (error != 0) {
     ShowFailure(console, slots, StartFailure(program, error), false);
   }
+  return status;
 }
 
 }  // namespace
@@ -363,15 +377,15 @@ std::string RunningProgramFolder() {
   return slash == 0 ? "/" : program.substr(0, slash);
 }
 
-void RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText) {
-  RunCommand(console, slots, commandText, RunningProgramFolder());
+int RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText) {
+  return RunCommand(console, slots, commandText, RunningProgramFolder());
 }
 
-void RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText,
-                const std::string& programFolder) {
+int RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText,
+               const std::string& programFolder) {
   std::vector<std::string> words = SplitWords(commandText);
   if (words.empty()) {
-    return;
+    return 0;
   }
   const std::string& program = words[0];
   std::string lowered = program;
@@ -379,20 +393,16 @@ void RunCommand(Console& console, ScreenSlots& slots, const std::string& command
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   if (lowered == "copy") {
-    CopyFile(console, slots, words);
-    return;
+    return CopyFile(console, slots, words);
   }
   std::string path = LocateProgram(program, programFolder);
   bool batch = IsOneOf(program, BatchPrograms);
   if (path.empty()) {
     ShowFailure(console, slots, program + ": program not found", batch);
-    return;
+    return NotFoundStatus;
   }
-  if (batch) {
-    RunBatchProgram(console, slots, path, program);
-  } else {
-    RunFullScreenProgram(console, slots, path, program);
-  }
+  return batch ? RunBatchProgram(console, slots, path, program)
+               : RunFullScreenProgram(console, slots, path, program);
 }
 
 }  // namespace toolkit

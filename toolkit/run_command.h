@@ -28,13 +28,21 @@ namespace toolkit {
 // ("prs: program not found", "File not found - zolt.out") and waits for one key: for zolt
 // and zolto the line is printed at the cursor in 7 on 0 with the help line "Enter any key
 // to continue", otherwise it is shown with ShowMessage (over the caller's menu or form).
-// The exit status is never examined.
-void RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText);
+//
+// Returns the child's exit status (0 when it ended well), 128 plus the signal number when a
+// signal ended it, NotFoundStatus when there is no such program and CannotStartStatus when
+// it could not be started. A copy returns 0 when the target was replaced, else 1; an empty
+// command text returns 0. Callers that only start a utility may ignore it.
+int RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText);
 
 // The same, with the package's programs looked for in `programFolder` (then on PATH)
 // instead of the running program's folder. An empty folder means PATH only.
-void RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText,
-                const std::string& programFolder);
+int RunCommand(Console& console, ScreenSlots& slots, const std::string& commandText,
+               const std::string& programFolder);
+
+// The statuses RunCommand gives for a program it could not run, as a shell does.
+constexpr int NotFoundStatus = 127;
+constexpr int CannotStartStatus = 126;
 
 // The folder that holds the running program, without a trailing "/"; empty when it cannot
 // be told.

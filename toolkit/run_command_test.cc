@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -175,6 +176,38 @@ TEST_F(RunCommandTest, MissingOrBrokenProgramSaysSoAndWaitsForAKey) {
     EXPECT_EQ(0, console.Overruns()) << "and only one";
     EXPECT_EQ(0, console.Suspends());
     EXPECT_NE(std::string::npos, console.RowText(25).find("Enter any key to continue"));
+  }
+}
+
+TEST_F(RunCommandTest, ReturnsTheChildsExitStatus) {
+  struct Case {
+    const char* name;
+    const char* command;
+    int status;
+  };
+  WriteScript(ProgramFolder(), "zolt", "echo rows\n");
+  WriteScript(ProgramFolder(), "zolto", "echo 'ZOLT$: file not found' >&2\nexit 1\n");
+  WriteScript(ProgramFolder(), "dm", "exit 3\n");
+  WriteScript(ProgramFolder(), "multrex", "kill -TERM $$\n");
+  WriteScript(ProgramFolder(), "prs", "");
+  chmod((ProgramFolder() + "/prs").c_str(), 0644);  // not runnable: not found
+  WriteText("ZOLT.OUT", "results");
+  const Case cases[] = {
+      {"batch program ending well", "zolt", 0},
+      {"batch program refusing its input", "zolto", 1},
+      {"full-screen program with a status", "dm", 3},
+      {"ended by a signal", "multrex", 128 + SIGTERM},
+      {"program not found", "nosuchtool", NotFoundStatus},
+      {"package program not runnable", "prs", NotFoundStatus},
+      {"copy that replaces its target", "copy zolt.out saved.prn", 0},
+      {"copy of a missing source", "copy nothing.out saved.prn", 1},
+      {"empty command", "  ", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryConsole console;
+    console.Type(" ");  // the key after a message, when there is one
+    EXPECT_EQ(c.status, RunCommand(console, slots_, c.command, ProgramFolder()));
   }
 }
 
