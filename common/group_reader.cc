@@ -233,6 +233,18 @@ bool GroupReader::ReadTextItem(std::string* text, std::string_view name) {
   return true;
 }
 
+bool GroupReader::AtLineEnd() const {
+  if (row_ >= lineCount_) {
+    return true;
+  }
+  for (size_t at = column_; at < current_.size(); ++at) {
+    if (!IsBlank(current_[at])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool GroupReader::ReadNameItem(std::string* text, std::string_view name) {
   size_t quoteAt = std::string_view::npos;
   if (row_ < lineCount_) {

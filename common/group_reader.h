@@ -48,6 +48,10 @@ class GroupReader {
   // does not continue on the next line). Fails only at the end of the text.
   bool ReadTextItem(std::string* text, std::string_view name = "ProjectName");
 
+  // True when the rest of the current line holds only blanks (or nothing), or the text has
+  // ended: a caller taking several text items from one line stops there.
+  bool AtLineEnd() const;
+
   // As ReadTextItem, for a name that is written back without quotes and read back up to
   // its first comma: a quoted item that holds a comma, or whose closing quote is followed
   // by more of the item (a double quote inside the name), would not come back the same, so

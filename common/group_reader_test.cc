@@ -189,6 +189,37 @@ TEST(GroupReader, TextItems) {
   }
 }
 
+// Several text items taken from one line end where only blanks are left.
+TEST(GroupReader, TextItemsOfOneLine) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {"one item", "Year", {"Year"}},
+      {"comma-separated items", "Year, PSR,Cracking", {"Year", "PSR", "Cracking"}},
+      {"a trailing comma and blanks end the line", "a,  ", {"a"}},
+      {"an empty item between commas", "a,,b", {"a", "", "b"}},
+      {"quoted items keep blanks and commas",
+       "\"   Age, years\" ,\"  x\"",
+       {"   Age, years", "  x"}},
+      {"a blank line is one empty item", "   ", {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GroupReader reader(c.text, "F");
+    std::vector<std::string> items;
+    do {
+      std::string item;
+      ASSERT_TRUE(reader.ReadTextItem(&item));
+      items.push_back(item);
+    } while (!reader.AtLineEnd());
+    EXPECT_EQ(c.items, items);
+  }
+  EXPECT_TRUE(GroupReader("", "F").AtLineEnd()) << "an empty text has ended";
+}
+
 // A name is written back without quotes and read back up to its first comma, so a quoted
 // name is taken only when it would come back the same.
 TEST(GroupReader, NameItems) {
