@@ -1,0 +1,58 @@
+// The pure steps of the analysis run and of report printing: the engine input text of one
+// run, where its equivalency factor comes from, whether a run replaced the results file,
+// and the items of one line of a report. No screen or file I/O here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "models/engine_input.h"
+
+namespace vorlane {
+
+// The files of one engine run, in the current folder.
+constexpr const char* EngineInputFileName = "ZOLT$";
+constexpr const char* EngineResultsFileName = "ZOLT.OUT";
+
+// The cracking-mode menu's items, as CrackingMode holds them.
+constexpr int LongitudinalCracking = 1;
+constexpr int TransverseCracking = 2;
+
+// Where the equivalency factor of a run comes from: 1 for ESAL traffic, the equivalency
+// factor screen for load spectra given as percentages of the trucks, and the value of the
+// run before (0 at start-up) for load spectra given as repetitions.
+enum class FactorSource { One, Screen, Previous };
+FactorSource EquivalencyFactorSource(const models::EngineInput& design);
+
+// The text of "ZOLT$" for a run of `design`: group 1 as one line of `equivalencyFactor`,
+// the trace flag 0 and `crackingMode` (1 or 2) in print zones, then groups 2 to 19 exactly
+// as a design file holds them; CR LF lines. Group 1 of `design` itself is not used.
+std::string AnalysisInputText(const models::EngineInput& design, float equivalencyFactor,
+                              int crackingMode);
+
+// What identifies a file's contents between two looks at it: whether it exists, its device
+// and inode, and its last modification time.
+struct FileStamp {
+  bool Exists = false;
+  uint64_t Device = 0;
+  uint64_t Inode = 0;
+  int64_t ModifiedSeconds = 0;
+  int64_t ModifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// True when the file stamped `after` is not the one stamped `before`: it exists now and
+// either did not before, is another file (the engine renames a new file over the old one)
+// or was written since.
+bool WasReplaced(const FileStamp& before, const FileStamp& after);
+
+// The items of one line of a report file, each printed as a line of its own: leading
+// blanks are skipped; an item that begins with a double quote runs to the next double quote
+// (the quotes dropped, blanks and commas inside kept); any other item ends at a comma.
+// A line with nothing but blanks (or nothing) gives one empty item, so that the printout
+// keeps the report's empty lines.
+std::vector<std::string> ReportLineItems(std::string_view line);
+
+}  // namespace vorlane
