@@ -1,8 +1,6 @@
 // The graph printer choice, its file and the CUPS client calls.
 #include "vorlane/graph_printer.h"
 
-#include <cups/cups.h>
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -10,45 +8,12 @@
 #include "common/file_io.h"
 #include "common/number_text.h"
 #include "toolkit/file_names.h"
+#include "vorlane/cups_library.h"
 
 namespace vorlane {
 namespace {
 
 constexpr int MaxGraphFiles = 99;
-
-// The CUPS client library, opened only when a destination is listed or a graph is sent:
-// linked in, its dependencies' start-up code would run in every program of the package
-// (and one of them keeps a locale that leak checkers report).
-struct CupsLibrary {
-  decltype(&cupsGetDests2) GetDests = nullptr;
-  decltype(&cupsFreeDests) FreeDests = nullptr;
-  decltype(&cupsPrintFile) PrintFile = nullptr;
-  decltype(&cupsLastErrorString) LastErrorString = nullptr;
-};
-
-// The library's functions; null when it cannot be opened. Opened once and kept.
-const CupsLibrary* Cups() {
-  static const CupsLibrary* library = []() -> const CupsLibrary* {
-    void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-      return nullptr;
-    }
-    static CupsLibrary functions;
-    functions.GetDests = reinterpret_cast<decltype(&cupsGetDests2)>(dlsym(handle, "cupsGetDests2"));
-    functions.FreeDests =
-        reinterpret_cast<decltype(&cupsFreeDests)>(dlsym(handle, "cupsFreeDests"));
-    functions.PrintFile =
-        reinterpret_cast<decltype(&cupsPrintFile)>(dlsym(handle, "cupsPrintFile"));
-    functions.LastErrorString =
-        reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(handle, "cupsLastErrorString"));
-    if (functions.GetDests == nullptr || functions.FreeDests == nullptr ||
-        functions.PrintFile == nullptr || functions.LastErrorString == nullptr) {
-      return nullptr;
-    }
-    return &functions;
-  }();
-  return library;
-}
 
 }  // namespace
 
@@ -74,7 +39,7 @@ bool SaveGraphDestination(const std::string& destination, std::string* error) {
 
 std::vector<std::string> PrintDestinations() {
   std::vector<std::string> names;
-  const CupsLibrary* cups = Cups();
+  const CupsLibrary* cups = CupsClient();
   if (cups == nullptr) {
     return names;
   }
@@ -105,7 +70,7 @@ std::string NextGraphFileName() {
 
 bool SendToPrinter(const std::string& destination, const std::string& path, std::string* error) {
   // A destination named "name/instance" is the instance's queue: the name before the "/".
-  const CupsLibrary* cups = Cups();
+  const CupsLibrary* cups = CupsClient();
   if (cups == nullptr) {
     *error = "the CUPS client library (libcups2) is not installed";
     return false;
