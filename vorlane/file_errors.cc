@@ -47,6 +47,29 @@ bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::st
   return true;
 }
 
+bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                    std::string* path) {
+  if (!IsValidFileName(name)) {
+    ReportFileError(console, state, FileError::BadName, "Bad File Name");
+    return false;
+  }
+  const std::string trimmed = common::Trim(name);
+  const std::string found = toolkit::FindFileIgnoringCase(trimmed);
+  common::InputFile file;
+  common::FileError error;
+  if (!file.Open(found, &error)) {
+    if (error.NotFound) {
+      ReportFileError(console, state, FileError::NotFound, "File Not Found");
+    } else {
+      ReportFileError(console, state, FileError::ReadFailure,
+                      "Cannot read " + trimmed + " (" + error.Reason + ")");
+    }
+    return false;
+  }
+  *path = found;
+  return true;
+}
+
 bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     const std::string& contents) {
   if (!IsValidFileName(name)) {

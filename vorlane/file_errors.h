@@ -27,6 +27,13 @@ bool IsValidFileName(std::string_view name);
 bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                    std::string* contents);
 
+// Finds the file `name` as ReadWholeFile does and checks that it can be opened for reading
+// as a regular file, without reading it, for a file of any size that the caller then
+// reads by lines; its path goes into `*path`. Failures show the messages of ReadWholeFile
+// (any size is fine here), set state.FileErrorCode and return false.
+bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                    std::string* path);
+
 // Writes `contents` as the file `name` (blanks around it dropped; an existing file whose
 // name differs only in case is the one replaced), replacing the old file only once the new
 // text is complete (common::ReplacingFile: a uniquely named temporary file in the same
