@@ -55,6 +55,10 @@ struct VorlaneState {
   float GraphsOutputSelection = 1.0f;  // "Fixed data set" or "One data over range"
   // -- climate screens
   float TemperatureInputSelection = 1.0f;  // the "Input from" menu of a distribution
+  // -- analysis run
+  float CrackingMode = 1.0f;             // 1 longitudinal, 2 transverse, as last chosen
+  float AnalysisOutputSelection = 1.0f;  // "Fixed data set" or "One data over range"
+  float EquivalencyFactor = 0.0f;        // of the last run; kept for spectra as repetitions
 };
 
 }  // namespace vorlane

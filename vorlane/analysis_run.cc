@@ -1,0 +1,258 @@
+// The analysis run and report printing screens. The engine input is written whole before
+// a child starts, and the results are offered for saving only when this run wrote them.
+#include "vorlane/analysis_run.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/number_text.h"
+#include "toolkit/help_line.h"
+#include "toolkit/menu.h"
+#include "toolkit/run_command.h"
+#include "vorlane/analysis_steps.h"
+#include "vorlane/file_errors.h"
+#include "vorlane/report_printer.h"
+#include "vorlane/screen_steps.h"
+
+namespace vorlane {
+namespace {
+
+// The output choice menu is white on blue.
+constexpr float OutputMenuText = 15.0f;
+constexpr float OutputMenuBackground = 1.0f;
+
+FileStamp StampOf(const char* path) {
+  FileStamp stamp;
+  struct stat info;
+  if (stat(path, &info) == 0) {
+    stamp.Exists = true;
+    stamp.Device = static_cast<uint64_t>(info.st_dev);
+    stamp.Inode = static_cast<uint64_t>(info.st_ino);
+    stamp.ModifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+    stamp.ModifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
+  }
+  return stamp;
+}
+
+// The equivalency factor of this run into state.EquivalencyFactor; false when the user
+// cancelled the factor screen.
+bool TakeEquivalencyFactor(toolkit::Console& console, VorlaneState& state,
+                           const AnalysisActions& actions) {
+  switch (EquivalencyFactorSource(state.Design.Values)) {
+    case FactorSource::One:
+      state.EquivalencyFactor = 1.0f;
+      return true;
+    case FactorSource::Screen: {
+      const float factor =
+          actions.EquivalencyFactor ? actions.EquivalencyFactor(console, state) : 0.0f;
+      if (factor == 0.0f) {
+        return false;
+      }
+      state.EquivalencyFactor = factor;
+      return true;
+    }
+    case FactorSource::Previous:
+    default:
+      return true;
+  }
+}
+
+// Replaces "ZOLT$" with the input of this run; false, after a message, when it cannot.
+bool WriteEngineInput(toolkit::Console& console, VorlaneState& state, int crackingMode) {
+  const std::string text =
+      AnalysisInputText(state.Design.Values, state.EquivalencyFactor, crackingMode);
+  common::RemoveStaleTemporaries(EngineInputFileName, common::ProgramStartTime());
+  common::FileError error;
+  if (!common::ReplaceFile(EngineInputFileName, text, &error)) {
+    toolkit::ShowMessage(
+        console, state.Slots,
+        std::string("Cannot write ") + EngineInputFileName + " (" + error.Reason + ")");
+    return false;
+  }
+  return true;
+}
+
+// The output choice of a transverse run: 1 fixed data set, 2 range; 0 after Esc.
+int ChooseOutput(toolkit::Console& console, VorlaneState& state) {
+  SetMenuTexts(state.Slots, "", {"\\Fixed data set     ", "\\One data over range"});
+  float choice = state.AnalysisOutputSelection;
+  state.Slots.LastKey.clear();
+  toolkit::ShowMenu(console, state.Slots, OutputMenuText, OutputMenuBackground, Highlight, 14.0f,
+                    17.0f, 2.0f, 2.0f, choice, 0.0f);
+  if (state.Slots.LastKey == toolkit::EscKey) {
+    ClearArea(console, 14.0f, 17.0f, 65.0f, 24.0f);
+    return 0;
+  }
+  state.AnalysisOutputSelection = choice;
+  return static_cast<int>(std::nearbyint(choice)) == 2 ? 2 : 1;
+}
+
+// Says that the run left no results, where the user is looking: below the engine's lines
+// on the plain screen, or as a message over the screen that multrex gave back.
+void ShowNoResults(toolkit::Console& console, VorlaneState& state, const std::string& program,
+                   int status, bool plainScreen) {
+  std::string line = "No results were written: ";
+  if (status != 0) {
+    line += program + " ended with status " + std::to_string(status);
+  } else {
+    line += program + " left " + EngineResultsFileName + " as it was";
+  }
+  if (!plainScreen) {
+    toolkit::ShowMessage(console, state.Slots, line);
+    return;
+  }
+  console.SetColour(7, 0);
+  if (console.CursorColumn() != 1) {
+    console.NewLine();
+  }
+  console.Print(line);
+  console.NewLine();
+  toolkit::ShowHelp(console, state.Slots, toolkit::HelpAnyKey);
+  console.ReadKey();
+}
+
+// "Save Output? " and "File Name : ", then the copy of the results.
+void OfferResultsCopy(toolkit::Console& console, VorlaneState& state,
+                      const AnalysisActions& actions) {
+  std::vector<FormField> save = {{"Save Output? ", "Yes", 0.0f, 0.0f}};
+  if (!RunForm(console, state.Slots, 20.0f, 22.0f, 1.0f, 11, save) || save[0].Text != "Yes") {
+    return;
+  }
+  while (true) {
+    std::vector<FormField> name = {{"File Name : ", state.Design.OutputFileName, 0.0f, 0.0f}};
+    if (!RunForm(console, state.Slots, 20.0f, 22.0f, 1.0f, 12, name)) {
+      return;
+    }
+    const std::string fileName = common::Trim(name[0].Text);
+    if (fileName.empty()) {
+      continue;
+    }
+    state.Design.OutputFileName = fileName;
+    if (actions.RunCommand) {
+      actions.RunCommand(console, state.Slots, "copy zolt.out " + fileName);
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+AnalysisActions VorlaneAnalysisActions() {
+  AnalysisActions actions;
+  // TODO(issue 11): the traffic screens' equivalency factor screen, once it is in.
+  actions.EquivalencyFactor = [](toolkit::Console& console, VorlaneState& state) {
+    toolkit::ShowMessage(console, state.Slots, "The equivalency factor screen is not ready");
+    return 0.0f;
+  };
+  actions.RunCommand = [](toolkit::Console& console, toolkit::ScreenSlots& slots,
+                          const std::string& command) {
+    return toolkit::RunCommand(console, slots, command);
+  };
+  return actions;
+}
+
+bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state) {
+  return ShowPerformAnalysis(console, state, VorlaneAnalysisActions());
+}
+
+bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state,
+                         const AnalysisActions& actions) {
+  while (true) {
+    SetMenuTexts(state.Slots, "", {"\\Longitudinal Cracking", "\\Transverse Cracking"});
+    if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 13.0f, 14.0f, 2.0f, 2,
+                        state.CrackingMode)) {
+      ClearArea(console, 13.0f, 14.0f, 60.0f, 24.0f);
+      return false;
+    }
+    const int crackingMode =
+        static_cast<int>(std::nearbyint(state.CrackingMode)) == LongitudinalCracking
+            ? LongitudinalCracking
+            : TransverseCracking;
+    if (!TakeEquivalencyFactor(console, state, actions) ||
+        !WriteEngineInput(console, state, crackingMode)) {
+      return false;
+    }
+    int output = 1;
+    if (crackingMode == TransverseCracking) {
+      output = ChooseOutput(console, state);
+      if (output == 0) {
+        continue;
+      }
+    }
+    const std::string program = output == 2 ? "multrex" : "zolt";
+    const bool plainScreen = output != 2;
+    if (plainScreen) {
+      console.SetColour(7, 0);
+      console.Clear();
+    }
+    const FileStamp before = StampOf(EngineResultsFileName);
+    const int status = actions.RunCommand ? actions.RunCommand(console, state.Slots, program)
+                                          : toolkit::NotFoundStatus;
+    // An older ZOLT.OUT must never pass for this run's results.
+    if (status != 0 || !WasReplaced(before, StampOf(EngineResultsFileName))) {
+      ShowNoResults(console, state, program, status, plainScreen);
+      return true;
+    }
+    OfferResultsCopy(console, state, actions);
+    return true;
+  }
+}
+
+void ShowPrintReport(toolkit::Console& console, VorlaneState& state) {
+  while (true) {
+    std::vector<FormField> fields = {{"Input File Name : ", "", 0.0f, 0.0f}};
+    if (!RunForm(console, state.Slots, 40.0f, 13.0f, 1.0f, 11, fields)) {
+      ClearArea(console, 40.0f, 13.0f, 80.0f, 15.0f);
+      return;
+    }
+    const std::string name = common::Trim(fields[0].Text);
+    if (name.empty()) {
+      continue;
+    }
+    std::string path;
+    if (!FindFileToRead(console, state, name, &path)) {
+      state.FileErrorCode = FileError::None;
+      ClearArea(console, 20.0f, 20.0f, 80.0f, 20.0f);
+      continue;
+    }
+    ReportPrinter printer;
+    std::string error;
+    if (!printer.Open(name, &error)) {
+      toolkit::ShowMessage(console, state.Slots, error);
+      return;
+    }
+    common::FileError readError;
+    const bool read = common::ReadFileLines(
+        path,
+        [&](std::string_view line) {
+          for (const std::string& item : ReportLineItems(line)) {
+            if (!printer.PrintLine(item)) {
+              return false;
+            }
+          }
+          return true;
+        },
+        &readError);
+    if (!read) {
+      // The printer drops what it was given.
+      toolkit::ShowMessage(console, state.Slots,
+                           "Cannot read " + name + " (" + readError.Reason + ")");
+      return;
+    }
+    if (!printer.Finish(&error)) {
+      toolkit::ShowMessage(console, state.Slots, error);
+      return;
+    }
+    toolkit::ShowMessage(console, state.Slots,
+                         printer.ToFile() ? std::string("No printer: printed into ") +
+                                                PrinterFileName + " in this folder"
+                                          : "Printed " + name + " on " + printer.Destination());
+    return;
+  }
+}
+
+}  // namespace vorlane
