@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
+#include "vorlane/analysis_run.h"
 #include "vorlane/climate_screens.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_estimates.h"
@@ -144,10 +145,16 @@ void ShowDesignMenu(toolkit::Console& console, VorlaneState& state) {
       case SaveItem:
         ShowSaveInputData(console, state);
         break;
-      // TODO(design): "\Traffic Data", "Perform \Analysis" and "\Show Graphs" come with the
-      // traffic and analysis screens; until then they return to this menu.
-      case TrafficItem:
       case AnalysisItem:
+        // Once a child program has run, the main menu redraws and brings this menu back.
+        if (ShowPerformAnalysis(console, state)) {
+          state.Slots.LastKey = toolkit::DisplayOnlyKey;
+          return;
+        }
+        break;
+      // TODO(design): "\Traffic Data" and "\Show Graphs" come with the traffic and graphs
+      // screens; until then they return to this menu.
+      case TrafficItem:
       case GraphsItem:
       default:
         break;

@@ -9,9 +9,10 @@
 namespace vorlane {
 
 // Main-menu item 3. Shows the design menu (column 10, row 1, reopening on the item chosen
-// last) and runs the chosen item until Esc at the menu. After "Show Input \Data" (and,
-// once they exist, the analysis and graph items) the menu ends with state.Slots.LastKey set
-// to toolkit::DisplayOnlyKey, so the main menu redraws without a key and comes back here.
+// last) and runs the chosen item until Esc at the menu. After "Show Input \Data", and after
+// "Perform \Analysis" once it has run a child program (and, once it exists, the graph item),
+// the menu ends with state.Slots.LastKey set to toolkit::DisplayOnlyKey, so the main menu
+// redraws without a key and comes back here.
 // Every screen stores into the design data set only what the user accepts.
 void ShowDesignMenu(toolkit::Console& console, VorlaneState& state);
 

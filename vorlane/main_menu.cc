@@ -7,6 +7,7 @@
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "toolkit/run_command.h"
+#include "vorlane/analysis_run.h"
 #include "vorlane/credits.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_screens.h"
@@ -41,8 +42,7 @@ MainMenuActions VorlaneMenuActions() {
   actions.StressAnalysis = ShowStressMenu;
   actions.JointAnalysis = ShowJointMenu;
   actions.Design = ShowDesignMenu;
-  // Report printing comes with the analysis run; until then the item comes straight back.
-  actions.PrintReport = nullptr;
+  actions.PrintReport = ShowPrintReport;
   actions.RunCommand = [](toolkit::Console& console, toolkit::ScreenSlots& slots,
                           const std::string& command) {
     toolkit::RunCommand(console, slots, command);

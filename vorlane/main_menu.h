@@ -32,8 +32,8 @@ struct MainMenuActions {
   std::function<void(toolkit::Console&, toolkit::ScreenSlots&, const std::string&)> RunCommand;
 };
 
-// The actions of the real program: ShowStressMenu, ShowJointMenu, ShowDesignMenu, no
-// report printing yet, and toolkit::RunCommand.
+// The actions of the real program: ShowStressMenu, ShowJointMenu, ShowDesignMenu,
+// ShowPrintReport and toolkit::RunCommand.
 MainMenuActions VorlaneMenuActions();
 
 // Start-up before anything is shown: the degree unit, the design data set's initial values
