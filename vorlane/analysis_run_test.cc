@@ -316,6 +316,16 @@ TEST_F(AnalysisRunTest, TheDesignMenuRunsTheItemAndEndsAfterAChild) {
       << "the cracking-mode menu was cleared";
 }
 
+TEST_F(AnalysisRunTest, TheDesignMenuShowsItselfAgainAfterGraphsLeftWithEsc) {
+  console_.Type("s");
+  console_.Press(Esc);  // the output choice of the graphs
+  console_.Press(Esc);  // the design menu
+  ShowDesignMenu(console_, state_);
+  EXPECT_EQ(0, console_.Overruns());
+  EXPECT_EQ(0u, console_.KeysLeft());
+  EXPECT_NE(toolkit::DisplayOnlyKey, state_.Slots.LastKey);
+}
+
 // Every print test names a print service that is not there, and no printer.
 class PrintReportTest : public ::testing::Test {
  protected:

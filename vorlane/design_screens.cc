@@ -14,6 +14,7 @@
 #include "vorlane/design_data.h"
 #include "vorlane/design_estimates.h"
 #include "vorlane/design_file_screens.h"
+#include "vorlane/graphs_screens.h"
 #include "vorlane/layer_screens.h"
 #include "vorlane/pavement_screens.h"
 #include "vorlane/screen_steps.h"
@@ -152,10 +153,19 @@ void ShowDesignMenu(toolkit::Console& console, VorlaneState& state) {
           return;
         }
         break;
-      // TODO(design): "\Traffic Data" and "\Show Graphs" come with the traffic and graphs
-      // screens; until then they return to this menu.
-      case TrafficItem:
       case GraphsItem:
+        // Left with Esc the graphs bring this menu back; otherwise the main menu redraws
+        // and brings it back.
+        ShowGraphs(console, state);
+        if (state.Slots.LastKey == toolkit::EscKey) {
+          ClearArea(console, 20.0f, 6.0f, 66.0f, 24.0f);
+          break;
+        }
+        state.Slots.LastKey = toolkit::DisplayOnlyKey;
+        return;
+      // TODO(design): "\Traffic Data" comes with the traffic screens; until then it returns
+      // to this menu.
+      case TrafficItem:
       default:
         break;
     }

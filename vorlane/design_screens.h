@@ -9,8 +9,9 @@
 namespace vorlane {
 
 // Main-menu item 3. Shows the design menu (column 10, row 1, reopening on the item chosen
-// last) and runs the chosen item until Esc at the menu. After "Show Input \Data", and after
-// "Perform \Analysis" once it has run a child program (and, once it exists, the graph item),
+// last) and runs the chosen item until Esc at the menu. After "Show Input \Data", after
+// "Perform \Analysis" once it has run a child program and after "\Show Graphs" unless it
+// ended with Esc (which clears columns 20 to 66 of rows 6 to 24 and shows the menu again),
 // the menu ends with state.Slots.LastKey set to toolkit::DisplayOnlyKey, so the main menu
 // redraws without a key and comes back here.
 // Every screen stores into the design data set only what the user accepts.
