@@ -6,6 +6,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/stress_model.h"
 
@@ -289,40 +290,164 @@ StepState StateOf(const models::EngineInput& input, const TimeStep& step) {
   return state;
 }
 
+// N of the PCA model, from the input's modulus of rupture alone.
+double PcaRepetitions(float inputRupture, float load) {
+  const float sr = load / inputRupture;
+  if (sr < 0.45f) {
+    return PcaEnduranceRepetitions;
+  }
+  if (sr < 0.55f) {
+    return std::pow(static_cast<double>(4.2577f / (sr - 0.4325f)), 3.268);
+  }
+  return std::pow(10.0, static_cast<double>((0.9718f - sr) / 0.0828f));
+}
+
+// The two parts of the field-slab relation: a power curve up to a stress ratio of 1.25,
+// a straight line beyond.
+constexpr float CurveEndRatio = 1.25f;
+float CurveLogRepetitions(float sr) {
+  return std::pow(-std::log10(0.5f) * 316.559f * std::pow(sr, -5.3673f), 0.22759861f);
+}
+float LineLogRepetitions(float sr) { return 4.284f - 1.7136f * sr; }
+
+// log10 N of field slabs and beams; MaxLogRepetitions or more means the cap.
+float LogRepetitions(float rupture, float inputRupture, float curl, float load, int32_t model) {
+  const float total = load + curl;
+  if (model == BeamsModel) {
+    return 17.61f - 17.61f * total / inputRupture;
+  }
+  if (total <= 0.0f) {
+    return MaxLogRepetitions;
+  }
+  const float sr = total / rupture;
+  if (sr < CappedStressRatio) {
+    return MaxLogRepetitions;
+  }
+  if (sr < CurveEndRatio) {
+    return CurveLogRepetitions(sr);
+  }
+  return LineLogRepetitions(sr);
+}
+
+// log2 10 in two parts. The high part has 28 significant bits, so a float (24) times it is
+// exact in double precision; the low part is the rest.
+constexpr double Log2TenHigh = 0x1.a934f0ap+1;
+constexpr double Log2TenLow = -0x1.0cb91d406db50p-28;
+constexpr double Ln2 = 0x1.62e42fefa39efp-1;
+// 2^(j / 32) for j = 0..31, each the double nearest the true value.
+constexpr int PowersOfTwoBits = 5;
+constexpr double PowersOfTwo[1 << PowersOfTwoBits] = {
+    0x1.0000000000000p+0, 0x1.059b0d3158574p+0, 0x1.0b5586cf9890fp+0, 0x1.11301d0125b51p+0,
+    0x1.172b83c7d517bp+0, 0x1.1d4873168b9aap+0, 0x1.2387a6e756238p+0, 0x1.29e9df51fdee1p+0,
+    0x1.306fe0a31b715p+0, 0x1.371a7373aa9cbp+0, 0x1.3dea64c123422p+0, 0x1.44e086061892dp+0,
+    0x1.4bfdad5362a27p+0, 0x1.5342b569d4f82p+0, 0x1.5ab07dd485429p+0, 0x1.6247eb03a5585p+0,
+    0x1.6a09e667f3bcdp+0, 0x1.71f75e8ec5f74p+0, 0x1.7a11473eb0187p+0, 0x1.82589994cce13p+0,
+    0x1.8ace5422aa0dbp+0, 0x1.93737b0cdc5e5p+0, 0x1.9c49182a3f090p+0, 0x1.a5503b23e255dp+0,
+    0x1.ae89f995ad3adp+0, 0x1.b7f76f2fb5e47p+0, 0x1.c199bdd85529cp+0, 0x1.cb720dcef9069p+0,
+    0x1.d5818dcfba487p+0, 0x1.dfc97337b9b5fp+0, 0x1.ea4afa2a490dap+0, 0x1.f50765b6e4540p+0};
+// Adding this to a double below 2^51 rounds it to a whole number, held in the low bits.
+constexpr double RoundingShift = 0x1.8p52;
+// The 29 bits a double has beyond a float, at a point halfway between two floats, and how
+// far from such a point a double may lie and still be rounded here: 2^20 units in its last
+// place, a thousand times the error of either value below. About one value in 250 is that
+// near.
+constexpr uint64_t DroppedBits = (uint64_t{1} << 29) - 1;
+constexpr uint64_t HalfwayBits = uint64_t{1} << 28;
+constexpr uint64_t HalfwayMargin = uint64_t{1} << 20;
+
+// static_cast<float>(std::pow(10.0, x)) for a float x, to the last bit, in a fraction of the
+// time. 10^x = 2^(k / 32) e^(r ln 2), k whole and |r| <= 1/64, is worked out in double
+// precision to within 2E-12 of its value (r exactly but for the low part of log2 10, the
+// power of two from a table, and a Taylor sum of five terms, whose remainder is below
+// 1.3E-12). The library's pow is within one unit in the last place of the true value, so
+// both round to the same float unless they lie near a point halfway between two floats;
+// there, and outside the range of normal floats, the library is asked.
+float SinglePowerOfTen(float x) {
+  if (!(x >= -37.0f && x <= 38.0f)) {
+    return static_cast<float>(std::pow(10.0, static_cast<double>(x)));
+  }
+  const double p = static_cast<double>(x) * Log2TenHigh;  // exact
+  const double scaled = p * (1 << PowersOfTwoBits);       // exact
+  const double shifted = scaled + RoundingShift;
+  const double whole = shifted - RoundingShift;
+  const int64_t k = static_cast<int64_t>(whole);
+  const double r = (p - whole / (1 << PowersOfTwoBits)) + static_cast<double>(x) * Log2TenLow;
+  const double g = r * Ln2;
+  const double g2 = g * g;
+  const double e = 1.0 + g + g2 * (0.5 + g * (1.0 / 6.0) + g2 * (1.0 / 24.0));
+  const uint64_t exponent = static_cast<uint64_t>((k >> PowersOfTwoBits) + 1023);
+  const double value =
+      PowersOfTwo[k & ((1 << PowersOfTwoBits) - 1)] * e * std::bit_cast<double>(exponent << 52);
+  const uint64_t dropped = std::bit_cast<uint64_t>(value) & DroppedBits;
+  if (dropped > HalfwayBits - HalfwayMargin && dropped < HalfwayBits + HalfwayMargin) {
+    return static_cast<float>(std::pow(10.0, static_cast<double>(x)));
+  }
+  return static_cast<float>(value);
+}
+
 }  // namespace
 
 double AllowableRepetitions(float rupture, float inputRupture, float curl, float load,
                             int32_t model) {
   if (model == PcaModel) {
-    const float sr = load / inputRupture;
-    if (sr < 0.45f) {
-      return PcaEnduranceRepetitions;
-    }
-    if (sr < 0.55f) {
-      return std::pow(static_cast<double>(4.2577f / (sr - 0.4325f)), 3.268);
-    }
-    return std::pow(10.0, static_cast<double>((0.9718f - sr) / 0.0828f));
+    return PcaRepetitions(inputRupture, load);
   }
-  const float total = load + curl;
-  float logN;
-  if (model == BeamsModel) {
-    logN = 17.61f - 17.61f * total / inputRupture;
-  } else if (total <= 0.0f) {
-    logN = MaxLogRepetitions;
-  } else {
-    const float sr = total / rupture;
-    if (sr < CappedStressRatio) {
-      logN = MaxLogRepetitions;
-    } else if (sr < 1.25f) {
-      logN = std::pow(-std::log10(0.5f) * 316.559f * std::pow(sr, -5.3673f), 0.22759861f);
-    } else {
-      logN = 4.284f - 1.7136f * sr;
-    }
-  }
+  const float logN = LogRepetitions(rupture, inputRupture, curl, load, model);
   if (logN >= MaxLogRepetitions) {
     return MaxRepetitions;
   }
   return std::pow(10.0, static_cast<double>(logN));
+}
+
+float SingleAllowableRepetitions(float rupture, float inputRupture, float curl, float load,
+                                 int32_t model) {
+  if (model == PcaModel) {
+    return static_cast<float>(PcaRepetitions(inputRupture, load));
+  }
+  const float logN = LogRepetitions(rupture, inputRupture, curl, load, model);
+  if (logN >= MaxLogRepetitions) {
+    return static_cast<float>(MaxRepetitions);
+  }
+  return SinglePowerOfTen(logN);
+}
+
+// The stresses go through in passes, so that the calls of the power curve, the slow part,
+// follow one another with nothing to guess in between: first the ratios, each stress's
+// logarithm off the curve and the list of those on it, then the curve, then the powers of ten.
+void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, int32_t model,
+                                const float* loads, size_t count, float* allowable) {
+  if (model == PcaModel || model == BeamsModel) {
+    for (size_t i = 0; i < count; ++i) {
+      allowable[i] = SingleAllowableRepetitions(rupture, inputRupture, curl, loads[i], model);
+    }
+    return;
+  }
+  constexpr size_t Chunk = 64;
+  float ratios[Chunk];
+  float logs[Chunk];
+  uint32_t onCurve[Chunk];
+  for (size_t first = 0; first < count; first += Chunk) {
+    const size_t n = std::min(Chunk, count - first);
+    size_t curveCount = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const float total = loads[first + i] + curl;
+      const float sr = total / rupture;
+      // As LogRepetitions: a ratio that is not a number goes with the line.
+      const bool pastCap = !(total <= 0.0f) && !(sr < CappedStressRatio);
+      ratios[i] = sr;
+      onCurve[curveCount] = static_cast<uint32_t>(i);
+      curveCount += pastCap && sr < CurveEndRatio ? 1 : 0;
+      logs[i] = pastCap && !(sr < CurveEndRatio) ? LineLogRepetitions(sr) : MaxLogRepetitions;
+    }
+    for (size_t c = 0; c < curveCount; ++c) {
+      logs[onCurve[c]] = CurveLogRepetitions(ratios[onCurve[c]]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const float power = SinglePowerOfTen(std::min(logs[i], MaxLogRepetitions));
+      allowable[first + i] =
+          logs[i] >= MaxLogRepetitions ? static_cast<float>(MaxRepetitions) : power;
+    }
+  }
 }
 
 bool RepetitionsDependOnRupture(float curl, float load, int32_t model) {

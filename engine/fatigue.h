@@ -29,6 +29,16 @@ constexpr int32_t PcaModel = 3;
 double AllowableRepetitions(float rupture, float inputRupture, float curl, float load,
                             int32_t model);
 
+// AllowableRepetitions rounded to single precision, to the last bit, for callers that keep N
+// as a float: static_cast<float>(AllowableRepetitions(...)), only faster.
+float SingleAllowableRepetitions(float rupture, float inputRupture, float curl, float load,
+                                 int32_t model);
+
+// SingleAllowableRepetitions of `count` load stresses `loads` under one curling stress and
+// modulus of rupture, into `allowable` (count values); faster than one call for each.
+void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, int32_t model,
+                                const float* loads, size_t count, float* allowable);
+
 // False where AllowableRepetitions gives the same N whatever the modulus of rupture of the
 // step: beams and PCA (which take the input's), and field slabs under a total stress of 0 or
 // less.

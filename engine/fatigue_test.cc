@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <variant>
+#include <vector>
 
 #include "engine/model_test_inputs.h"
 
@@ -85,6 +88,52 @@ TEST(AllowableRepetitions, OnlyFieldSlabsUnderLoadDependOnTheStepRupture) {
     const double low = AllowableRepetitions(560, 700, c.curl, c.load, c.model);
     const double high = AllowableRepetitions(840, 700, c.curl, c.load, c.model);
     EXPECT_EQ(low != high, c.depends);
+  }
+}
+
+// The single-precision N must be the double one rounded, bit for bit, on every branch of
+// every model. The loads run finely over each model's whole range of stress ratios, so the
+// powers of ten behind them cover log10 N from far below 0 up to the cap, and the list form
+// is checked on the same loads, with neighbours that take different branches.
+TEST(SingleAllowableRepetitions, IsTheDoubleRoundedOnEveryBranch) {
+  struct Case {
+    const char* name;
+    float rupture, inputRupture, curl;
+    int32_t model;
+  };
+  const Case cases[] = {
+      {"field slabs", 650, 700, 0, FieldSlabsModel},
+      {"field slabs under curling", 650, 700, 120, FieldSlabsModel},
+      {"field slabs against curling", 650, 700, -90, FieldSlabsModel},
+      {"beams", 650, 700, 35, BeamsModel},
+      {"PCA", 650, 700, 0, PcaModel},
+  };
+  std::vector<float> loads;
+  for (float load = -100.0f; load < 4000.0f; load += 0.0137f) {
+    loads.push_back(load);
+  }
+  loads.push_back(NAN);
+  loads.push_back(INFINITY);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> listed(loads.size());
+    SingleAllowableRepetitions(c.rupture, c.inputRupture, c.curl, c.model, loads.data(),
+                               loads.size(), listed.data());
+    size_t differing = 0;
+    for (size_t i = 0; i < loads.size(); ++i) {
+      const float expected = static_cast<float>(
+          AllowableRepetitions(c.rupture, c.inputRupture, c.curl, loads[i], c.model));
+      const float single =
+          SingleAllowableRepetitions(c.rupture, c.inputRupture, c.curl, loads[i], c.model);
+      const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+      if (bits(single) != bits(expected) || bits(listed[i]) != bits(expected)) {
+        if (++differing <= 5) {
+          ADD_FAILURE() << "load " << loads[i] << ": " << expected << " " << single << " "
+                        << listed[i];
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0u);
   }
 }
 
