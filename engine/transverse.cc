@@ -75,11 +75,6 @@ void LevelStresses(const models::EngineInput& input, int32_t type, int32_t index
   }
 }
 
-float Allowable(const models::EngineInput& input, float ruptureOfStep, float curl, float stress) {
-  return static_cast<float>(AllowableRepetitions(ruptureOfStep, input.ModulusOfRupture, curl,
-                                                 stress, input.FatigueModel));
-}
-
 }  // namespace
 
 TransverseDamageTable::TransverseDamageTable(const models::EngineInput& input, float L, float h)
@@ -163,27 +158,52 @@ const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J
   }
   if (!entry.Ready) {
     entry.Step = ClimateOfStep(input_, J, q);
-  }
-  const Stresses& stresses = StressesOf(entry.Step.SubgradeModulus);
-  if (!entry.Ready) {
+    const Stresses& stresses = StressesOf(entry.Step.SubgradeModulus);
     entry.Curl = CurlingStress(input_, entry.Step.SubgradeModulus, entry.Step.Differential,
                                stresses.Radius, L_);
-  }
-  // Neighbouring classes often bear the same stress (the wheel at or beyond the edge, or
-  // far enough in for no stress at all); their N is the same.
-  const bool fresh = !entry.Ready;
-  entry.Allowable.resize(stresses.Stress.size());
-  for (size_t x = 0; x < stresses.Stress.size(); ++x) {
-    const float stress = stresses.Stress[x];
-    if (x > 0 && stress == stresses.Stress[x - 1]) {
-      entry.Allowable[x] = entry.Allowable[x - 1];
-    } else if (fresh || RepetitionsDependOnRupture(entry.Curl, stress, input_.FatigueModel)) {
-      entry.Allowable[x] = Allowable(input_, ruptureOfStep, entry.Curl, stress);
+    // Neighbouring classes often bear the same stress (the wheel at or beyond the edge, or
+    // far enough in for no stress at all); their N is the same. Of the others, those whose N
+    // depends on the modulus of rupture are listed for the later steps.
+    const size_t size = stresses.Stress.size();
+    std::vector<float> loads;
+    std::vector<uint32_t> places;
+    for (size_t x = 0; x < size; ++x) {
+      const float stress = stresses.Stress[x];
+      if (x > 0 && stress == stresses.Stress[x - 1]) {
+        entry.Repeated.push_back(static_cast<uint32_t>(x));
+        continue;
+      }
+      loads.push_back(stress);
+      places.push_back(static_cast<uint32_t>(x));
+      if (RepetitionsDependOnRupture(entry.Curl, stress, input_.FatigueModel)) {
+        entry.Dependent.push_back(static_cast<uint32_t>(x));
+        entry.DependentLoads.push_back(stress);
+      }
     }
+    entry.Allowable.resize(size);
+    SetAllowable(entry, ruptureOfStep, loads, places);
+  } else {
+    SetAllowable(entry, ruptureOfStep, entry.DependentLoads, entry.Dependent);
   }
   entry.Rupture = ruptureOfStep;
   entry.Ready = true;
   return entry;
+}
+
+// Works out the N of `loads` together and puts them at `places`, then copies each into the
+// repeated classes after it.
+void TransverseDamageTable::SetAllowable(Climate& entry, float ruptureOfStep,
+                                         const std::vector<float>& loads,
+                                         const std::vector<uint32_t>& places) {
+  allowable_.resize(loads.size());
+  SingleAllowableRepetitions(ruptureOfStep, input_.ModulusOfRupture, entry.Curl,
+                             input_.FatigueModel, loads.data(), loads.size(), allowable_.data());
+  for (size_t p = 0; p < places.size(); ++p) {
+    entry.Allowable[places[p]] = allowable_[p];
+  }
+  for (const uint32_t x : entry.Repeated) {
+    entry.Allowable[x] = entry.Allowable[x - 1];
+  }
 }
 
 namespace {

@@ -48,7 +48,10 @@ class TransverseDamageTable {
     StepClimate Step;
     float Curl = 0.0f;
     float Rupture = 0.0f;
-    std::vector<float> Allowable;  // level x lateral class
+    std::vector<float> Allowable;     // level x lateral class
+    std::vector<uint32_t> Repeated;   // classes of the same stress as the one before
+    std::vector<uint32_t> Dependent;  // the others whose N depends on the modulus of rupture
+    std::vector<float> DependentLoads;
   };
   struct Level {
     int32_t Type = 0;
@@ -58,6 +61,8 @@ class TransverseDamageTable {
 
   const Stresses& StressesOf(float k);
   const Climate& ClimateOf(int32_t J, int32_t q, float ruptureOfStep);
+  void SetAllowable(Climate& entry, float ruptureOfStep, const std::vector<float>& loads,
+                    const std::vector<uint32_t>& places);
 
   const models::EngineInput& input_;
   const float L_;
@@ -66,6 +71,7 @@ class TransverseDamageTable {
   std::vector<Stresses> stresses_;
   std::vector<Climate> climates_;
   std::vector<float> repetitions_;  // daily repetitions of one level in each step
+  std::vector<float> allowable_;    // the N being worked out
 };
 
 }  // namespace engine
