@@ -426,26 +426,33 @@ void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, i
   float ratios[Chunk];
   float logs[Chunk];
   uint32_t onCurve[Chunk];
+  uint32_t powered[Chunk];
+  const float capped = static_cast<float>(MaxRepetitions);
   for (size_t first = 0; first < count; first += Chunk) {
     const size_t n = std::min(Chunk, count - first);
     size_t curveCount = 0;
+    size_t poweredCount = 0;
     for (size_t i = 0; i < n; ++i) {
       const float total = loads[first + i] + curl;
       const float sr = total / rupture;
       // As LogRepetitions: a ratio that is not a number goes with the line.
       const bool pastCap = !(total <= 0.0f) && !(sr < CappedStressRatio);
+      const bool curve = pastCap && sr < CurveEndRatio;
       ratios[i] = sr;
+      logs[i] = LineLogRepetitions(sr);
       onCurve[curveCount] = static_cast<uint32_t>(i);
-      curveCount += pastCap && sr < CurveEndRatio ? 1 : 0;
-      logs[i] = pastCap && !(sr < CurveEndRatio) ? LineLogRepetitions(sr) : MaxLogRepetitions;
+      curveCount += curve ? 1 : 0;
+      powered[poweredCount] = static_cast<uint32_t>(i);
+      poweredCount += pastCap ? 1 : 0;
+      allowable[first + i] = capped;
     }
     for (size_t c = 0; c < curveCount; ++c) {
       logs[onCurve[c]] = CurveLogRepetitions(ratios[onCurve[c]]);
     }
-    for (size_t i = 0; i < n; ++i) {
-      const float power = SinglePowerOfTen(std::min(logs[i], MaxLogRepetitions));
-      allowable[first + i] =
-          logs[i] >= MaxLogRepetitions ? static_cast<float>(MaxRepetitions) : power;
+    for (size_t c = 0; c < poweredCount; ++c) {
+      const float logN = logs[powered[c]];
+      const float power = SinglePowerOfTen(std::min(logN, MaxLogRepetitions));
+      allowable[first + powered[c]] = logN >= MaxLogRepetitions ? capped : power;
     }
   }
 }
