@@ -103,7 +103,54 @@ __attribute__((target_clones("avx2", "default"))) void AddLevelDamages(
   }
 }
 
+// AddLevelDamages for steps that each have their own N: `allowable` holds the N of each
+// class for every step, class by class.
+__attribute__((target_clones("avx2", "default"))) void AddLevelDamagesOfSteps(
+    const float* __restrict allowable, float days, float share, const float* __restrict repetitions,
+    size_t count, float* __restrict damages) {
+  for (int32_t i = -6; i <= 6; ++i) {
+    const float weight = LateralWeights[i < 0 ? -i : i];
+    const float* __restrict N = allowable + static_cast<size_t>(i + 6) * count;
+    for (size_t s = 0; s < count; ++s) {
+      const float n = weight * repetitions[s] * days * share;
+      const uint32_t keep = n == 0.0f ? 0u : ~0u;
+      damages[s] += std::bit_cast<float>(std::bit_cast<uint32_t>(n / N[s]) & keep);
+    }
+  }
+}
+
 }  // namespace
+
+// With the strength gain the steps of a climate case each have their own modulus of rupture.
+// Summed one by one, each step's sum is one long chain of additions, each waiting for the one
+// before; so the N of every step are laid side by side and the steps summed together, each
+// still in the order of a step alone.
+void TransverseDamageTable::Damages(int32_t J, int32_t q, const float* ruptures, float axleFactor,
+                                    const float* stepTraffics, size_t count, float* damages) {
+  const size_t size = levels_.size() * LateralClasses;
+  columns_.resize(size * count);
+  float days = 0.0f;
+  float share = 0.0f;
+  for (size_t s = 0; s < count; ++s) {
+    const Climate& climate = ClimateOf(J, q, ruptures[s]);
+    days = climate.Step.Days;
+    share = climate.Step.Share;
+    for (size_t x = 0; x < size; ++x) {
+      columns_[x * count + s] = climate.Allowable[x];
+    }
+  }
+  repetitions_.resize(count);
+  float* repetitions = repetitions_.data();
+  for (size_t s = 0; s < count; ++s) {
+    damages[s] = 0.0f;
+  }
+  for (size_t e = 0; e < levels_.size(); ++e) {
+    DailyRepetitionsOfSteps(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffics,
+                            count, repetitions);
+    AddLevelDamagesOfSteps(&columns_[e * LateralClasses * count], days, share, repetitions, count,
+                           damages);
+  }
+}
 
 // The steps are summed side by side: each keeps its own sum over levels and lateral classes
 // in the order of a step worked out alone (levels in input order, classes from -6 to 6), so
@@ -208,26 +255,34 @@ void TransverseDamageTable::SetAllowable(Climate& entry, float ruptureOfStep,
 
 namespace {
 
-// The damage of every step of one slab case: the steps that share their climate case and
-// modulus of rupture are worked out together.
+// The damage of every step of one slab case: the steps that share their climate case are
+// worked out together.
 std::vector<float> TransverseStepDamages(TransverseDamageTable& table,
                                          const std::vector<TimeStep>& steps,
                                          const std::vector<size_t>& grouped, float axleFactor) {
   std::vector<float> damages(steps.size());
   std::vector<float> traffics;
+  std::vector<float> ruptures;
   std::vector<float> groupDamages;
   for (size_t first = 0; first < grouped.size();) {
     const TimeStep& key = steps[grouped[first]];
     size_t end = first;
     traffics.clear();
+    ruptures.clear();
     while (end < grouped.size() && steps[grouped[end]].DayNight == key.DayNight &&
-           steps[grouped[end]].Index == key.Index && steps[grouped[end]].Rupture == key.Rupture) {
+           steps[grouped[end]].Index == key.Index) {
       traffics.push_back(steps[grouped[end]].Traffic);
+      ruptures.push_back(steps[grouped[end]].Rupture);
       ++end;
     }
     groupDamages.resize(traffics.size());
-    table.Damages(key.DayNight, key.Index, key.Rupture, axleFactor, traffics.data(),
-                  traffics.size(), groupDamages.data());
+    if (ruptures.front() == ruptures.back()) {
+      table.Damages(key.DayNight, key.Index, key.Rupture, axleFactor, traffics.data(),
+                    traffics.size(), groupDamages.data());
+    } else {
+      table.Damages(key.DayNight, key.Index, ruptures.data(), axleFactor, traffics.data(),
+                    traffics.size(), groupDamages.data());
+    }
     for (size_t g = first; g < end; ++g) {
       damages[grouped[g]] = groupDamages[g - first];
     }

@@ -37,6 +37,11 @@ class TransverseDamageTable {
   void Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
                const float* stepTraffics, size_t count, float* damages);
 
+  // The same for steps that share J and q, each with its own modulus of rupture (`ruptures`,
+  // `count` values; steps of the same modulus next to each other work it out once).
+  void Damages(int32_t J, int32_t q, const float* ruptures, float axleFactor,
+               const float* stepTraffics, size_t count, float* damages);
+
  private:
   struct Stresses {
     float K = 0.0f;  // foundation, pci
@@ -72,6 +77,7 @@ class TransverseDamageTable {
   std::vector<Climate> climates_;
   std::vector<float> repetitions_;  // daily repetitions of one level in each step
   std::vector<float> allowable_;    // the N being worked out
+  std::vector<float> columns_;      // N by class and step, for steps of their own rupture
 };
 
 }  // namespace engine
