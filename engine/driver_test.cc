@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,6 +152,34 @@ TEST(TransverseDamageTable, SameSumsAsTheReference) {
               ASSERT_EQ(direct, together[s]) << "step " << s << " of " << traffics.size();
             }
           }
+        }
+      }
+    }
+  }
+}
+
+// Steps of one climate case with moduli of rupture of their own (the strength gain) are
+// summed side by side; each sum must be the one of its step alone, also where neighbours
+// share a modulus or the moduli go back.
+TEST(TransverseDamageTable, StepsOfTheirOwnRuptureSumAsAlone) {
+  const float ruptures[] = {627.9f, 640.5f, 640.5f, 700.0f, 612.0f};
+  const float traffics[] = {876.0f, 1.0f, 0.0f, 12345.6f, 50.0f};
+  constexpr size_t Steps = std::size(ruptures);
+  for (const char* fixture : {"transverse_spectra_monthly", "transverse_esal_yearly"}) {
+    SCOPED_TRACE(fixture);
+    const models::EngineInput input = FixtureInput(fixture);
+    for (int32_t slabCase = 1; slabCase <= input.SlabCaseCount; ++slabCase) {
+      const float L = input.SlabLength[static_cast<size_t>(slabCase)];
+      const float h = input.SlabThickness[static_cast<size_t>(slabCase)];
+      TransverseDamageTable table(input, L, h);
+      for (int32_t J = 1; J <= 2; ++J) {
+        float damages[Steps];
+        table.Damages(J, 1, ruptures, 2.5f, traffics, Steps, damages);
+        for (size_t s = 0; s < Steps; ++s) {
+          ASSERT_EQ(
+              testing::ReferenceTransverseDamage(input, J, 1, ruptures[s], 2.5f, traffics[s], L, h),
+              damages[s])
+              << "case " << slabCase << " J " << J << " step " << s;
         }
       }
     }

@@ -129,13 +129,20 @@ void TransverseDamageTable::Damages(int32_t J, int32_t q, const float* ruptures,
                                     const float* stepTraffics, size_t count, float* damages) {
   const size_t size = levels_.size() * LateralClasses;
   columns_.resize(size * count);
-  float days = 0.0f;
-  float share = 0.0f;
-  for (size_t s = 0; s < count; ++s) {
+  // The N of the first step fill every step's place; the later steps change only those that
+  // depend on the modulus of rupture and the repeated ones after them.
+  const Climate& first = ClimateOf(J, q, ruptures[0]);
+  const float days = first.Step.Days;
+  const float share = first.Step.Share;
+  for (size_t x = 0; x < size; ++x) {
+    std::fill_n(&columns_[x * count], count, first.Allowable[x]);
+  }
+  for (size_t s = 1; s < count; ++s) {
     const Climate& climate = ClimateOf(J, q, ruptures[s]);
-    days = climate.Step.Days;
-    share = climate.Step.Share;
-    for (size_t x = 0; x < size; ++x) {
+    for (const uint32_t x : climate.Dependent) {
+      columns_[x * count + s] = climate.Allowable[x];
+    }
+    for (const uint32_t x : climate.Repeated) {
       columns_[x * count + s] = climate.Allowable[x];
     }
   }
@@ -214,6 +221,8 @@ const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J
     const size_t size = stresses.Stress.size();
     std::vector<float> loads;
     std::vector<uint32_t> places;
+    loads.reserve(size);
+    places.reserve(size);
     for (size_t x = 0; x < size; ++x) {
       const float stress = stresses.Stress[x];
       if (x > 0 && stress == stresses.Stress[x - 1]) {
