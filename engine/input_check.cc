@@ -2,6 +2,7 @@
 #include "engine/input_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -81,8 +82,14 @@ std::vector<Foundation> FoundationsOfRun(const models::EngineInput& input,
   if (withYearly) {
     foundations.push_back(yearly);
   }
+  // A month comes back every year; only its first step is looked at.
+  std::array<bool, models::Months + 1> seen{};
   for (const TimeStep& step : ScheduleOf(input, analysis).Steps) {
     const size_t m = static_cast<size_t>(step.Index);
+    if (seen[m]) {
+      continue;
+    }
+    seen[m] = true;
     const float k = input.MonthlySubgradeModulus[m];
     foundations.push_back(
         {k, {lines.Month[m], "MonthlySubgradeModulus", k, " of month " + std::to_string(m)}});
