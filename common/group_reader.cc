@@ -184,6 +184,8 @@ bool GroupReader::ReadInteger(int32_t* value, std::string_view name) {
   return true;
 }
 
+bool GroupReader::AtEnd() { return !SkipToItem(); }
+
 bool GroupReader::ReadLineText(std::string* text, std::string_view name) {
   if (row_ >= lineCount_) {
     return FailAtEnd(name);

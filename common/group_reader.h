@@ -59,6 +59,10 @@ class GroupReader {
   // with ReadTextItem, ending at its comma.
   bool ReadNameItem(std::string* text, std::string_view name = "ProjectName");
 
+  // True when nothing but blanks and line ends is left to read, so a caller can refuse a
+  // text that goes on after its last value. Moves past those blanks only.
+  bool AtEnd();
+
   // The 1-based line of the last value read (0 before any); after a failure at the end of
   // the text, one past the last line.
   int Line() const { return line_; }

@@ -291,5 +291,29 @@ TEST(GroupReader, EmptyTextEndsAtOnce) {
   EXPECT_EQ("F, line 1: the file ends before ProjectName", reader.Error());
 }
 
+TEST(GroupReader, AtEndOnlyWhenNoItemIsLeft) {
+  struct Case {
+    const char* name;
+    const char* text;  // one value, then what follows it
+    bool atEnd;
+  };
+  const Case cases[] = {
+      {"nothing after the value", "1", true},
+      {"blank lines and blanks after it", "1 \r\n  \r\n\t\r\n", true},
+      {"a second value on the line", "1 2\r\n", false},
+      {"a value on a later line", "1\r\n\r\n 2", false},
+      {"text after it", "1\r\nend", false},
+      {"a lone comma after the separator", "1,,", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GroupReader reader(c.text, "T");
+    float v = 0.0f;
+    ASSERT_TRUE(reader.ReadReal(&v, "Value"));
+    EXPECT_EQ(c.atEnd, reader.AtEnd());
+    EXPECT_EQ(1, reader.Line());
+  }
+}
+
 }  // namespace
 }  // namespace common
