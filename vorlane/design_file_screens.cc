@@ -15,6 +15,7 @@
 #include "vorlane/design_files.h"
 #include "vorlane/file_errors.h"
 #include "vorlane/screen_steps.h"
+#include "vorlane/traffic_screens.h"
 
 namespace vorlane {
 namespace {
@@ -229,14 +230,16 @@ bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
     }
     state.Design.Values = values;
   }
-  // Accepted or not, the tables the summary has no room for follow.
+  // Accepted or not, the tables the summary has no room for follow, the load spectra last.
   const models::EngineInput& shownModes = state.Design.Values;
   if (shownModes.TemperatureMode == 3) {
     EditTemperatureDistribution(console, state, DistributionLayout::Review);
   } else if (shownModes.FoundationMode == 2 || shownModes.TemperatureMode == 2) {
     EditMonthlyTable(console, state);
   }
-  // TODO(design): the load spectra overview follows here once the traffic screens exist.
+  if (state.Design.Values.TrafficMode == 1) {
+    ShowLoadSpectraOverview(console, state);
+  }
   return accepted;
 }
 

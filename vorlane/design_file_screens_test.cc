@@ -159,9 +159,15 @@ TEST(ShowInputData, RowsFollowLayersShoulderTrafficAndModes) {
     RecordingConsole console;
     console.Press(Esc);
     console.Press(Esc);  // the monthly table or the distribution editor that follows
+    // Load spectra bring the overview last.
+    const bool spectra = c.traffic == 1;
+    if (spectra) {
+      console.Press(Esc);
+    }
     ShowInputData(console, state);
     EXPECT_EQ(0, console.Overruns());
-    ASSERT_EQ(2u, console.Screens.size());
+    ASSERT_EQ(spectra ? 3u : 2u, console.Screens.size());
+    EXPECT_EQ(spectra, console.TextAt(console.Screens.size() - 1, 3, 42, 11) == "Dual Tandem");
     EXPECT_EQ(c.title, console.TextAt(0, 1, 11, std::string(c.title).size()));
     for (const auto& [row, text] : c.rows) {
       EXPECT_NE(std::string::npos, console.RowAt(0, row).find(text)) << row << " " << text;

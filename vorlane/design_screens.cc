@@ -18,6 +18,7 @@
 #include "vorlane/layer_screens.h"
 #include "vorlane/pavement_screens.h"
 #include "vorlane/screen_steps.h"
+#include "vorlane/traffic_screens.h"
 
 namespace vorlane {
 namespace {
@@ -146,6 +147,9 @@ void ShowDesignMenu(toolkit::Console& console, VorlaneState& state) {
       case SaveItem:
         ShowSaveInputData(console, state);
         break;
+      case TrafficItem:
+        ShowTrafficData(console, state);
+        break;
       case AnalysisItem:
         // Once a child program has run, the main menu redraws and brings this menu back.
         if (ShowPerformAnalysis(console, state)) {
@@ -163,9 +167,6 @@ void ShowDesignMenu(toolkit::Console& console, VorlaneState& state) {
         }
         state.Slots.LastKey = toolkit::DisplayOnlyKey;
         return;
-      // TODO(design): "\Traffic Data" comes with the traffic screens; until then it returns
-      // to this menu.
-      case TrafficItem:
       default:
         break;
     }

@@ -236,7 +236,10 @@ TEST(ShowDesignMenu, ItemsReturnWhereTheyShould) {
       // then redraws without a key.
       {"show input data", "d\x1b", nullptr, 9.0f},
       // Traffic comes back to the menu, as does Esc at the foundation menu.
-      {"traffic, then foundation", "tf\x1b", "\x1b", 5.0f},
+      {"traffic, then foundation",
+       "t\x1b"
+       "f\x1b",
+       "\x1b", 5.0f},
       // Base ends the pavement sub-menu and returns to the design menu.
       {"pavement data, base", "pba\r", "\x1b", 3.0f},
       // Shoulder returns to the sub-menu.

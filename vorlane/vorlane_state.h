@@ -59,6 +59,9 @@ struct VorlaneState {
   float CrackingMode = 1.0f;             // 1 longitudinal, 2 transverse, as last chosen
   float AnalysisOutputSelection = 1.0f;  // "Fixed data set" or "One data over range"
   float EquivalencyFactor = 0.0f;        // of the last run; kept for spectra as repetitions
+  // -- traffic screens
+  float TrafficMenuSelection = 1.0f;  // the traffic sub-menu, as last chosen
+  std::string AxleLoadFileName;       // the axle load distribution file named last
 };
 
 }  // namespace vorlane

@@ -1,0 +1,504 @@
+// The traffic screens. Each form edits copies of the values it shows and stores them only
+// when accepted; the menus write their selection at once.
+#include "vorlane/traffic_screens.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/number_text.h"
+#include "models/equivalency_factors.h"
+#include "toolkit/box.h"
+#include "toolkit/form.h"
+#include "toolkit/format_number.h"
+#include "toolkit/help_line.h"
+#include "vorlane/axle_loads.h"
+#include "vorlane/file_errors.h"
+#include "vorlane/screen_steps.h"
+
+namespace vorlane {
+namespace {
+
+using common::NumberText;
+using models::AxleTypes;
+using models::MaxLevels;
+
+constexpr int LevelTableRows = 14;  // rows of the load level table of one type
+constexpr int OverviewRows = 19;    // rows of the load spectra overview
+constexpr int FactorPageRows = 18;  // factor form rows that fit above row 24
+constexpr char InchMark = '"';
+
+int ItemOf(float selection) { return static_cast<int>(std::nearbyint(selection)); }
+
+std::string MonthPrompt(int month) {
+  std::string number = std::to_string(month);
+  return std::string(3 - number.size(), ' ') + number + std::string(7, ' ');
+}
+
+// The standard number text without its leading blank, as a grid cell shows it.
+std::string CellText(float value) { return common::Trim(NumberText(value)); }
+
+// The level count of type t, within the tables.
+int LevelsOf(const models::EngineInput& v, int t) {
+  return std::clamp(v.LevelCount[t], 0, MaxLevels);
+}
+
+float& LevelValue(models::EngineInput& v, int t, int j) {
+  return v.SpectraGivenAs == 1 ? v.LevelPercent[t][j] : v.LevelRepetitions[t][j];
+}
+
+// The upper bound of a level's value: percent, or thousands of repetitions.
+float LevelValueMax(const models::EngineInput& v) {
+  return v.SpectraGivenAs == 1 ? 100.0f : 1000000.0f;
+}
+
+// "N more level(s) not shown" for a grid that could not show all levels of a type.
+std::string HiddenLevelsText(int hidden, bool withNotShown) {
+  std::string text = " " + std::to_string(hidden) + (hidden == 1 ? " more level" : " more levels");
+  return text + (withNotShown ? " not shown " : " ");
+}
+
+// In percentage mode, checks that the level percentages add up to 100 within 0.01. When
+// they do not, shows "Load level percentages add to " and the sum blinking at (row, 14),
+// the help line "Enter any key to continue", waits for a key, clears the message and
+// returns false.
+bool PercentagesAccepted(toolkit::Console& console, VorlaneState& state, int row) {
+  const models::EngineInput& v = state.Design.Values;
+  if (v.SpectraGivenAs != 1) {
+    return true;
+  }
+  const float sum = models::LevelPercentSum(v);
+  if (models::PercentagesAddUp(sum)) {
+    return true;
+  }
+  console.Locate(row, 14);
+  console.SetColour(static_cast<int>(WarningText), static_cast<int>(WarningBackground));
+  console.Print("Load level percentages add to " + toolkit::FormatNumber(7.0f, 2.0f, sum));
+  toolkit::ShowHelp(console, state.Slots, toolkit::HelpAnyKey);
+  console.ReadKey();
+  ClearArea(console, 14.0f, static_cast<float>(row), 78.0f, static_cast<float>(row));
+  return false;
+}
+
+// The general traffic form in its three shapes: ESALs, percentage of ADTT, repetitions.
+void AskGeneralTraffic(toolkit::Console& console, VorlaneState& state) {
+  models::EngineInput& v = state.Design.Values;
+  std::vector<FormField> fields;
+  std::vector<float*> members;
+  auto add = [&](const char* prompt, float& member, float lo, float hi) {
+    fields.push_back(NumberField(prompt, member, lo, hi));
+    members.push_back(&member);
+  };
+  if (v.TrafficMode != 1) {
+    add("Average 18 kip ESAL's in first year (millions)   : ", v.EsalFirstYear, 0.0f, 5000000.0f);
+    add("Average 18 kip ESAL's in last year (millions)    : ", v.EsalLastYear, 0.0f, 5000000.0f);
+  } else if (v.SpectraGivenAs == 1) {
+    add("Average Daily Truck Traffic (ADTT) at beginning  : ", v.AdttBegin, 0.0f, 7500.0f);
+    add("ADTT at the end of design period                 : ", v.AdttEnd, 0.0f, 7500.0f);
+    add("Mean Axles per truck                             : ", v.AxlesPerTruck, 2.0f, 6.0f);
+  }
+  add("Percent Trucks during Daytime                    : ", v.DaytimeTruckPercent, 0.0f, 100.0f);
+  add("Mean distance from slab edge to outer wheel (in.): ", v.WheelPathOffset, 0.0f, 50.0f);
+  add("Standard deviation of lateral distribution (in.) : ", v.WheelPathDeviation, 0.0f, 24.0f);
+  if (RunForm(console, state.Slots, 21.0f, 17.0f, 1.0f, 4, fields)) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+      *members[i] = FieldNumber(fields[i].Text);
+    }
+    v.NighttimeTruckPercent = 100.0f - v.DaytimeTruckPercent;
+  }
+  ClearArea(console, 21.0f, 17.0f, 80.0f, 24.0f);
+}
+
+// The monthly truck distribution form; its sum is not tested.
+void AskMonthlyTraffic(toolkit::Console& console, VorlaneState& state) {
+  models::EngineInput& v = state.Design.Values;
+  std::vector<FormField> fields;
+  for (int m = 1; m <= models::Months; ++m) {
+    fields.push_back(NumberField(MonthPrompt(m), v.MonthlyTruckPercent[m], 0.0f, 100.0f));
+  }
+  if (RunForm(console, state.Slots, 47.0f, 4.0f, 1.0f, 6, fields, " Month     %")) {
+    for (int m = 1; m <= models::Months; ++m) {
+      v.MonthlyTruckPercent[m] = FieldNumber(fields[static_cast<size_t>(m - 1)].Text);
+    }
+  }
+  ClearArea(console, 47.0f, 4.0f, 75.0f, 19.0f);
+}
+
+// The file name form of the axle load distribution menu at (52, top), starting with the
+// name used last. Returns false on Esc (the form area cleared); an empty name asks again.
+// The accepted name, without surrounding blanks, becomes the name used last.
+bool AskAxleLoadFileName(toolkit::Console& console, VorlaneState& state, float top) {
+  while (true) {
+    std::vector<FormField> fields = {{"File Name : ", state.AxleLoadFileName, 0.0f, 0.0f}};
+    if (!RunForm(console, state.Slots, 52.0f, top, 1.0f, 12, fields)) {
+      ClearArea(console, 52.0f, top, 80.0f, top + 2.0f);
+      return false;
+    }
+    const std::string name = common::Trim(fields[0].Text);
+    if (!name.empty()) {
+      state.AxleLoadFileName = name;
+      return true;
+    }
+  }
+}
+
+// "Read from \File": reads a whole axle load distribution file into the design, or changes
+// nothing; every failure says why and asks for the name again.
+void ReadAxleLoadFile(toolkit::Console& console, VorlaneState& state) {
+  while (AskAxleLoadFileName(console, state, 14.0f)) {
+    const std::string name = state.AxleLoadFileName;
+    std::string text;
+    if (!ReadWholeFile(console, state, name, &text)) {
+      // The message has been shown; ask for another name.
+      state.FileErrorCode = FileError::None;
+      continue;
+    }
+    std::string error;
+    if (!ReadAxleLoadText(text, name, &state.Design.Values, &error)) {
+      toolkit::ShowMessage(console, state.Slots, error);
+      continue;
+    }
+    ClearArea(console, 52.0f, 14.0f, 80.0f, 16.0f);
+    return;
+  }
+}
+
+// "Sa\ve on File": writes the distribution; true when written, false after Esc in the name
+// form. A file that cannot be written keeps the old one and asks for the name again.
+bool SaveAxleLoadFile(toolkit::Console& console, VorlaneState& state) {
+  while (AskAxleLoadFileName(console, state, 15.0f)) {
+    if (WriteWholeFile(console, state, state.AxleLoadFileName,
+                       AxleLoadFileText(state.Design.Values))) {
+      return true;
+    }
+    state.FileErrorCode = FileError::None;
+  }
+  return false;
+}
+
+// The load level table of axle type k: one row per level, the end marker after the last,
+// empty rows below; rebuilt by the table reading rule when accepted.
+void EditLoadLevels(toolkit::Console& console, VorlaneState& state, int k) {
+  models::EngineInput& v = state.Design.Values;
+  toolkit::ScreenSlots& slots = state.Slots;
+  const int n = LevelsOf(v, k);
+  const int shown = std::min(n, LevelTableRows);
+  const std::array<float, 4> maxima = {100.0f, 100.0f, LevelValueMax(v), 200.0f};
+  for (int r = 1; r <= LevelTableRows; ++r) {
+    std::array<std::string, 4> cells;
+    if (r <= shown) {
+      cells = {CellText(v.LevelLowerLoad[k][r]) + " -", CellText(v.LevelLoad[k][r]),
+               CellText(LevelValue(v, k, r)), CellText(v.LevelTirePressure[k][r])};
+    } else if (r == n + 1) {
+      cells = {"~~~", "~~~", "~~~", "~~~"};
+    }
+    slots.MenuTexts[static_cast<size_t>(r)].clear();
+    for (size_t c = 0; c < cells.size(); ++c) {
+      slots.FieldValues[c + 1][static_cast<size_t>(r)] = cells[c];
+      slots.FieldMin[c + 1][static_cast<size_t>(r)] = 0.0f;
+      slots.FieldMax[c + 1][static_cast<size_t>(r)] = maxima[c];
+    }
+  }
+  const bool percent = v.SpectraGivenAs == 1;
+  slots.MenuTexts[toolkit::FirstFormHeaderSlot] =
+      percent ? " Load      %       Tire    " : "Load   Expected    Tire    ";
+  slots.MenuTexts[toolkit::SecondFormHeaderSlot] =
+      percent ? " Level     of      Pressure" : "Level  Repetition  Pressure";
+  slots.MenuTexts[toolkit::ThirdFormHeaderSlot] =
+      percent ? " (kips)   total    (psi)   " : "(kips)  (1000's)   (psi)   ";
+  toolkit::SetFieldWidths(slots, {4, 3, 9, 7});
+  // The form is drawn first, so that a note on the levels it cannot show stands in its
+  // bottom edge while the rows are edited.
+  slots.LastKey = toolkit::DisplayOnlyKey;
+  toolkit::ShowForm(console, slots, MenuText, FormBackground, 50.0f, 5.0f, 1.0f,
+                    static_cast<float>(LevelTableRows), 2.0f);
+  if (n > shown) {
+    console.SetColour(15, static_cast<int>(FormBackground));
+    console.Locate(24, 52);
+    console.Print(HiddenLevelsText(n - shown, true));
+  }
+  slots.LastKey.clear();
+  toolkit::EditGrid(console, slots, MenuText, FormBackground, 53.0f, 10.0f, 1.0f,
+                    static_cast<float>(LevelTableRows));
+  if (slots.LastKey == toolkit::EscKey) {
+    return;
+  }
+  std::vector<LevelRow> rows;
+  for (size_t r = 1; r <= LevelTableRows; ++r) {
+    rows.push_back({slots.FieldValues[1][r], slots.FieldValues[3][r], slots.FieldValues[2][r],
+                    slots.FieldValues[4][r]});
+  }
+  ReadLevelRows(rows, LevelGrid::LoadLevelTable, k, shown, &v);
+}
+
+// Items 2 to 5 of the axle load distribution menu: the wheel spacings of type k (as many
+// as the type has, up to three), then its load level table.
+void EditAxleType(toolkit::Console& console, VorlaneState& state, int k) {
+  models::EngineInput& v = state.Design.Values;
+  const char* const prompts[3] = {"Transverse Wheel Spacing  : ", "Spacing in Dual Wheels    : ",
+                                  "Longitudinal Wheel Spacing: "};
+  const float minima[3] = {48.0f, 4.0f, 24.0f};
+  const float maxima[3] = {120.0f, 24.0f, 96.0f};
+  float* const spacings[3] = {&v.TransverseSpacing[k], &v.DualSpacing[k],
+                              &v.LongitudinalSpacing[k]};
+  std::vector<FormField> fields;
+  for (int i = 0; i < std::min(k + 1, 3); ++i) {
+    fields.push_back({prompts[i], NumberText(*spacings[i]) + InchMark, minima[i], maxima[i]});
+  }
+  if (!RunForm(console, state.Slots, 45.0f, 1.0f, 1.0f, 3, fields)) {
+    ClearArea(console, 45.0f, 1.0f, 80.0f, 5.0f);
+    return;
+  }
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const std::string& text = fields[i].Text;
+    *spacings[i] = FieldNumber(text.substr(0, text.find(InchMark)));
+  }
+  EditLoadLevels(console, state, k);
+  ClearArea(console, 45.0f, 1.0f, 80.0f, 24.0f);
+}
+
+// The traffic sub-menu, until Esc or the axle load distribution menu ends it.
+void ShowTrafficSubMenu(toolkit::Console& console, VorlaneState& state) {
+  while (true) {
+    const models::EngineInput& v = state.Design.Values;
+    const int monthly = (v.FoundationMode == 2 || v.TemperatureMode == 2) ? 1 : 0;
+    const int spectra = v.TrafficMode == 1 ? 1 : 0;
+    const int count = spectra + 1 + monthly;
+    if (count == 1) {
+      AskGeneralTraffic(console, state);
+      return;
+    }
+    std::vector<std::string> items = {"\\General Information      "};
+    if (monthly == 1) {
+      items.push_back("\\Monthly Truck Distribution");
+    }
+    if (spectra == 1) {
+      items.push_back("\\Axle Load Distribution");
+    }
+    SetMenuTexts(state.Slots, "", items);
+    // The bar starts on the remembered item, moved up one when the monthly item is absent.
+    float remembered = state.TrafficMenuSelection;
+    if (spectra == 0) {
+      remembered = std::min(remembered, 2.0f);
+    }
+    float selection = std::max(1.0f, remembered - 1.0f + static_cast<float>(monthly));
+    if (!ChooseFromMenu(console, state.Slots, SubMenuBackground, 28.0f,
+                        12.0f - 2.0f * static_cast<float>(spectra), 2.0f, count, selection)) {
+      ClearArea(console, 28.0f, 10.0f, 62.0f, 18.0f);
+      return;
+    }
+    state.TrafficMenuSelection = selection;
+    const int item = ItemOf(selection);
+    if (item == 1) {
+      AskGeneralTraffic(console, state);
+    } else if (item == 2 && monthly == 1) {
+      AskMonthlyTraffic(console, state);
+    } else {
+      ShowAxleLoadDistribution(console, state);
+      return;
+    }
+  }
+}
+
+// The factor forms of "Input from \keyboard", one per type with levels, in pages of at most
+// 18 levels. Returns false on Esc; otherwise `*factors` holds the accepted factors.
+bool AskKeyboardFactors(toolkit::Console& console, VorlaneState& state,
+                        models::LevelFactors* factors) {
+  const models::EngineInput& v = state.Design.Values;
+  toolkit::ScreenSlots& slots = state.Slots;
+  const char* const titles[AxleTypes] = {"SINGLE AXLE", "DUAL AXLE", "DUAL TANDEM AXLE",
+                                         "TRIDEM AXLE"};
+  for (int t = 0; t < AxleTypes; ++t) {
+    const int n = LevelsOf(v, t);
+    for (int first = 1; first <= n; first += FactorPageRows) {
+      const int rows = std::min(FactorPageRows, n - first + 1);
+      std::vector<FormField> fields;
+      std::vector<std::string> offered;
+      for (int j = first; j < first + rows; ++j) {
+        std::string lower = j == 1 ? "   0" : NumberText(v.LevelLoad[t][j - 1]);
+        std::string prompt = toolkit::FitField(4.0f, lower) + " -" + NumberText(v.LevelLoad[t][j]);
+        if (j == first && prompt.size() < 12) {
+          prompt.append(12 - prompt.size(), ' ');
+        }
+        fields.push_back(NumberField(prompt, (*factors)[t][j], 0.0f, 2000.0f));
+        offered.push_back(common::Trim(fields.back().Text));
+      }
+      slots.MenuTexts[toolkit::SecondFormHeaderSlot] = "Load Level   Axle Load";
+      slots.MenuTexts[toolkit::ThirdFormHeaderSlot] = "  (kips)    Eq. Factor";
+      // Three header lines, so the form is laid out here rather than by RunForm.
+      const size_t count = fields.size();
+      for (size_t r = 1; r <= count; ++r) {
+        slots.MenuTexts[r] = fields[r - 1].Prompt;
+        slots.FieldValues[1][r] = fields[r - 1].Text;
+        slots.FieldMin[1][r] = fields[r - 1].Min;
+        slots.FieldMax[1][r] = fields[r - 1].Max;
+      }
+      slots.MenuTexts[toolkit::FirstFormHeaderSlot] = titles[t];
+      toolkit::SetFieldWidths(slots, {9});
+      slots.LastKey.clear();
+      toolkit::ShowForm(console, slots, MenuText, FormBackground, 54.0f,
+                        static_cast<float>(19 - rows), 1.0f, static_cast<float>(rows), 2.0f);
+      ClearArea(console, 54.0f, 1.0f, 80.0f, 24.0f);
+      if (slots.LastKey == toolkit::EscKey) {
+        return false;
+      }
+      for (int i = 0; i < rows; ++i) {
+        // A factor left as offered keeps its exact value, so that the defaults accepted
+        // unchanged give the default mean factor to the last bit.
+        const std::string& text = slots.FieldValues[1][static_cast<size_t>(i + 1)];
+        if (text != offered[static_cast<size_t>(i)]) {
+          (*factors)[t][first + i] = FieldNumber(text);
+        }
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ShowTrafficData(toolkit::Console& console, VorlaneState& state) {
+  models::EngineInput& v = state.Design.Values;
+  SetMenuTexts(state.Slots, "", {"\\ESAL's      ", "\\Load Spectra"});
+  float mode = static_cast<float>(v.TrafficMode + 1);
+  const bool chosen = ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 20.0f, 12.0f, 2.0f,
+                                     2, mode, OnEsc::KeepBar);
+  v.TrafficMode = ItemOf(mode) - 1;
+  if (!chosen) {
+    return;
+  }
+  if (v.TrafficMode == 1) {
+    SetMenuTexts(state.Slots, "Load Spectra Given As",
+                 {"\\No. of Axle Load Repetitions", "\\Percentage of ADTT        "});
+    int32_t given = v.SpectraGivenAs + 1;
+    if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 20.0f, 10.0f, 2.0f, 2, given)) {
+      ClearArea(console, 20.0f, 10.0f, 65.0f, 16.0f);
+      return;
+    }
+    v.SpectraGivenAs = given - 1;
+  }
+  ShowTrafficSubMenu(console, state);
+}
+
+void ShowAxleLoadDistribution(toolkit::Console& console, VorlaneState& state) {
+  float selection = 1.0f;
+  while (true) {
+    SetMenuTexts(
+        state.Slots, "Axle Load Distribution",
+        {"Read from \\File           ", "Single Axle - \\Single Tire", "Single Axle - \\Dual Tire",
+         "Dual \\Tandem Axle", "T\\ridem Axle     ", "Sa\\ve on File"});
+    const bool chosen = ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 37.0f, 10.0f,
+                                       1.0f, 6, selection);
+    const int item = chosen ? ItemOf(selection) : 0;
+    if (item == 1) {
+      ReadAxleLoadFile(console, state);
+      continue;
+    }
+    if (item >= 2 && item <= 5) {
+      EditAxleType(console, state, item - 2);
+      continue;
+    }
+    // Esc or "Sa\ve on File": the percentages are checked first, and nothing is written
+    // while they do not add up.
+    if (!PercentagesAccepted(console, state, 21)) {
+      continue;
+    }
+    if (item == 6 && !SaveAxleLoadFile(console, state)) {
+      continue;
+    }
+    ClearArea(console, 37.0f, 10.0f, 80.0f, 22.0f);
+    return;
+  }
+}
+
+float AxleLoadEquivalencyFactor(toolkit::Console& console, VorlaneState& state) {
+  const models::EngineInput& v = state.Design.Values;
+  while (true) {
+    SetMenuTexts(state.Slots, "Axle Load Equivalency Factors",
+                 {"Use \\Default Values      ", "Input from \\keyboard"});
+    float choice = 1.0f;
+    const bool chosen =
+        ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 20.0f, 18.0f, 2.0f, 2, choice);
+    ClearArea(console, 20.0f, 14.0f, 60.0f, 24.0f);
+    if (!chosen) {
+      return 0.0f;
+    }
+    // The default table is built afresh each time; typed factors are not kept.
+    models::LevelFactors factors = models::DefaultLevelFactors(v);
+    if (ItemOf(choice) == 1 || AskKeyboardFactors(console, state, &factors)) {
+      return models::MeanEquivalencyFactor(v, factors);
+    }
+  }
+}
+
+void ShowLoadSpectraOverview(toolkit::Console& console, VorlaneState& state) {
+  toolkit::ScreenSlots& slots = state.Slots;
+  while (true) {
+    models::EngineInput& v = state.Design.Values;
+    const bool percent = v.SpectraGivenAs == 1;
+    console.SetColour(11, 0);
+    console.Clear();
+    toolkit::DrawBox(console, 15.0f, FormBackground, 3.0f, 1.0f, 78.0f, 24.0f);
+    console.SetColour(15, static_cast<int>(FormBackground));
+    console.Locate(2, 9);
+    console.Print(std::string("Load Level (kips)   ") +
+                  (percent ? "    % of total" : "Expected Repetitions in Design Period (1000's)"));
+    console.Locate(3, 5);
+    console.Print("(1 Tire) Single Axle (2 Tires)");
+    console.Locate(3, 42);
+    console.Print("Dual Tandem");
+    console.Locate(3, 60);
+    console.Print("Tridem Axle");
+    toolkit::DrawSeparatorLine(console, 3.0f, 4.0f, 74);
+
+    std::array<int, AxleTypes> shown{};
+    for (int k = 0; k < AxleTypes; ++k) {
+      const int n = LevelsOf(v, k);
+      shown[k] = std::min(n, OverviewRows);
+      const size_t label = static_cast<size_t>(2 * k + 1);
+      for (int r = 1; r <= OverviewRows; ++r) {
+        const size_t row = static_cast<size_t>(r);
+        std::string& labelText = slots.FieldValues[label][row];
+        std::string& valueText = slots.FieldValues[label + 1][row];
+        labelText.clear();
+        valueText.clear();
+        if (r <= shown[k]) {
+          labelText = CellText(v.LevelLowerLoad[k][r]) + " -" + NumberText(v.LevelLoad[k][r]);
+          valueText = CellText(LevelValue(v, k, r));
+        } else if (r == n + 1) {
+          labelText = valueText = "~~~~~~~~";
+        }
+        slots.FieldMin[label][row] = 0.0f;
+        slots.FieldMax[label][row] = 100.0f;
+        slots.FieldMin[label + 1][row] = 0.0f;
+        slots.FieldMax[label + 1][row] = LevelValueMax(v);
+      }
+      if (n > shown[k]) {
+        console.SetColour(15, static_cast<int>(FormBackground));
+        console.Locate(24, 5 + 18 * k);
+        console.Print(HiddenLevelsText(n - shown[k], false));
+      }
+    }
+    toolkit::SetFieldWidths(slots, {8, 8, 8, 8, 8, 8, 8, 8});
+    slots.LastKey.clear();
+    toolkit::EditGrid(console, slots, MenuText, FormBackground, 5.0f, 5.0f, 1.0f,
+                      static_cast<float>(OverviewRows));
+    if (slots.LastKey != toolkit::EscKey) {
+      for (int k = 0; k < AxleTypes; ++k) {
+        const size_t label = static_cast<size_t>(2 * k + 1);
+        std::vector<LevelRow> rows;
+        for (size_t r = 1; r <= OverviewRows; ++r) {
+          rows.push_back({slots.FieldValues[label][r], slots.FieldValues[label + 1][r], "", ""});
+        }
+        ReadLevelRows(rows, LevelGrid::Overview, k, shown[k], &v);
+      }
+    }
+    if (PercentagesAccepted(console, state, 10)) {
+      return;
+    }
+  }
+}
+
+}  // namespace vorlane
