@@ -29,8 +29,8 @@ bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state);
 // temperature differentials copied to all months; the k value to all months); on Esc
 // nothing is stored. Either way the tables follow that the summary has no room for: with
 // TemperatureMode 3 the distribution editor in its review layout, else with FoundationMode 2
-// or TemperatureMode 2 the monthly table (climate_screens.h). Returns true when the summary
-// was accepted.
+// or TemperatureMode 2 the monthly table (climate_screens.h); then, with load spectra, the
+// load spectra overview (traffic_screens.h). Returns true when the summary was accepted.
 bool ShowInputData(toolkit::Console& console, VorlaneState& state);
 
 }  // namespace vorlane
