@@ -335,6 +335,7 @@ TEST(ShowAxleLoadDistribution, BadFilesAskForTheNameAgain) {
   const Case cases[] = {
       {"missing file", "f", "none.axl", "File Not Found"},
       {"bad name", "f", "a*b.axl", "Bad File Name"},
+      {"a folder to read", "f", "dir.axl", "Cannot read dir.axl ("},
       {"a file cut short", "f", "short.axl",
        "short.axl, line 3: the file ends before the lower load of level 2"},
       {"a flag of 2", "f", "flag.axl",
