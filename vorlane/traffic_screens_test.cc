@@ -11,6 +11,7 @@
 #include "models/equivalency_factors.h"
 #include "toolkit/recording_console.h"
 #include "vorlane/axle_loads.h"
+#include "vorlane/design_files.h"
 #include "vorlane/design_test_console.h"
 
 namespace vorlane {
@@ -323,6 +324,15 @@ TEST(ShowAxleLoadDistribution, SaveAndReadBackThroughTheFiles) {
   EXPECT_EQ(300.0f, v.LevelRepetitions[0][1]);
   EXPECT_EQ(models::StartUpInput().LevelPercent, v.LevelPercent);
   EXPECT_EQ(AxleLoadFileText(other), AxleLoadFileText(v));
+  // A design saved now holds the spectra after group 6: the level counts, the one level
+  // (upper load, percentage, pressure, repetitions, lower load), the spacings of types 1..3.
+  const std::string design = DesignFileText(state.Design);
+  EXPECT_NE(std::string::npos,
+            design.find(" .8            1.2           1             3             0 \r\n"
+                        " 1             0             0             0 \r\n"
+                        " 20            .05           100           300           18 \r\n"
+                        " 88            12            48 \r\n"))
+      << design;
 }
 
 TEST(ShowAxleLoadDistribution, BadFilesAskForTheNameAgain) {
