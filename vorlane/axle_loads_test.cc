@@ -151,6 +151,28 @@ TEST(ReadAxleLoadText, BadFilesNameTheLineAndChangeNothing) {
   }
 }
 
+// The fuzz seeds read, or fail with a one-line message and the record untouched, in every
+// build.
+TEST(ReadAxleLoadText, FuzzSeedsReadOrFailCleanly) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds" / "axle_loads")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ++count;
+    EngineInput v = models::StartUpInput();
+    std::string error;
+    if (ReadAxleLoadText(common::ReadText(entry.path()), "seed.axl", &v, &error)) {
+      EngineInput again = models::StartUpInput();
+      EXPECT_TRUE(ReadAxleLoadText(AxleLoadFileText(v), "seed.axl", &again, &error)) << error;
+    } else {
+      EXPECT_EQ(0u, error.rfind("seed.axl, line ", 0)) << error;
+      EXPECT_EQ(std::string::npos, error.find_first_of("\r\n"));
+      EXPECT_EQ(models::StartUpInput(), v);
+    }
+  }
+  EXPECT_EQ(4, count);
+}
+
 // Rows of a load level table: label, value, upper load, tire pressure.
 std::vector<LevelRow> TableRows(const std::vector<std::vector<const char*>>& cells) {
   std::vector<LevelRow> rows;
