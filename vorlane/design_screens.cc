@@ -56,11 +56,6 @@ std::string StrengthPrompt(const std::string& item) {
   return text + " (psi): ";
 }
 
-std::string MonthPrompt(int month) {
-  std::string number = std::to_string(month);
-  return std::string(3 - number.size(), ' ') + number + std::string(7, ' ');
-}
-
 // The " Subgrade soil" menu of the foundation support screen.
 void ChooseSubgradeSoil(toolkit::Console& console, VorlaneState& state) {
   SetMenuTexts(state.Slots, " Subgrade soil", {"A\\4 - A7 ", "A\\1 - A3"});

@@ -132,6 +132,11 @@ std::string WithHotFirstLetter(std::string_view name) {
   return text;
 }
 
+std::string MonthPrompt(int month) {
+  std::string number = std::to_string(month);
+  return std::string(3 - std::min<size_t>(number.size(), 3), ' ') + number + std::string(7, ' ');
+}
+
 std::string WithoutHotMarker(std::string_view item) {
   std::string text(item);
   text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());

@@ -103,6 +103,10 @@ float FieldNumber(std::string_view text);
 // Shoulder").
 std::string WithHotFirstLetter(std::string_view name);
 
+// The prompt of month 1..12 in the monthly forms: the number right-aligned in three
+// characters, then seven blanks ("  1       ").
+std::string MonthPrompt(int month);
+
 // The item text without its hot-letter marker ("Dual \Tandem Axle" -> "Dual Tandem Axle").
 std::string WithoutHotMarker(std::string_view item);
 

@@ -32,11 +32,6 @@ constexpr char InchMark = '"';
 
 int ItemOf(float selection) { return static_cast<int>(std::nearbyint(selection)); }
 
-std::string MonthPrompt(int month) {
-  std::string number = std::to_string(month);
-  return std::string(3 - number.size(), ' ') + number + std::string(7, ' ');
-}
-
 // The standard number text without its leading blank, as a grid cell shows it.
 std::string CellText(float value) { return common::Trim(NumberText(value)); }
 
