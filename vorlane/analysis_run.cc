@@ -17,6 +17,7 @@
 #include "vorlane/file_errors.h"
 #include "vorlane/report_printer.h"
 #include "vorlane/screen_steps.h"
+#include "vorlane/traffic_screens.h"
 
 namespace vorlane {
 namespace {
@@ -143,10 +144,8 @@ void OfferResultsCopy(toolkit::Console& console, VorlaneState& state,
 
 AnalysisActions VorlaneAnalysisActions() {
   AnalysisActions actions;
-  // TODO(issue 11): the traffic screens' equivalency factor screen, once it is in.
   actions.EquivalencyFactor = [](toolkit::Console& console, VorlaneState& state) {
-    toolkit::ShowMessage(console, state.Slots, "The equivalency factor screen is not ready");
-    return 0.0f;
+    return AxleLoadEquivalencyFactor(console, state);
   };
   actions.RunCommand = [](toolkit::Console& console, toolkit::ScreenSlots& slots,
                           const std::string& command) {

@@ -191,6 +191,16 @@ TEST_F(AnalysisRunTest, TheFactorComesFromTheScreenOrTheRunBefore) {
   }
 }
 
+TEST_F(AnalysisRunTest, TheProgramsFactorIsTheEquivalencyFactorScreens) {
+  state_.Design.Values.TrafficMode = 1;
+  RecordingConsole console;
+  console.Type("\r");  // "Use \Default Values      "
+  // The start-up spectra with the default factors.
+  EXPECT_NEAR(0.7531f, VorlaneAnalysisActions().EquivalencyFactor(console, state_), 5e-5f);
+  EXPECT_EQ(0, console.Overruns());
+  EXPECT_NE(console.Screens.size(), console.FirstScreenWith("Axle Load Equivalency Factors"));
+}
+
 TEST_F(AnalysisRunTest, SaveOutputCopiesOnlyOnYes) {
   struct Case {
     const char* name;
