@@ -88,12 +88,13 @@ bool ReadLevels(common::GroupReader& reader, InputFlavour flavour, EngineInput& 
         lines.Group[8] = lines.Level[t][j];
       }
       // The engine has no use for the lower load and skips the rest of the line.
-      if (flavour == InputFlavour::DesignFile) {
+      if (flavour != InputFlavour::Engine) {
         if (!level.Real(&in.LevelLowerLoad[t][j], Indexed("LevelLowerLoad", t, j))) {
           return false;
         }
         // A level starts no lower than the one before it ends.
-        if (j >= 2 && in.LevelLowerLoad[t][j] < in.LevelLoad[t][j - 1]) {
+        if (flavour == InputFlavour::DesignFile && j >= 2 &&
+            in.LevelLowerLoad[t][j] < in.LevelLoad[t][j - 1]) {
           in.LevelLowerLoad[t][j] = in.LevelLoad[t][j - 1];
         }
       }
@@ -120,7 +121,7 @@ bool ReadTemperatures(common::GroupReader& reader, InputFlavour flavour, EngineI
     }
     // The screens' split of the classes into negative and positive ones; the engine does
     // not need it.
-    if (flavour == InputFlavour::DesignFile &&
+    if (flavour != InputFlavour::Engine &&
         (!count.Integer(&in.NegativeClassCount, "NegativeClassCount") ||
          !count.Integer(&in.PositiveClassCount, "PositiveClassCount"))) {
       return false;
@@ -151,12 +152,14 @@ bool ReadTemperatures(common::GroupReader& reader, InputFlavour flavour, EngineI
 bool ReadGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput& in,
                 InputLines& lines) {
   reader.BeginGroup();
-  if (flavour == InputFlavour::Engine) {
+  if (flavour != InputFlavour::DesignFile) {
     std::string line;
     if (!reader.ReadLineText(&line, "ProjectName")) {
       return false;
     }
-    line.resize(EngineNameLength, ' ');
+    if (flavour == InputFlavour::Engine) {
+      line.resize(EngineNameLength, ' ');
+    }
     in.ProjectName = line;
   } else if (!reader.ReadNameItem(&in.ProjectName, "ProjectName")) {
     return false;
@@ -318,6 +321,11 @@ bool ReadInputGroups(common::GroupReader& reader, InputFlavour flavour, EngineIn
 
 bool ReadEngineInputText(std::string_view text, const std::string& fileName, EngineInput* input,
                          InputLines* lines, std::string* error) {
+  return ReadEngineInputText(text, fileName, InputFlavour::Engine, input, lines, error);
+}
+
+bool ReadEngineInputText(std::string_view text, const std::string& fileName, InputFlavour flavour,
+                         EngineInput* input, InputLines* lines, std::string* error) {
   common::GroupReader reader(text, fileName);
   EngineInput read;
   InputLines readLines;
@@ -332,7 +340,7 @@ bool ReadEngineInputText(std::string_view text, const std::string& fileName, Eng
     return false;
   }
   const int group1Line = readLines.Group[1];
-  if (!ReadInputGroups(reader, InputFlavour::Engine, &read, &readLines, error)) {
+  if (!ReadInputGroups(reader, flavour, &read, &readLines, error)) {
     return false;
   }
   readLines.Group[1] = group1Line;

@@ -122,8 +122,11 @@ struct EngineInput {
 // temperature classes, and sets the standard axle when the traffic is given as ESALs. The
 // design-file reader keeps the name up to its first comma (leading blanks skipped), the
 // lower loads (raised to the upper load of the level before where they lie below it) and
-// the extra counts; groups absent from the file keep the values the record had.
-enum class InputFlavour { Engine, DesignFile };
+// the extra counts; groups absent from the file keep the values the record had. The range
+// program's reader keeps every value exactly as read, so that its rewritten engine input
+// differs only in what it changes: the whole project name line, the fifth value of every
+// level line and the two extra counts of the temperature classes; it sets no standard axle.
+enum class InputFlavour { Engine, DesignFile, Multrex };
 
 constexpr int EngineNameLength = 11;  // characters of the project name the engine keeps
 
@@ -156,6 +159,10 @@ bool ReadInputGroups(common::GroupReader& reader, InputFlavour flavour, EngineIn
 // was. `lines` may be null.
 bool ReadEngineInputText(std::string_view text, const std::string& fileName, EngineInput* input,
                          InputLines* lines, std::string* error);
+
+// The same with groups 2 to 19 read in `flavour` (Engine or Multrex).
+bool ReadEngineInputText(std::string_view text, const std::string& fileName, InputFlavour flavour,
+                         EngineInput* input, InputLines* lines, std::string* error);
 
 // Reads the engine input file at `path` as ReadEngineInputText does, naming the file by
 // `path` in messages. The file is read through common::ReadWholeFile: a missing one gives

@@ -383,6 +383,62 @@ TEST(EngineInputText, WritesGroupOneThenTheGroupsThatReadBack) {
   EXPECT_EQ(written, EngineInputText(second.input));
 }
 
+// The range program rewrites the engine input many times, changing only what it sweeps:
+// its reader keeps the whole name line, the fifth value of each level line (also one below
+// the level before) and the class count line's extra values, so the text comes back as it
+// was written, byte for byte; the engine's reader drops them.
+TEST(ReadEngineInput, MultrexFlavourWritesBackWhatItRead) {
+  struct Case {
+    const char* name;
+    Groups groups;
+  };
+  Groups spectra;
+  spectra.g2 = "  US-45, section 3 of the long northern stretch  ";
+  spectra.g6 = ".8 1.2 1 3 1";
+  spectra.traffic = SpectraLines();
+  spectra.traffic[3] = "103 1.5 110 30 7";  // a lower load below the level before
+  spectra.temperature = {"2 5 9", "-10 .4", "10 .6"};
+  Groups monthly;
+  monthly.g2 = "";
+  monthly.g6 = ".8 1.2 0 2 0";
+  monthly.temperature.clear();
+  for (int m = 1; m <= 12; ++m) {
+    monthly.temperature.push_back("15 -10 " + std::to_string(100 + m) + " 8.333");
+  }
+  monthly.g17 = "1 1 0 1 1E+07";
+  monthly.dowels = {"1.5 29000000 1500000"};
+  const Case cases[] = {{"spectra and classes", spectra}, {"monthly, doweled", monthly}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineInput first;
+    std::string error;
+    ASSERT_TRUE(ReadEngineInputText(c.groups.Text(), "ZOLT$", InputFlavour::Multrex, &first,
+                                    nullptr, &error))
+        << error;
+    const std::string written = EngineInputText(first);
+    EngineInput second;
+    ASSERT_TRUE(
+        ReadEngineInputText(written, "ZOLT$", InputFlavour::Multrex, &second, nullptr, &error))
+        << error;
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(written, EngineInputText(second));
+    EXPECT_EQ(c.groups.g2, second.ProjectName);
+  }
+  EngineInput read;
+  ASSERT_TRUE(
+      ReadEngineInputText(spectra.Text(), "ZOLT$", InputFlavour::Multrex, &read, nullptr, nullptr));
+  EXPECT_EQ(7.0f, read.LevelLowerLoad[1][3]);
+  EXPECT_EQ(99.0f, read.LevelLowerLoad[3][8]);
+  EXPECT_EQ(5, read.NegativeClassCount);
+  EXPECT_EQ(9, read.PositiveClassCount);
+  // No standard axle is made up for load spectra, nor for ESALs.
+  EngineInput esal;
+  ASSERT_TRUE(ReadEngineInputText(Groups{}.Text(), "ZOLT$", InputFlavour::Multrex, &esal, nullptr,
+                                  nullptr));
+  EXPECT_EQ(0.0f, esal.LevelLoad[0][0]);
+  EXPECT_EQ("Main St", esal.ProjectName);
+}
+
 // Every seed of the fuzz corpus must give a record or a one-line message naming the file.
 // (The design files' test runs the same seeds through the design-file reader.)
 TEST(ReadEngineInput, FuzzSeedsReadOrFailCleanly) {
