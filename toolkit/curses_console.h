@@ -31,6 +31,12 @@ void RestoreTerminalNow();
 // ends. Safe in a signal handler; the caller clears it once the child has been waited for.
 void SetTerminalChild(pid_t child);
 
+// Names a function that a signal which ends the program calls first, before the child of
+// SetTerminalChild is ended and the terminal is put back (null: none): the program's own
+// cleanup, such as ending its batch children and removing their scratch files. It runs with
+// the ending signals blocked and may use only async-signal-safe calls.
+void SetSignalCleanup(void (*cleanup)());
+
 // How a key read from the terminal reaches the screens, in PC form: "" for a key that is
 // ignored. `functionKey` tells a curses key code (KEY_UP ...) from a character `code`.
 // Enter is 10, 13 or KEY_ENTER; Backspace 8, 127 or KEY_BACKSPACE; Ctrl-C (3) and other

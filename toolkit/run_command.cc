@@ -363,6 +363,10 @@ int RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::string
 
 }  // namespace
 
+std::string ProgramPath(const std::string& program, const std::string& programFolder) {
+  return LocateProgram(program, programFolder);
+}
+
 std::string RunningProgramFolder() {
   char path[4096];
   ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);

@@ -44,6 +44,11 @@ int RunCommand(Console& console, ScreenSlots& slots, const std::string& commandT
 constexpr int NotFoundStatus = 127;
 constexpr int CannotStartStatus = 126;
 
+// The full path of `program` as RunCommand finds it: for the package's programs in
+// `programFolder` first, then on PATH; empty when there is none. For a caller that starts
+// the program itself (without a shell, as RunCommand does).
+std::string ProgramPath(const std::string& program, const std::string& programFolder);
+
 // The folder that holds the running program, without a trailing "/"; empty when it cannot
 // be told.
 std::string RunningProgramFolder();
