@@ -54,8 +54,9 @@ SweepOutcome RunSweep(const SweepRequest& request, const EngineRunSettings& sett
   SweepOutcome outcome;
   if (input->CrackingMode == 1) {
     outcome.Outcome = SweepOutcome::Kind::Refused;
-    outcome.Message =
-        "ZOLT$ is for longitudinal cracking (CrackingMode 1); a range analysis needs transverse";
+    // Its rows hold four numbers, which the search for the target cracking cannot read.
+    outcome.Message = std::string(InputFileName) +
+                      ", line 1: CrackingMode 1 (longitudinal); a range analysis needs 2";
     return outcome;
   }
   input->DesignLife = SweepDesignLife;
