@@ -276,6 +276,9 @@ class Runs {
         return EngineRunResult{false, "", error};
       }
     }
+    if (settings_.EnginePath.empty()) {
+      return EngineRunResult{false, "", std::string(EngineProgramName) + ": program not found"};
+    }
     job.ResultsBefore = IdentityOf(job.Folder + "/" + ResultsFileName);
     job.ErrorFd = memfd_create("zolto-errors", MFD_CLOEXEC);
     if (job.ErrorFd < 0) {
