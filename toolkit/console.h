@@ -24,6 +24,11 @@ constexpr char KeyPgDn = 81;
 constexpr char KeyIns = 82;
 constexpr char KeyDel = 83;
 constexpr char KeyShiftTab = 15;
+constexpr char KeyHome = 71;
+constexpr char KeyEnd = 79;
+constexpr char KeyPgUp = 73;
+constexpr char KeyF1 = 59;  // F1..F10 are 59..68
+constexpr int FunctionKeyCount = 10;
 // Ordinary keys.
 constexpr char KeyEnter = 13;
 constexpr char KeyTab = 9;

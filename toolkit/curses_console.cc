@@ -192,6 +192,10 @@ void SetSignalCleanup(void (*cleanup)()) { signalCleanup = cleanup; }
 
 std::string PcKeyFromTerminal(bool functionKey, unsigned code) {
   if (functionKey) {
+    if (code >= static_cast<unsigned>(KEY_F(1)) &&
+        code < static_cast<unsigned>(KEY_F(1 + FunctionKeyCount))) {
+      return ExtendedKey(static_cast<char>(KeyF1 + static_cast<int>(code - KEY_F(1))));
+    }
     switch (code) {
       case KEY_UP:
         return ExtendedKey(KeyUp);
@@ -203,6 +207,12 @@ std::string PcKeyFromTerminal(bool functionKey, unsigned code) {
         return ExtendedKey(KeyRight);
       case KEY_NPAGE:
         return ExtendedKey(KeyPgDn);
+      case KEY_PPAGE:
+        return ExtendedKey(KeyPgUp);
+      case KEY_HOME:
+        return ExtendedKey(KeyHome);
+      case KEY_END:
+        return ExtendedKey(KeyEnd);
       case KEY_IC:
         return ExtendedKey(KeyIns);
       case KEY_DC:

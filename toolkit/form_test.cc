@@ -94,6 +94,19 @@ TEST_F(GridTest, OneColumnMovesWithoutWrapAndAcceptsOnLastEnter) {
   EXPECT_FALSE(console.CursorVisible());
 }
 
+TEST_F(GridTest, HomeEndPgUpAndFunctionKeysAreIgnored) {
+  SetUpGrid("6", 2);
+  for (char code : {KeyHome, KeyEnd, KeyPgUp, KeyF1, static_cast<char>(KeyF1 + 9)}) {
+    console.PressExtended(code);
+  }
+  console.Type("x\r\r");
+  Edit();
+  EXPECT_EQ(EnterKey, slots.LastKey);
+  EXPECT_EQ("x.1", Value(1, 1));
+  EXPECT_EQ("1.2", Value(1, 2));
+  EXPECT_EQ(0, console.Overruns());
+}
+
 TEST_F(GridTest, FieldsArePaddedAndShownAtTheirColumns) {
   SetUpGrid("666", 2);
   Value(2, 1) = "  7  ";

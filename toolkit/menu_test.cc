@@ -98,6 +98,10 @@ TEST_F(MenuTest, ArrowKeysWrapAroundAndEnterKeepsSelection) {
       {"down on the last goes to item 1", 4, {KeyDown}, 1},
       {"down twice", 1, {KeyDown, KeyDown}, 3},
       {"left and right change nothing", 3, {KeyLeft, KeyRight, KeyIns}, 3},
+      {"Home, End, PgUp and the F keys change nothing",
+       2,
+       {KeyHome, KeyEnd, KeyPgUp, KeyF1, static_cast<char>(KeyF1 + 9)},
+       2},
       {"selection 0 starts on item 1", 0, {KeyDown}, 2},
       {"no keys but Enter", 0, {}, 1},
   };
