@@ -2,7 +2,9 @@
 #include "toolkit/help_line.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "toolkit/box.h"
 
@@ -73,6 +75,41 @@ void ShowStatusLine(Console& console, std::string_view text, std::string_view ma
   row.Colour(15);
   row.Blanks(ScreenColumns - row.Used());
 }
+
+// The cells of rows `top` to `bottom` with the cursor and colour, taken before a box covers
+// them and drawn again once it closes.
+class CoveredCells {
+ public:
+  CoveredCells(const Console& console, int top, int bottom)
+      : top_(top),
+        row_(console.CursorRow()),
+        column_(console.CursorColumn()),
+        fg_(console.Foreground()),
+        bg_(console.Background()) {
+    for (int row = top; row <= bottom; ++row) {
+      std::array<Cell, ScreenColumns>& saved = rows_.emplace_back();
+      for (int column = 1; column <= ScreenColumns; ++column) {
+        saved[static_cast<size_t>(column - 1)] = console.CellAt(row, column);
+      }
+    }
+  }
+  void DrawAgain(Console& console) const {
+    for (size_t r = 0; r < rows_.size(); ++r) {
+      console.Locate(top_ + static_cast<int>(r), 1);
+      for (const Cell& cell : rows_[r]) {
+        console.SetColour(cell.fg + (cell.blink ? 16 : 0), cell.bg);
+        console.Print(std::string(1, static_cast<char>(cell.ch)));
+      }
+    }
+    console.SetColour(fg_, bg_);
+    console.Locate(row_, column_);
+  }
+
+ private:
+  int top_;
+  std::vector<std::array<Cell, ScreenColumns>> rows_;
+  int row_, column_, fg_, bg_;
+};
 
 }  // namespace
 
@@ -148,15 +185,51 @@ void ShowMessage(Console& console, const ScreenSlots& slots, std::string_view te
     return;
   }
   // A longer message (one naming a file and a line) would run off the screen at column 64:
-  // it gets a box of its own across rows 21 to 23.
-  constexpr size_t BoxRoom = 76;
-  DrawBox(console, 15, 4, 1, 21, 80, 23);
-  console.Locate(22, 3);
+  // it gets a box of its own ending on row 23, as many rows high as its lines need.
+  const std::vector<std::string> lines = MessageBoxLines(text);
+  const int top = MessageBoxBottom - 1 - static_cast<int>(lines.size());
+  const CoveredCells covered(console, top, MessageBoxBottom);
+  DrawBox(console, 15, 4, 1, static_cast<float>(top), 80, MessageBoxBottom);
   console.SetColour(31, 4);
-  console.Print(text.substr(0, BoxRoom));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    console.Locate(top + 1 + static_cast<int>(i), 3);
+    console.Print(lines[i]);
+  }
   ShowHelp(console, slots, HelpAnyKey);
   console.ReadKey();
-  DrawBox(console, 11, 11, 1, 21, 80, 23);
+  covered.DrawAgain(console);
+}
+
+std::vector<std::string> MessageBoxLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size() && lines.size() < MessageBoxMaxLines) {
+    // The blanks at a break belong to neither line.
+    while (start < text.size() && text[start] == ' ') {
+      ++start;
+    }
+    if (start == text.size()) {
+      break;
+    }
+    size_t end = std::min(text.size(), start + MessageBoxRoom);
+    if (end < text.size() && text[end] != ' ') {
+      // Break at the last blank that fits; a word longer than a whole line is split.
+      const size_t blank = text.find_last_of(' ', end - 1);
+      if (blank != std::string_view::npos && blank > start) {
+        end = blank;
+      }
+    }
+    std::string line(text.substr(start, end - start));
+    while (!line.empty() && line.back() == ' ') {
+      line.pop_back();
+    }
+    lines.push_back(line);
+    start = end;
+  }
+  if (lines.empty()) {
+    lines.emplace_back();
+  }
+  return lines;
 }
 
 }  // namespace toolkit

@@ -2,7 +2,9 @@
 // a key.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/console.h"
 #include "toolkit/screen_slots.h"
@@ -43,11 +45,24 @@ void ShowHelpText(Console& console, std::string_view text);
 // then ends in "!", so it shows as a status text).
 void ShowHelp(Console& console, const ScreenSlots& slots, int index);
 
+// The framed message box: text from column 3, at most 76 cells a line, ending on row 23.
+constexpr size_t MessageBoxRoom = 76;
+constexpr int MessageBoxBottom = 23;
+constexpr size_t MessageBoxMaxLines = 21;  // rows 2..22 inside a frame from row 1
+
 // Shows `text` blinking (31 on 0) at row 20, column 64, the help line "Enter any key to
 // continue", waits for one key (discarded), and clears columns 64..79 of row 20 to the
 // cyan screen. A text longer than 16 cells (a file name and line, say) is shown instead in
-// a framed box (15 on 4) on rows 21..23 across the screen, the text on row 22 cut to 76
-// cells; that box is cleared to cyan after the key. The help line stays as it is.
+// a framed box (15 on 4) across the screen, its lines (MessageBoxLines) in 31 on 4 from
+// column 3, the box ending on row 23 and reaching up as far as the lines need (rows 21..23
+// for one line). After the key every cell the box covered is drawn again as it was, and
+// the cursor and colour are put back. The help line stays as it is.
 void ShowMessage(Console& console, const ScreenSlots& slots, std::string_view text);
+
+// The lines of the framed message box for `text`: broken at blanks so that no word or
+// number is cut, each at most MessageBoxRoom cells; a word longer than a whole line is
+// split over lines. At most MessageBoxMaxLines lines (what lies beyond is not shown); an
+// empty text gives one empty line.
+std::vector<std::string> MessageBoxLines(std::string_view text);
 
 }  // namespace toolkit

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "toolkit/memory_console.h"
 
 namespace toolkit {
 namespace {
+
+std::string TrimmedRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
 
 ScreenSlots VorlaneSlots() {
   ScreenSlots slots;
@@ -140,30 +147,98 @@ TEST(ShowMessage, ShowsTextWhileWaiting) {
   EXPECT_TRUE(console.blinkAt64);
 }
 
-TEST(ShowMessage, LongTextGoesIntoFramedBoxAndIsCleared) {
-  SnapshotConsole console;
-  const ScreenSlots slots = VorlaneSlots();
-  console.Locate(1, 1);
-  console.Print("keep");
-  const std::string text =
-      "inputs.def, line 14: expected a number for SlabThickness, found \"abc\" here";
-  const std::string longer = text + " and more words that do not fit";
-  console.Type(" ");
-  ShowMessage(console, slots, longer);
-  EXPECT_EQ(longer.substr(0, 76), console.snapshotRow22.substr(2, 76));
-  EXPECT_EQ('\xba', static_cast<char>(console.snapshotRow22[79]));
-  EXPECT_EQ(201, console.frameAt21.ch);
-  EXPECT_EQ(4, console.frameAt21.bg);
-  EXPECT_EQ(4, console.cellAt22.bg);
-  // Row 20 is not used for a long message; afterwards the box is gone.
-  EXPECT_EQ(std::string(80, ' '), console.snapshotRow20);
-  for (int row = 21; row <= 23; ++row) {
-    EXPECT_EQ(std::string(80, ' '), console.RowText(row));
-    EXPECT_EQ(3, console.CellAt(row, 1).bg);
-    EXPECT_EQ(3, console.CellAt(row, 80).bg);
+// Captures the rows of the screen at the moment the message waits for its key.
+class ScreenAtKeyConsole : public MemoryConsole {
+ public:
+  std::string ReadKey() override {
+    for (int row = 1; row <= ScreenRows; ++row) {
+      rows[static_cast<size_t>(row)] = RowText(row);
+    }
+    return MemoryConsole::ReadKey();
   }
-  EXPECT_EQ("keep", console.RowText(1).substr(0, 4));
+  std::array<std::string, ScreenRows + 1> rows;
+};
+
+TEST(ShowMessage, LongTextWrapsWithoutCuttingANumber) {
+  ScreenAtKeyConsole console;
+  const ScreenSlots slots = VorlaneSlots();
+  const std::string text =
+      "life99.def, line 2: DesignLife must be above 0 and at most 50 years, found 99";
+  ASSERT_GT(text.size(), MessageBoxRoom);
+  console.Type(" ");
+  ShowMessage(console, slots, text);
+  // Two lines: the box reaches up to row 20.
+  EXPECT_EQ('\xc9', console.rows[20][0]);
+  EXPECT_EQ("life99.def, line 2: DesignLife must be above 0 and at most 50 years, found",
+            TrimmedRight(console.rows[21].substr(2, 76)));
+  EXPECT_EQ("99", TrimmedRight(console.rows[22].substr(2, 76)));
+  EXPECT_EQ('\xc8', console.rows[23][0]);
+  EXPECT_NE(std::string::npos, console.rows[25].find("Enter any key to continue"));
   EXPECT_EQ(0u, console.KeysLeft());
+}
+
+TEST(ShowMessage, CoveredCellsAreDrawnAgainAfterTheKey) {
+  MemoryConsole console;
+  const ScreenSlots slots = VorlaneSlots();
+  // A listing under the box: rows 19 to 23 in three colours, one cell blinking.
+  for (int row = 19; row <= 23; ++row) {
+    console.SetColour(row == 22 ? 14 : 7, row == 21 ? 1 : 0);
+    console.Locate(row, 1);
+    console.Print("row " + std::to_string(row) + std::string(70, '.'));
+  }
+  console.SetColour(31, 2);
+  console.Locate(23, 80);
+  console.Print("*");
+  console.SetColour(10, 5);
+  console.Locate(7, 9);
+  std::array<std::array<Cell, ScreenColumns>, ScreenRows> before{};
+  for (int row = 1; row <= 23; ++row) {
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      before[row - 1][column - 1] = console.CellAt(row, column);
+    }
+  }
+  console.Type("  ");
+  ShowMessage(console, slots, std::string(100, 'x'));  // two lines: rows 20 to 23
+  ShowMessage(console, slots, "Cannot write JOINTS.PRN (Permission denied) in the folder here");
+  for (int row = 1; row <= 23; ++row) {
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      ASSERT_EQ(before[row - 1][column - 1], console.CellAt(row, column)) << row << "," << column;
+    }
+  }
+  EXPECT_EQ(7, console.CursorRow());
+  EXPECT_EQ(9, console.CursorColumn());
+  EXPECT_EQ(10, console.Foreground());
+  EXPECT_EQ(5, console.Background());
+}
+
+TEST(MessageBoxLines, BreaksAtBlanksAndSplitsOnlyOverlongWords) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::string full(76, 'a');
+  const Case cases[] = {
+      {"short text is one line", "File Not Found", {"File Not Found"}},
+      {"exactly one line", full, {full}},
+      {"a blank after a full line is dropped", full + " b", {full, "b"}},
+      {"the last word moves down whole",
+       std::string(70, 'a') + " 123456789",
+       {std::string(70, 'a'), "123456789"}},
+      {"a quoted item keeps its closing quote",
+       "binary.def, line 14: expected a number for MonthlySubgradeModulus[12], found \"7?0?abc\"",
+       {"binary.def, line 14: expected a number for MonthlySubgradeModulus[12], found",
+        "\"7?0?abc\""}},
+      {"a word longer than a line is split",
+       std::string(80, 'p') + " end",
+       {std::string(76, 'p'), "pppp end"}},
+      {"empty text", "", {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.lines, MessageBoxLines(c.text));
+  }
+  EXPECT_EQ(MessageBoxMaxLines, MessageBoxLines(std::string(5000, 'z')).size());
 }
 
 }  // namespace

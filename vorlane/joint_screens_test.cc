@@ -168,6 +168,28 @@ TEST_F(JointFixture, AskedNamesAndRefusalsWriteNothingBadButAskAgain) {
   EXPECT_EQ(1u, folder.FileCount());
 }
 
+TEST_F(JointFixture, ListingIsDrawnAgainAfterAFailedSave) {
+  // A folder of the report's name cannot be written: the message box covers rows 21 to 23
+  // of the listing, which are all back when the name is asked for again.
+  std::filesystem::create_directory("out.prn");
+  console.Type(" ");
+  console.Type("y\r");
+  console.Type("out.prn      \r");
+  console.Type(" ");  // the message
+  console.Press(Esc);
+  RunFaultingAnalysis(console, state);
+  // The last two waits: the message, then the file name asked again.
+  ASSERT_GE(console.Screens.size(), 2u);
+  const size_t message = console.Screens.size() - 2;
+  const size_t again = message + 1;
+  EXPECT_EQ(0u, Row(message, 22).find("\xba Cannot write out.prn")) << Row(message, 22);
+  EXPECT_EQ(Row(0, 21), Row(again, 21));
+  EXPECT_EQ(Caution, Row(again, 22));
+  EXPECT_EQ(UndoweledYear20, Row(again, 23));
+  EXPECT_EQ(console.CellOn(0, 23, 1), console.CellOn(again, 23, 1));
+  EXPECT_EQ(0, console.Overruns());
+}
+
 TEST_F(JointFixture, NegativeTrafficStopsTheListingWithAMessage) {
   state.Design.Values.DesignLife = 40.0f;
   state.Design.JointEsalFirstYear = 4.1f;
