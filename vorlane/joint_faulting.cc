@@ -18,6 +18,13 @@ float ShoulderTerm(const models::EngineInput& values) {
 // The k term shared by all dowel expressions.
 float SupportTerm(float k) { return 56.0f * std::pow(k, -1.809f); }
 
+// True when `cumulative`, below 0, shows as 0 in the listing: the listing adds half a unit
+// of its last decimal to the magnitude, in double precision, and cuts the rest.
+bool ListedAsZero(float cumulative) {
+  const double unit = std::pow(10.0, -FaultingEsalDecimals);
+  return std::fabs(static_cast<double>(cumulative)) + unit / 2.0 < unit;
+}
+
 bool AllFinite(const std::array<float, 4>& c) {
   return std::all_of(c.begin(), c.end(), [](float x) { return std::isfinite(x); });
 }
@@ -104,25 +111,31 @@ FaultingResult FaultingAnalysis(const FaultingInputs& inputs) {
     const float yearIndex = static_cast<float>(i);
     // The growth divisor is 20 for every design life.
     cumulative = cumulative + e1 + (en - e1) * yearIndex / 20.0f;
+    // The year's traffic as the formulas take it; a sum that is exactly 0 can come out a
+    // hair below it.
+    float traffic = cumulative;
     if (!(cumulative >= 0.0f)) {
-      result.NegativeTrafficYear = i;
-      break;
+      if (!ListedAsZero(cumulative)) {
+        result.NegativeTrafficYear = i;
+        break;
+      }
+      traffic = 0.0f;
     }
     FaultingYear row;
     row.Year = i;
-    row.CumulativeEsal = cumulative;
-    if (cumulative > FaultingReliableEsal && !cautioned) {
+    row.CumulativeEsal = traffic;
+    if (traffic > FaultingReliableEsal && !cautioned) {
       row.CautionBefore = true;
       cautioned = true;
     }
     if (result.Doweled) {
       for (size_t d = 0; d < c.size(); ++d) {
-        row.Faulting[d] = c[d] * std::pow(cumulative, 0.5f);
+        row.Faulting[d] = c[d] * std::pow(traffic, 0.5f);
       }
     } else {
-      const float erosion = 10.0f * c[1] * std::pow(cumulative, 0.2076f);
-      const float pumping = std::pow(cumulative, 0.25f) * (0.00565f * erosion + c[0]);
-      const float dowelLike = c[2] * std::pow(cumulative, 0.5f);
+      const float erosion = 10.0f * c[1] * std::pow(traffic, 0.2076f);
+      const float pumping = std::pow(traffic, 0.25f) * (0.00565f * erosion + c[0]);
+      const float dowelLike = c[2] * std::pow(traffic, 0.5f);
       row.Faulting[0] = std::max(pumping, dowelLike);
     }
     result.Years.push_back(row);

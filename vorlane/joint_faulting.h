@@ -15,6 +15,10 @@ namespace vorlane {
 // Dowel diameters of the doweled listing, inches.
 constexpr std::array<float, 4> FaultingDowelDiameters = {1.0f, 1.25f, 1.5f, 1.75f};
 
+// Decimals of the cumulative traffic in the listing. A cumulative traffic below 0 that
+// shows as 0 with these decimals (single-precision rounding of an exact 0) counts as 0.
+constexpr int FaultingEsalDecimals = 1;
+
 // Cumulative traffic above which the faulting model is marked unreliable (millions of ESALs).
 constexpr float FaultingReliableEsal = 20.0f;
 
@@ -59,8 +63,9 @@ struct FaultingResult {
   JointGeometry Geometry;
   std::array<float, 4> Coefficients{};
   std::vector<FaultingYear> Years;
-  // The first year whose cumulative traffic would be negative, 0 when none; the listing
-  // stops before it, since the faulting powers are undefined there.
+  // The first year whose cumulative traffic would be negative (shown below 0 with
+  // FaultingEsalDecimals decimals), 0 when none; the listing stops before it, since the
+  // faulting powers are undefined there. A year whose traffic rounds to 0 is listed with 0.
   int NegativeTrafficYear = 0;
   // Not empty when the model cannot be evaluated at all (no years are listed then): one
   // line in the user's terms.

@@ -101,6 +101,32 @@ TEST(FaultingAnalysis, StopsBeforeTheFirstNegativeTraffic) {
   }
 }
 
+TEST(FaultingAnalysis, TrafficThatRoundsToZeroIsNotNegative) {
+  // First year 1, last year 0: N(i) = i - i (i + 1) / 40, exactly 0 in year 39 (single
+  // precision gives about -1E-06) and -1 in year 40.
+  struct Case {
+    const char* name;
+    int32_t doweled;
+  };
+  for (const Case& c : {Case{"undoweled", 0}, Case{"doweled", 1}}) {
+    SCOPED_TRACE(c.name);
+    FaultingInputs in = StartUpInputs();
+    in.Values.DesignLife = 40.0f;
+    in.Values.Doweled = c.doweled;
+    in.EsalFirstYear = 1.0f;
+    in.EsalLastYear = 0.0f;
+    const FaultingResult r = FaultingAnalysis(in);
+    EXPECT_EQ(40, r.NegativeTrafficYear);
+    ASSERT_EQ(39u, r.Years.size());
+    const FaultingYear& year39 = r.Years.back();
+    EXPECT_EQ(39, year39.Year);
+    EXPECT_EQ(0.0f, year39.CumulativeEsal);
+    for (float f : year39.Faulting) {
+      EXPECT_EQ(0.0f, f);
+    }
+  }
+}
+
 TEST(FaultingAnalysis, UsesAsManyDowelsAsTheSlabNeeds) {
   // A soft foundation from a file (k 5) gives l of about 69.5 in: 6 dowels. With k 0.2, l is
   // about 155.5 in and needs 14 dowels, past any 10-dowel table. The most loaded dowel carries

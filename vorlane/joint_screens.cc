@@ -157,7 +157,8 @@ std::vector<std::string> FaultingListingLines(const FaultingResult& result) {
     }
     std::string yearText = common::NumberText(static_cast<float>(y.Year));
     std::string row =
-        toolkit::FitField(4.0f, yearText) + toolkit::FormatNumber(12.0f, 1.0f, y.CumulativeEsal);
+        toolkit::FitField(4.0f, yearText) +
+        toolkit::FormatNumber(12.0f, static_cast<float>(FaultingEsalDecimals), y.CumulativeEsal);
     if (result.Doweled) {
       row += std::string(11, ' ');
       for (float f : y.Faulting) {

@@ -207,6 +207,17 @@ TEST_F(JointFixture, NegativeTrafficStopsTheListingWithAMessage) {
   EXPECT_EQ(std::string::npos, text.find("  40 "));
 }
 
+TEST_F(JointFixture, TrafficThatRoundsToZeroIsListed) {
+  state.Design.Values.DesignLife = 40.0f;
+  state.Design.JointEsalFirstYear = 1.0f;
+  state.Design.JointEsalLastYear = 0.0f;
+  console.Type(" ");
+  console.Press(Esc);
+  RunFaultingAnalysis(console, state);
+  EXPECT_EQ("STOPPED: the cumulative ESAL's of year 40 would be negative.", Row(0, 24));
+  EXPECT_EQ("  39          .0              .00", Row(0, 23));
+}
+
 TEST_F(JointFixture, LongListingScrollsAndKeepsItsLastRowInSight) {
   // 40 years: heading, empty line, 40 rows and the caution line scroll through row 25;
   // the last row ends up on row 24, above the help line.
