@@ -150,6 +150,7 @@ bool ShowReadInputData(toolkit::Console& console, VorlaneState& state) {
       toolkit::ShowMessage(console, state.Slots, error);
       continue;
     }
+    state.KeptDesignText = DesignFileText(state.Design);
     ClearArea(console, 34.0f, 3.0f, 78.0f, 5.0f);
     return true;
   }
@@ -159,11 +160,12 @@ bool ShowReadInputData(toolkit::Console& console, VorlaneState& state) {
 
 bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state) {
   while (AskDesignFileName(console, state, 14.0f)) {
-    if (!WriteWholeFile(console, state, state.Design.DesignFileName,
-                        DesignFileText(state.Design))) {
+    const std::string text = DesignFileText(state.Design);
+    if (!WriteWholeFile(console, state, state.Design.DesignFileName, text)) {
       state.FileErrorCode = FileError::None;
       continue;
     }
+    state.KeptDesignText = text;
     ClearArea(console, 32.0f, 14.0f, 78.0f, 16.0f);
     return true;
   }

@@ -13,13 +13,15 @@ namespace vorlane {
 // design from that file in the current folder. A missing file or bad name shows "File Not
 // Found" or "Bad File Name", a file that ends early or holds a wrong value shows a message
 // naming the file and the line; in every such case the design data set stays exactly as it
-// was and the form asks again. Esc leaves without reading. Returns true when a file was read.
+// was and the form asks again. Esc leaves without reading. Returns true when a file was read;
+// its design's file text is then state.KeptDesignText.
 bool ShowReadInputData(toolkit::Console& console, VorlaneState& state);
 
 // "Sa\ve Input Data": asks for the file name (column 32, row 14), which becomes the design
 // file name, and writes the design file. The old file is replaced only by a complete new
 // one; a bad name or a file that cannot be created shows a message and the form asks again.
-// Esc writes nothing. Returns true when the file was written.
+// Esc writes nothing. Returns true when the file was written; its text is then
+// state.KeptDesignText.
 bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state);
 
 // "Show Input \Data": clears the screen to black and lists, in a red box, the main values

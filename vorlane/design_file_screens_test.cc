@@ -261,6 +261,7 @@ TEST(DesignFileScreens, SaveAndReadBack) {
   EXPECT_EQ("Input File Name : ", console.TextAt(0, 15, 35, 18));
   EXPECT_EQ("mine.def", state.Design.DesignFileName);
   EXPECT_EQ(DesignFileText(state.Design), common::ReadText("mine.def"));
+  EXPECT_EQ(common::ReadText("mine.def"), state.KeptDesignText) << "nothing left unsaved";
   // The form area is cleared.
   EXPECT_EQ(std::string(47, ' '), console.RowText(15).substr(31, 47));
 
@@ -268,7 +269,9 @@ TEST(DesignFileScreens, SaveAndReadBack) {
   other.Design.DesignFileName = "mine.def";
   RecordingConsole reader;
   reader.Type("\r");
+  other.KeptDesignText = "start-up";
   ASSERT_TRUE(ShowReadInputData(reader, other));
+  EXPECT_EQ(common::ReadText("mine.def"), other.KeptDesignText) << "nothing left unsaved";
   EXPECT_EQ("Input File Name : ", reader.TextAt(0, 4, 35, 18));
   EXPECT_EQ("mine.def     ", reader.TextAt(0, 4, 53, 13));
   EXPECT_EQ(state.Design, other.Design);
@@ -347,6 +350,7 @@ TEST(DesignFileScreens, BrokenFileLeavesTheDesignUntouched) {
     VorlaneState state = DesignState();
     state.Design.Values.ProjectName = "kept";
     state.Design.Values.SlabThickness[1] = 11.0f;
+    state.KeptDesignText = "start-up";
     const models::EngineInput before = state.Design.Values;
     RecordingConsole console;
     console.Type(NameKeys("broken.def") + "\r" + "x");
@@ -354,6 +358,7 @@ TEST(DesignFileScreens, BrokenFileLeavesTheDesignUntouched) {
     EXPECT_FALSE(ShowReadInputData(console, state));
     EXPECT_EQ(0, console.Overruns());
     EXPECT_EQ(before, state.Design.Values);
+    EXPECT_EQ("start-up", state.KeptDesignText);
     // The message names the file and the line, in a box of its own.
     const size_t shown = console.FirstScreenWith("broken.def, line ");
     ASSERT_LT(shown, console.Screens.size());
@@ -367,11 +372,13 @@ TEST(DesignFileScreens, SaveThatCannotBeWrittenAsksAgain) {
   ASSERT_TRUE(dir.Ready());
   std::filesystem::create_directory("adir");
   VorlaneState state = DesignState();
+  state.KeptDesignText = "start-up";
   RecordingConsole console;
   console.Type(NameKeys("adir") + "\r" + "x");
   console.Press(Esc);
   EXPECT_FALSE(ShowSaveInputData(console, state));
   EXPECT_EQ(0, console.Overruns());
+  EXPECT_EQ("start-up", state.KeptDesignText);
   EXPECT_EQ(FileError::None, state.FileErrorCode);
   EXPECT_LT(console.FirstScreenWith("adir ("), console.Screens.size());
   EXPECT_TRUE(std::filesystem::is_directory("adir"));

@@ -2,14 +2,17 @@
 #include "vorlane/main_menu.h"
 
 #include <cmath>
+#include <vector>
 
 #include "toolkit/box.h"
+#include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "toolkit/run_command.h"
 #include "vorlane/analysis_run.h"
 #include "vorlane/credits.h"
 #include "vorlane/design_data.h"
+#include "vorlane/design_files.h"
 #include "vorlane/design_screens.h"
 #include "vorlane/joint_screens.h"
 #include "vorlane/screen_steps.h"
@@ -35,6 +38,17 @@ constexpr const char* MainMenuItems[MainMenuItemCount] = {"\\Stress Analysis    
                                                           "\\Select Graph Printer",
                                                           "\\Exit"};
 
+// Unsaved work is lost only after a "Yes": true when the design is as last read or saved,
+// or when the user says so.
+bool MayExit(toolkit::Console& console, VorlaneState& state) {
+  if (DesignFileText(state.Design) == state.KeptDesignText) {
+    return true;
+  }
+  std::vector<FormField> fields = {{"Exit without saving? ", "No"}};
+  return RunForm(console, state.Slots, 38.0f, 16.0f, 1.0f, 11, fields) &&
+         toolkit::YesNoValue(fields[0].Text) != 0.0f;
+}
+
 }  // namespace
 
 MainMenuActions VorlaneMenuActions() {
@@ -55,6 +69,7 @@ void PrepareVorlane(VorlaneState& state) {
   state.FileErrorCode = FileError::None;
   state.GraphPrinterFlag = false;
   InitDesignData(state.Design);
+  state.KeptDesignText = DesignFileText(state.Design);
   toolkit::InitHelpTexts(state.Slots);
 }
 
@@ -136,6 +151,9 @@ void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuA
         state.GraphPrinterFlag = true;
         break;
       default:
+        if (!MayExit(console, state)) {
+          break;
+        }
         console.SetColour(7, 0);
         console.Clear();
         console.Flush();

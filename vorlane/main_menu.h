@@ -37,7 +37,8 @@ struct MainMenuActions {
 MainMenuActions VorlaneMenuActions();
 
 // Start-up before anything is shown: the degree unit, the design data set's initial values
-// (default file names included), a clear file-error code and flag, and the help texts.
+// (default file names included) and their file text as the kept one, a clear file-error
+// code and flag, and the help texts.
 // Touches no screen.
 void PrepareVorlane(VorlaneState& state);
 
@@ -54,7 +55,10 @@ void ShowCredits(toolkit::Console& console, VorlaneState& state);
 int SelectMainMenuItem(toolkit::Console& console, VorlaneState& state);
 
 // The main loop: shows the main menu and runs the chosen item until "Exit", which clears
-// the screen in 7 on 0 and returns. The three analysis items set state.Mode to theirs
+// the screen in 7 on 0 and returns. When the design's file text differs from
+// state.KeptDesignText (unsaved work), "Exit" first asks "Exit without saving? " in a
+// one-field Yes/No form at column 38, row 16 ("No" first); only "Yes" exits, "No" or Esc
+// shows the menu again. The three analysis items set state.Mode to theirs
 // before their menu runs. "View Directory" runs "dm"; "Select Graph Printer" runs "prs" and
 // sets state.GraphPrinterFlag whether or not it ran.
 void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuActions& actions);

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
 #include "toolkit/help_line.h"
 #include "toolkit/memory_console.h"
 #include "vorlane/credits.h"
+#include "vorlane/design_files.h"
 
 namespace vorlane {
 namespace {
@@ -143,6 +145,59 @@ TEST_F(MainMenuTest, DrawsTheMenuAsLaidOut) {
   EXPECT_EQ(15, c.CellAtKey(0, 25, 1).fg);
   EXPECT_EQ(0, c.CellAtKey(0, 25, 1).bg);
   EXPECT_EQ("VORLANE Main Menu", state_.Slots.MenuTexts[toolkit::MenuTitleSlot]);
+}
+
+TEST_F(MainMenuTest, ExitAsksOnlyWhenTheDesignDiffersFromTheKeptOne) {
+  struct Case {
+    const char* name;
+    std::function<void(VorlaneState&)> design;  // what the design menu does
+    std::string keys;                           // after "t" (the design menu)
+    bool asked;
+    bool exited;
+  };
+  const std::string esc(1, KeyEsc);
+  auto thicker = [](VorlaneState& s) { s.Design.Values.SlabThickness[1] = 9.0f; };
+  const Case cases[] = {
+      {"a look changes nothing", [](VorlaneState&) {}, "e", false, true},
+      {"a change put back changes nothing",
+       [](VorlaneState& s) {
+         s.Design.Values.SlabThickness[1] = 9.0f;
+         s.Design.Values.SlabThickness[1] = 7.0f;
+       },
+       "e", false, true},
+      {"a companion value is not in the file",
+       [](VorlaneState& s) { s.Design.JointReportFileName = "OTHER.PRN"; }, "e", false, true},
+      {"a change asks, Yes exits", thicker, "ey\r", true, true},
+      {"No stays", thicker, "e\r", true, false},
+      {"Esc stays, and it asks again", thicker, "e" + esc + "ey\r", true, true},
+      {"a change that was saved exits at once",
+       [&](VorlaneState& s) {
+         thicker(s);
+         s.KeptDesignText = DesignFileText(s.Design);
+       },
+       "e", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedConsole console;
+    VorlaneState state;
+    PrepareVorlane(state);
+    MainMenuActions actions = recorder_.Actions();
+    actions.Design = [&](toolkit::Console&, VorlaneState& s) { c.design(s); };
+    console.Type("t" + c.keys);
+    bool exited = true;
+    try {
+      RunMainMenu(console, state, actions);
+    } catch (const ScriptedConsole::ScriptEnded&) {
+      exited = false;
+    }
+    EXPECT_EQ(c.exited, exited);
+    bool asked = false;
+    for (const std::string& screen : console.screens) {
+      asked = asked || screen.find("Exit without saving? Yes No") != std::string::npos;
+    }
+    EXPECT_EQ(c.asked, asked);
+  }
 }
 
 TEST_F(MainMenuTest, EscKeepsWaitingAndExitClearsTheScreen) {

@@ -39,6 +39,9 @@ struct VorlaneState {
   bool GraphPrinterFlag = false;
   // The last file error, None when none; callers test it and reset it to None.
   FileError FileErrorCode = FileError::None;
+  // The design file text (DesignFileText) of the design as last read or saved, or of the
+  // start-up design before either: "Exit" asks first when the design's text differs.
+  std::string KeptDesignText;
 
   // Remembered menu selections. Each screen module keeps its own block; add to your block
   // only.
