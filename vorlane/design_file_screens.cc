@@ -38,6 +38,10 @@ bool AskDesignFileName(toolkit::Console& console, VorlaneState& state, float top
   }
 }
 
+// Where Save Input Data notes that the monthly k values are not saved.
+constexpr float SaveNoteLeft = 10.0f;
+constexpr float SaveNoteRow = 18.0f;
+
 // One row of the input data summary: the section it opens (or nullptr), its label, the
 // member it edits in a copy of the design, its bounds, and the factor from the shown value
 // to the stored one (12 for the slab length, shown in feet and held in inches).
@@ -159,6 +163,17 @@ bool ShowReadInputData(toolkit::Console& console, VorlaneState& state) {
 }
 
 bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state) {
+  // A design file holds monthly k values only beside the monthly temperatures; with a
+  // temperature distribution the months are not written, and the analysis of the file
+  // takes the yearly k, which the monthly screen keeps as their mean.
+  const models::EngineInput& v = state.Design.Values;
+  const bool monthlyKDropped = v.FoundationMode == 2 && v.TemperatureMode == 3;
+  if (monthlyKDropped) {
+    console.SetColour(15, 3);
+    console.Locate(static_cast<int>(SaveNoteRow), static_cast<int>(SaveNoteLeft));
+    console.Print(MonthlyKSaveNote);
+  }
+  bool saved = false;
   while (AskDesignFileName(console, state, 14.0f)) {
     const std::string text = DesignFileText(state.Design);
     if (!WriteWholeFile(console, state, state.Design.DesignFileName, text)) {
@@ -166,11 +181,14 @@ bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state) {
       continue;
     }
     state.KeptDesignText = text;
-    ClearArea(console, 32.0f, 14.0f, 78.0f, 16.0f);
-    return true;
+    saved = true;
+    break;
   }
   ClearArea(console, 32.0f, 14.0f, 78.0f, 16.0f);
-  return false;
+  if (monthlyKDropped) {
+    ClearArea(console, SaveNoteLeft, SaveNoteRow, 79.0f, SaveNoteRow);
+  }
+  return saved;
 }
 
 bool ShowInputData(toolkit::Console& console, VorlaneState& state) {

@@ -22,7 +22,13 @@ bool ShowReadInputData(toolkit::Console& console, VorlaneState& state);
 // one; a bad name or a file that cannot be created shows a message and the form asks again.
 // Esc writes nothing. Returns true when the file was written; its text is then
 // state.KeptDesignText.
+// With monthly k (FoundationMode 2) and a temperature distribution (TemperatureMode 3) the
+// file has no place for the months: MonthlyKSaveNote is then shown on row 18 from column 10
+// (15 on 3) while the name is asked for, and cleared to cyan afterwards.
 bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state);
+
+constexpr const char* MonthlyKSaveNote =
+    "Note: the yearly k (the mean of the months) is the one saved and used.";
 
 // "Show Input \Data": clears the screen to black and lists, in a red box, the main values
 // of the design that apply to it (layers, shoulder, traffic, temperature and foundation

@@ -367,6 +367,41 @@ TEST(DesignFileScreens, BrokenFileLeavesTheDesignUntouched) {
   }
 }
 
+TEST(DesignFileScreens, SaveNotesThatOnlyTheYearlyKIsKept) {
+  struct Case {
+    const char* name;
+    int32_t foundation, temperature;
+    bool note;
+  };
+  const Case cases[] = {
+      {"monthly k and a distribution", 2, 3, true},
+      {"monthly k and monthly temperatures", 2, 2, false},
+      {"yearly k and a distribution", 1, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    ASSERT_TRUE(dir.Ready());
+    VorlaneState state = DesignState();
+    models::EngineInput& v = state.Design.Values;
+    v.FoundationMode = c.foundation;
+    v.TemperatureMode = c.temperature;
+    v.SubgradeModulus = 150.0f;
+    RecordingConsole console;
+    console.Type("\r");
+    ASSERT_TRUE(ShowSaveInputData(console, state));
+    const std::string note = MonthlyKSaveNote;
+    EXPECT_EQ(c.note, console.RowAt(0, 18).find(note) == 9) << console.RowAt(0, 18);
+    EXPECT_EQ(std::string(70, ' '), console.RowText(18).substr(9, 70));
+    if (c.note) {
+      EXPECT_EQ(3, console.CellAt(18, 40).bg) << "cleared to cyan";
+    }
+    // The yearly k is in the file either way.
+    EXPECT_NE(std::string::npos, common::ReadText("inputs.def").find(" 150 "));
+  }
+  EXPECT_LE(std::string(MonthlyKSaveNote).size(), 70u);
+}
+
 TEST(DesignFileScreens, SaveThatCannotBeWrittenAsksAgain) {
   ScratchDir dir;
   ASSERT_TRUE(dir.Ready());
