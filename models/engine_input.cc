@@ -4,6 +4,7 @@
 #include "models/engine_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -20,13 +21,156 @@ constexpr float StandardTirePressure = 100.0f;
 constexpr float StandardDualSpacing = 12.0f;
 constexpr float StandardTransverseSpacing = 88.0f;
 
-std::string Indexed(std::string_view name, int i) {
-  return std::string(name) + "[" + std::to_string(i) + "]";
+// What the index of a value counts, for the words of its name.
+enum class IndexKind { None, AxleType, Level, TemperatureClass, Month, SlabCase };
+
+// A value's name in the input file and in the words of the design screens.
+struct ValueWords {
+  std::string_view File;
+  std::string_view Screen;
+  IndexKind Index = IndexKind::None;
+};
+
+// The design-file reader names values by the screens' labels (units left out), so that a
+// message points at the field the user knows; the engine keeps the input file's names.
+constexpr ValueWords DesignFileWords[] = {
+    {"ProjectName", "Name of Project"},
+    {"ModulusOfRupture", "Modulus of Rupture"},
+    {"RuptureVariation", "Coefficient of Variation"},
+    {"DesignLife", "Design Life"},
+    {"OpeningAge", "Time after PCC slab placement"},
+    {"OpeningMonth", "Opening Month"},
+    {"DaytimeTruckPercent", "Percent Trucks during Daytime"},
+    {"AxlesPerTruck", "Mean Axles per Truck"},
+    {"WheelPathOffset", "Mean dist from slab edge to outer wheel"},
+    {"WheelPathDeviation", "Std. deviation of lateral distribution"},
+    {"StrengthGainFlag", "Strength Gain"},
+    {"AdttBegin", "ADTT at the beginning"},
+    {"AdttEnd", "ADTT at the end of design period"},
+    {"FatigueModel", "Fatigue Model"},
+    {"Group5Spare", "Spare value after the Fatigue Model"},
+    {"FoundationMode", "Foundation Support"},
+    {"EsalFirstYear", "Average 18-kip ESAL's in first year"},
+    {"EsalLastYear", "Average 18-kip ESAL's in last year"},
+    {"TrafficMode", "Traffic Input"},
+    {"TemperatureMode", "Temperature Input"},
+    {"SpectraGivenAs", "Load Spectra Given As"},
+    {"LevelCount", "Number of Load Levels", IndexKind::AxleType},
+    {"LevelLoad", "Axle Load", IndexKind::Level},
+    {"LevelPercent", "Percent of Axles", IndexKind::Level},
+    {"LevelTirePressure", "Tire Pressure", IndexKind::Level},
+    {"LevelRepetitions", "Repetitions", IndexKind::Level},
+    {"LevelLowerLoad", "Lower Axle Load", IndexKind::Level},
+    {"TransverseSpacing", "Transverse Spacing", IndexKind::AxleType},
+    {"DualSpacing", "Dual Tire Spacing", IndexKind::AxleType},
+    {"LongitudinalSpacing", "Axle Spacing", IndexKind::AxleType},
+    {"TemperatureClassCount", "Number of Temperature Classes"},
+    {"NegativeClassCount", "Number of Negative Classes"},
+    {"PositiveClassCount", "Number of Positive Classes"},
+    {"ClassDifferential", "Temperature Differential", IndexKind::TemperatureClass},
+    {"ClassFrequency", "Frequency", IndexKind::TemperatureClass},
+    {"DayDifferential", "Temperature differential during daytime", IndexKind::Month},
+    {"NightDifferential", "Temperature differential during nighttime", IndexKind::Month},
+    {"MonthlySubgradeModulus", "Modulus of Subgrade Support", IndexKind::Month},
+    {"MonthlyTruckPercent", "Percent Trucks", IndexKind::Month},
+    {"LayerSystem", "Number of Layers"},
+    {"ShoulderType", "Shoulder Type"},
+    {"AggInterlockStiffness", "Non-dimensional Stiffness (AGG/kl)"},
+    {"WidenedLaneWidth", "Widened Lane"},
+    {"SlabModulus", "Elastic Modulus of the Concrete"},
+    {"BaseModulus", "Elastic Modulus of the Base"},
+    {"SlabCaseCount", "Number of Slab Cases"},
+    {"BaseThickness", "Thickness of the Base"},
+    {"SlabThickness", "Thickness of the Slab", IndexKind::SlabCase},
+    {"SlabLength", "Slab Length", IndexKind::SlabCase},
+    {"SubgradeModulus", "Modulus of Subgrade Support"},
+    {"PoissonRatio", "Poisson Ratio"},
+    {"ThermalCoefficient", "Alpha"},
+    {"Doweled", "Joint Type"},
+    {"DCracking", "D Cracking"},
+    {"LiquidSealant", "Liquid Sealant"},
+    {"PreformedSeal", "Preformed Seal"},
+    {"JointStiffness", "Non-dimensional Stiffness (D/skl)"},
+    {"DowelDiameter", "Dowel Diameter"},
+    {"DowelModulus", "Elastic Modulus of the Dowels"},
+    {"DowelSupportModulus", "Modulus of Dowel Support"},
+    {"BaseType", "Base Type"},
+    {"Subdrains", "Longitudinal Subdrains"},
+    {"SubgradeSoil", "Subgrade Soil"},
+    {"TemperatureRange", "Average Annual Pavement Temperature Range"},
+    {"FreezingIndex", "Freezing Index"},
+};
+
+// Axle types 0..3 as the load spectra screens name them.
+constexpr std::string_view AxleTypeWords[AxleTypes] = {
+    "single axle, single tires", "single axle, dual tires", "tandem axle", "tridem axle"};
+constexpr std::string_view MonthWords[Months + 1] = {
+    "",     "January", "February",  "March",   "April",    "May",     "June",
+    "July", "August",  "September", "October", "November", "December"};
+
+std::string AxleTypeText(int t) {
+  return std::string(AxleTypeWords[static_cast<size_t>(std::clamp(t, 0, AxleTypes - 1))]);
 }
 
-std::string Indexed(std::string_view name, int i, int j) {
-  return Indexed(name, i) + "[" + std::to_string(j) + "]";
-}
+// Names values in the messages of one reader flavour: the file's names with their indices
+// for the engine and the range program ("SlabLength[1]"), the screens' words for the design
+// files ("Slab Length", "Modulus of Subgrade Support (March)").
+class ValueNames {
+ public:
+  explicit ValueNames(InputFlavour flavour) : flavour_(flavour) {}
+
+  std::string Of(std::string_view name) const { return Of(name, -1, -1); }
+  std::string Of(std::string_view name, int i) const { return Of(name, i, -1); }
+
+  std::string Of(std::string_view name, int i, int j) const {
+    const ValueWords* words = Find(name);
+    if (flavour_ != InputFlavour::DesignFile || words == nullptr) {
+      std::string text(name);
+      for (int index : {i, j}) {
+        if (index >= 0) {
+          text += "[" + std::to_string(index) + "]";
+        }
+      }
+      return text;
+    }
+    std::string text(words->Screen);
+    switch (words->Index) {
+      case IndexKind::None:
+        break;
+      case IndexKind::AxleType:
+        text += " (" + AxleTypeText(i) + ")";
+        break;
+      case IndexKind::Level:
+        text += " (" + AxleTypeText(i) + ", level " + std::to_string(j) + ")";
+        break;
+      case IndexKind::TemperatureClass:
+        text += " (class " + std::to_string(i) + ")";
+        break;
+      case IndexKind::Month:
+        text += " (" + std::string(MonthWords[static_cast<size_t>(std::clamp(i, 1, Months))]) + ")";
+        break;
+      case IndexKind::SlabCase:
+        // The screens show slab case 1; the others are named by their number.
+        if (i > 1) {
+          text += " (slab case " + std::to_string(i) + ")";
+        }
+        break;
+    }
+    return text;
+  }
+
+ private:
+  static const ValueWords* Find(std::string_view name) {
+    for (const ValueWords& words : DesignFileWords) {
+      if (words.File == name) {
+        return &words;
+      }
+    }
+    return nullptr;
+  }
+
+  InputFlavour flavour_;
+};
 
 // Reads the values of one group and notes the line of its first value.
 class GroupValues {
@@ -69,19 +213,20 @@ class GroupValues {
 
 bool ReadLevels(common::GroupReader& reader, InputFlavour flavour, EngineInput& in,
                 InputLines& lines) {
+  const ValueNames names(flavour);
   GroupValues counts(reader, &lines.Group[7]);
   for (int t = 0; t < AxleTypes; ++t) {
-    if (!counts.Count(&in.LevelCount[t], Indexed("LevelCount", t), 0, MaxLevels)) {
+    if (!counts.Count(&in.LevelCount[t], names.Of("LevelCount", t), 0, MaxLevels)) {
       return false;
     }
   }
   for (int t = 0; t < AxleTypes; ++t) {
     for (int j = 1; j <= in.LevelCount[t]; ++j) {
       GroupValues level(reader, &lines.Level[t][j]);
-      if (!level.Real(&in.LevelLoad[t][j], Indexed("LevelLoad", t, j)) ||
-          !level.Real(&in.LevelPercent[t][j], Indexed("LevelPercent", t, j)) ||
-          !level.Real(&in.LevelTirePressure[t][j], Indexed("LevelTirePressure", t, j)) ||
-          !level.Real(&in.LevelRepetitions[t][j], Indexed("LevelRepetitions", t, j))) {
+      if (!level.Real(&in.LevelLoad[t][j], names.Of("LevelLoad", t, j)) ||
+          !level.Real(&in.LevelPercent[t][j], names.Of("LevelPercent", t, j)) ||
+          !level.Real(&in.LevelTirePressure[t][j], names.Of("LevelTirePressure", t, j)) ||
+          !level.Real(&in.LevelRepetitions[t][j], names.Of("LevelRepetitions", t, j))) {
         return false;
       }
       if (lines.Group[8] == 0) {
@@ -89,7 +234,7 @@ bool ReadLevels(common::GroupReader& reader, InputFlavour flavour, EngineInput& 
       }
       // The engine has no use for the lower load and skips the rest of the line.
       if (flavour != InputFlavour::Engine) {
-        if (!level.Real(&in.LevelLowerLoad[t][j], Indexed("LevelLowerLoad", t, j))) {
+        if (!level.Real(&in.LevelLowerLoad[t][j], names.Of("LevelLowerLoad", t, j))) {
           return false;
         }
         // A level starts no lower than the one before it ends.
@@ -102,9 +247,9 @@ bool ReadLevels(common::GroupReader& reader, InputFlavour flavour, EngineInput& 
   }
   for (int t = 1; t < AxleTypes; ++t) {
     GroupValues spacing(reader, &lines.Spacing[t]);
-    if (!spacing.Real(&in.TransverseSpacing[t], Indexed("TransverseSpacing", t)) ||
-        !spacing.Real(&in.DualSpacing[t], Indexed("DualSpacing", t)) ||
-        !spacing.Real(&in.LongitudinalSpacing[t], Indexed("LongitudinalSpacing", t))) {
+    if (!spacing.Real(&in.TransverseSpacing[t], names.Of("TransverseSpacing", t)) ||
+        !spacing.Real(&in.DualSpacing[t], names.Of("DualSpacing", t)) ||
+        !spacing.Real(&in.LongitudinalSpacing[t], names.Of("LongitudinalSpacing", t))) {
       return false;
     }
   }
@@ -114,22 +259,23 @@ bool ReadLevels(common::GroupReader& reader, InputFlavour flavour, EngineInput& 
 
 bool ReadTemperatures(common::GroupReader& reader, InputFlavour flavour, EngineInput& in,
                       InputLines& lines) {
+  const ValueNames names(flavour);
   if (in.TemperatureMode == 3) {
     GroupValues count(reader, &lines.Group[10]);
-    if (!count.Count(&in.TemperatureClassCount, "TemperatureClassCount", 1, MaxClasses)) {
+    if (!count.Count(&in.TemperatureClassCount, names.Of("TemperatureClassCount"), 1, MaxClasses)) {
       return false;
     }
     // The screens' split of the classes into negative and positive ones; the engine does
     // not need it.
     if (flavour != InputFlavour::Engine &&
-        (!count.Integer(&in.NegativeClassCount, "NegativeClassCount") ||
-         !count.Integer(&in.PositiveClassCount, "PositiveClassCount"))) {
+        (!count.Integer(&in.NegativeClassCount, names.Of("NegativeClassCount")) ||
+         !count.Integer(&in.PositiveClassCount, names.Of("PositiveClassCount")))) {
       return false;
     }
     for (int i = 1; i <= in.TemperatureClassCount; ++i) {
       GroupValues cls(reader, &lines.Class[i]);
-      if (!cls.Real(&in.ClassDifferential[i], Indexed("ClassDifferential", i)) ||
-          !cls.Real(&in.ClassFrequency[i], Indexed("ClassFrequency", i))) {
+      if (!cls.Real(&in.ClassDifferential[i], names.Of("ClassDifferential", i)) ||
+          !cls.Real(&in.ClassFrequency[i], names.Of("ClassFrequency", i))) {
         return false;
       }
     }
@@ -138,10 +284,10 @@ bool ReadTemperatures(common::GroupReader& reader, InputFlavour flavour, EngineI
   }
   for (int m = 1; m <= Months; ++m) {
     GroupValues month(reader, &lines.Month[m]);
-    if (!month.Real(&in.DayDifferential[m], Indexed("DayDifferential", m)) ||
-        !month.Real(&in.NightDifferential[m], Indexed("NightDifferential", m)) ||
-        !month.Real(&in.MonthlySubgradeModulus[m], Indexed("MonthlySubgradeModulus", m)) ||
-        !month.Real(&in.MonthlyTruckPercent[m], Indexed("MonthlyTruckPercent", m))) {
+    if (!month.Real(&in.DayDifferential[m], names.Of("DayDifferential", m)) ||
+        !month.Real(&in.NightDifferential[m], names.Of("NightDifferential", m)) ||
+        !month.Real(&in.MonthlySubgradeModulus[m], names.Of("MonthlySubgradeModulus", m)) ||
+        !month.Real(&in.MonthlyTruckPercent[m], names.Of("MonthlyTruckPercent", m))) {
       return false;
     }
   }
@@ -151,58 +297,72 @@ bool ReadTemperatures(common::GroupReader& reader, InputFlavour flavour, EngineI
 
 bool ReadGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput& in,
                 InputLines& lines) {
+  const ValueNames names(flavour);
+  // A design file is refused when it holds a value that no analysis can use (the stress,
+  // joint and damage formulas divide by it or take its root); the engine reads its input as
+  // it is.
+  auto usable = [&](bool ok, const std::string& name, std::string_view rule, float value) {
+    return ok || flavour != InputFlavour::DesignFile ||
+           reader.Fail(name + " must be " + std::string(rule) + ", found " +
+                       common::Trim(common::NumberText(value)));
+  };
   reader.BeginGroup();
   if (flavour != InputFlavour::DesignFile) {
     std::string line;
-    if (!reader.ReadLineText(&line, "ProjectName")) {
+    if (!reader.ReadLineText(&line, names.Of("ProjectName"))) {
       return false;
     }
     if (flavour == InputFlavour::Engine) {
       line.resize(EngineNameLength, ' ');
     }
     in.ProjectName = line;
-  } else if (!reader.ReadNameItem(&in.ProjectName, "ProjectName")) {
+  } else if (!reader.ReadNameItem(&in.ProjectName, names.Of("ProjectName"))) {
     return false;
   }
   lines.Group[2] = reader.Line();
 
   GroupValues g3(reader, &lines.Group[3]);
-  if (!g3.Real(&in.ModulusOfRupture, "ModulusOfRupture") ||
-      !g3.Real(&in.RuptureVariation, "RuptureVariation") ||
-      !g3.Real(&in.DesignLife, "DesignLife")) {
+  if (!g3.Real(&in.ModulusOfRupture, names.Of("ModulusOfRupture")) ||
+      !g3.Real(&in.RuptureVariation, names.Of("RuptureVariation")) ||
+      !g3.Real(&in.DesignLife, names.Of("DesignLife"))) {
     return false;
   }
   // The yearly damage table holds MaxDesignYears years.
   if (!(in.DesignLife > 0.0f && in.DesignLife <= static_cast<float>(MaxDesignYears))) {
-    return reader.Fail("DesignLife must be above 0 and at most " + std::to_string(MaxDesignYears) +
-                       " years, found " + common::Trim(common::NumberText(in.DesignLife)));
+    return reader.Fail(names.Of("DesignLife") + " must be above 0 and at most " +
+                       std::to_string(MaxDesignYears) + " years, found " +
+                       common::Trim(common::NumberText(in.DesignLife)));
   }
-  if (!g3.Real(&in.OpeningAge, "OpeningAge") || !g3.Real(&in.OpeningMonth, "OpeningMonth")) {
+  if (!g3.Real(&in.OpeningAge, names.Of("OpeningAge")) ||
+      !g3.Real(&in.OpeningMonth, names.Of("OpeningMonth"))) {
     return false;
   }
 
   GroupValues g4(reader, &lines.Group[4]);
-  if (!g4.Real(&in.DaytimeTruckPercent, "DaytimeTruckPercent") ||
-      !g4.Real(&in.AxlesPerTruck, "AxlesPerTruck") ||
-      !g4.Real(&in.WheelPathOffset, "WheelPathOffset") ||
-      !g4.Real(&in.WheelPathDeviation, "WheelPathDeviation") ||
-      !g4.Integer(&in.StrengthGainFlag, "StrengthGainFlag")) {
+  if (!g4.Real(&in.DaytimeTruckPercent, names.Of("DaytimeTruckPercent")) ||
+      !g4.Real(&in.AxlesPerTruck, names.Of("AxlesPerTruck")) ||
+      !g4.Real(&in.WheelPathOffset, names.Of("WheelPathOffset")) ||
+      !g4.Real(&in.WheelPathDeviation, names.Of("WheelPathDeviation")) ||
+      !g4.Integer(&in.StrengthGainFlag, names.Of("StrengthGainFlag"))) {
     return false;
   }
   in.NighttimeTruckPercent = 100.0f - in.DaytimeTruckPercent;
 
   GroupValues g5(reader, &lines.Group[5]);
-  if (!g5.Real(&in.AdttBegin, "AdttBegin") || !g5.Real(&in.AdttEnd, "AdttEnd") ||
-      !g5.Integer(&in.FatigueModel, "FatigueModel") || !g5.Real(&in.Group5Spare, "Group5Spare") ||
-      !g5.Integer(&in.FoundationMode, "FoundationMode")) {
+  if (!g5.Real(&in.AdttBegin, names.Of("AdttBegin")) ||
+      !g5.Real(&in.AdttEnd, names.Of("AdttEnd")) ||
+      !g5.Integer(&in.FatigueModel, names.Of("FatigueModel")) ||
+      !g5.Real(&in.Group5Spare, names.Of("Group5Spare")) ||
+      !g5.Integer(&in.FoundationMode, names.Of("FoundationMode"))) {
     return false;
   }
 
   GroupValues g6(reader, &lines.Group[6]);
-  if (!g6.Real(&in.EsalFirstYear, "EsalFirstYear") || !g6.Real(&in.EsalLastYear, "EsalLastYear") ||
-      !g6.Integer(&in.TrafficMode, "TrafficMode") ||
-      !g6.Integer(&in.TemperatureMode, "TemperatureMode") ||
-      !g6.Integer(&in.SpectraGivenAs, "SpectraGivenAs")) {
+  if (!g6.Real(&in.EsalFirstYear, names.Of("EsalFirstYear")) ||
+      !g6.Real(&in.EsalLastYear, names.Of("EsalLastYear")) ||
+      !g6.Integer(&in.TrafficMode, names.Of("TrafficMode")) ||
+      !g6.Integer(&in.TemperatureMode, names.Of("TemperatureMode")) ||
+      !g6.Integer(&in.SpectraGivenAs, names.Of("SpectraGivenAs"))) {
     return false;
   }
 
@@ -223,58 +383,72 @@ bool ReadGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput& 
   }
 
   GroupValues g13(reader, &lines.Group[13]);
-  if (!g13.Integer(&in.LayerSystem, "LayerSystem") ||
-      !g13.Integer(&in.ShoulderType, "ShoulderType") ||
-      !g13.Real(&in.AggInterlockStiffness, "AggInterlockStiffness") ||
-      !g13.Real(&in.WidenedLaneWidth, "WidenedLaneWidth")) {
+  if (!g13.Integer(&in.LayerSystem, names.Of("LayerSystem")) ||
+      !g13.Integer(&in.ShoulderType, names.Of("ShoulderType")) ||
+      !g13.Real(&in.AggInterlockStiffness, names.Of("AggInterlockStiffness")) ||
+      !g13.Real(&in.WidenedLaneWidth, names.Of("WidenedLaneWidth"))) {
     return false;
   }
 
   GroupValues g14(reader, &lines.Group[14]);
-  if (!g14.Real(&in.SlabModulus, "SlabModulus") || !g14.Real(&in.BaseModulus, "BaseModulus") ||
-      !g14.Count(&in.SlabCaseCount, "SlabCaseCount", 1, MaxSlabCases) ||
-      !g14.Real(&in.BaseThickness, "BaseThickness")) {
+  const bool twoLayers = in.LayerSystem == 2 || in.LayerSystem == 3;
+  if (!g14.Real(&in.SlabModulus, names.Of("SlabModulus")) ||
+      !usable(in.SlabModulus > 0.0f, names.Of("SlabModulus"), "above 0", in.SlabModulus) ||
+      !g14.Real(&in.BaseModulus, names.Of("BaseModulus")) ||
+      !usable(!twoLayers || in.BaseModulus > 0.0f, names.Of("BaseModulus"),
+              "above 0 in a two-layer system", in.BaseModulus) ||
+      !g14.Count(&in.SlabCaseCount, names.Of("SlabCaseCount"), 1, MaxSlabCases) ||
+      !g14.Real(&in.BaseThickness, names.Of("BaseThickness"))) {
     return false;
   }
   for (int c = 1; c <= in.SlabCaseCount; ++c) {
     GroupValues slab(reader, &lines.SlabCase[c]);
-    if (!slab.Real(&in.SlabThickness[c], Indexed("SlabThickness", c)) ||
-        !slab.Real(&in.SlabLength[c], Indexed("SlabLength", c))) {
+    if (!slab.Real(&in.SlabThickness[c], names.Of("SlabThickness", c)) ||
+        !usable(in.SlabThickness[c] > 0.0f, names.Of("SlabThickness", c), "above 0",
+                in.SlabThickness[c]) ||
+        !slab.Real(&in.SlabLength[c], names.Of("SlabLength", c)) ||
+        !usable(in.SlabLength[c] > 0.0f, names.Of("SlabLength", c), "above 0", in.SlabLength[c])) {
       return false;
     }
   }
   lines.Group[15] = lines.SlabCase[1];
 
   GroupValues g16(reader, &lines.Group[16]);
-  if (!g16.Real(&in.SubgradeModulus, "SubgradeModulus") ||
-      !g16.Real(&in.PoissonRatio, "PoissonRatio") ||
-      !g16.Real(&in.ThermalCoefficient, "ThermalCoefficient") ||
-      !g16.Real(&in.TransverseSpacing[0], "TransverseSpacing[0]")) {
+  if (!g16.Real(&in.SubgradeModulus, names.Of("SubgradeModulus")) ||
+      !usable(in.SubgradeModulus > 0.0f, names.Of("SubgradeModulus"), "above 0",
+              in.SubgradeModulus) ||
+      !g16.Real(&in.PoissonRatio, names.Of("PoissonRatio")) ||
+      !usable(std::fabs(in.PoissonRatio) < 1.0f, names.Of("PoissonRatio"), "above -1 and below 1",
+              in.PoissonRatio) ||
+      !g16.Real(&in.ThermalCoefficient, names.Of("ThermalCoefficient")) ||
+      !g16.Real(&in.TransverseSpacing[0], names.Of("TransverseSpacing", 0))) {
     return false;
   }
 
   GroupValues g17(reader, &lines.Group[17]);
-  if (!g17.Integer(&in.Doweled, "Doweled") || !g17.Integer(&in.DCracking, "DCracking") ||
-      !g17.Integer(&in.LiquidSealant, "LiquidSealant") ||
-      !g17.Integer(&in.PreformedSeal, "PreformedSeal") ||
-      !g17.Real(&in.JointStiffness, "JointStiffness")) {
+  if (!g17.Integer(&in.Doweled, names.Of("Doweled")) ||
+      !g17.Integer(&in.DCracking, names.Of("DCracking")) ||
+      !g17.Integer(&in.LiquidSealant, names.Of("LiquidSealant")) ||
+      !g17.Integer(&in.PreformedSeal, names.Of("PreformedSeal")) ||
+      !g17.Real(&in.JointStiffness, names.Of("JointStiffness"))) {
     return false;
   }
 
   if (in.Doweled == 1) {
     GroupValues g18(reader, &lines.Group[18]);
-    if (!g18.Real(&in.DowelDiameter, "DowelDiameter") ||
-        !g18.Real(&in.DowelModulus, "DowelModulus") ||
-        !g18.Real(&in.DowelSupportModulus, "DowelSupportModulus")) {
+    if (!g18.Real(&in.DowelDiameter, names.Of("DowelDiameter")) ||
+        !g18.Real(&in.DowelModulus, names.Of("DowelModulus")) ||
+        !g18.Real(&in.DowelSupportModulus, names.Of("DowelSupportModulus"))) {
       return false;
     }
   }
 
   GroupValues g19(reader, &lines.Group[19]);
-  return g19.Integer(&in.BaseType, "BaseType") && g19.Integer(&in.Subdrains, "Subdrains") &&
-         g19.Integer(&in.SubgradeSoil, "SubgradeSoil") &&
-         g19.Real(&in.TemperatureRange, "TemperatureRange") &&
-         g19.Real(&in.FreezingIndex, "FreezingIndex");
+  return g19.Integer(&in.BaseType, names.Of("BaseType")) &&
+         g19.Integer(&in.Subdrains, names.Of("Subdrains")) &&
+         g19.Integer(&in.SubgradeSoil, names.Of("SubgradeSoil")) &&
+         g19.Real(&in.TemperatureRange, names.Of("TemperatureRange")) &&
+         g19.Real(&in.FreezingIndex, names.Of("FreezingIndex"));
 }
 
 // The text of an integer: led by a blank when not negative, like a number text.

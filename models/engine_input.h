@@ -148,8 +148,16 @@ struct InputLines {
 // 3: classes, else twelve months; Doweled 1: dowels). Sets NighttimeTruckPercent to 100
 // minus DaytimeTruckPercent. Refuses, besides unreadable values and an early end, a level
 // count outside 0..20, a class count outside 1..40, a slab case count outside 1..5 and a
-// design life not above 0 or above 50 years. `lines` may be null. On failure returns false
-// with one line in `*error` naming the file and line; `*input` is then partly read.
+// design life not above 0 or above 50 years. The design-file flavour also refuses the
+// values that no analysis can use: a slab length, slab thickness, concrete modulus or k
+// (SubgradeModulus) not above 0, a base modulus not above 0 in a two-layer system
+// (LayerSystem 2 or 3), a Poisson ratio of magnitude 1 or more; everything else the engine
+// reads stays readable. `lines` may be null. On failure returns false with one line in
+// `*error` naming the file, the line and the value; `*input` is then partly read. Values
+// are named as the input file names them for the engine and the range program
+// ("SlabLength[1]"), and by the words of vorlane's screens for the design files ("Slab
+// Length", "Modulus of Subgrade Support", an index as "(tandem axle, level 3)", "(March)",
+// "(class 4)" or "(slab case 2)").
 bool ReadInputGroups(common::GroupReader& reader, InputFlavour flavour, EngineInput* input,
                      InputLines* lines, std::string* error);
 

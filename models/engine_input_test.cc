@@ -350,6 +350,27 @@ TEST(ReadEngineInput, AcceptsTheLimits) {
   EXPECT_EQ(50.0f, r.input.DesignLife);
 }
 
+TEST(ReadEngineInput, ReadsValuesThatOnlyTheDesignFilesRefuse) {
+  // The engine runs what it is given; the design-file reader is the one that refuses these.
+  Groups g;
+  g.g13 = "2 1 .5 24";
+  g.g14 = "0 0 1 8";
+  g.slabs = {"0 0"};
+  g.g16 = "0 1 5.55E-06 88";
+  const ReadResult r = Read(g.Text());
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(0.0f, r.input.SlabLength[1]);
+  EXPECT_EQ(1.0f, r.input.PoissonRatio);
+
+  const std::string text = g.Text();
+  const std::string groups = text.substr(text.find('\n') + 1);  // without group 1
+  common::GroupReader reader(groups, "inputs.def");
+  EngineInput design;
+  std::string error;
+  EXPECT_FALSE(ReadInputGroups(reader, InputFlavour::DesignFile, &design, nullptr, &error));
+  EXPECT_EQ("inputs.def, line 10: Elastic Modulus of the Concrete must be above 0, found 0", error);
+}
+
 TEST(ReadEngineInput, MissingFileOrFolderNamesIt) {
   EngineInput input;
   std::string error;

@@ -362,7 +362,8 @@ TEST(DesignFileScreens, BrokenFileLeavesTheDesignUntouched) {
     // The message names the file and the line, in a box of its own.
     const size_t shown = console.FirstScreenWith("broken.def, line ");
     ASSERT_LT(shown, console.Screens.size());
-    EXPECT_NE(std::string::npos, console.RowAt(shown, 22).find("broken.def, line "));
+    EXPECT_NE(std::string::npos,
+              (console.RowAt(shown, 21) + console.RowAt(shown, 22)).find("\xba broken.def, line "));
     EXPECT_EQ("Input File Name : ", console.TextAt(console.Screens.size() - 1, 4, 35, 18));
   }
 }

@@ -113,7 +113,7 @@ void Scramble(EngineInput& v) {
     real(v.SlabLength[c]);
   }
   real(v.SubgradeModulus);
-  real(v.PoissonRatio);
+  v.PoissonRatio = 0.45f;  // the files refuse one of magnitude 1 or more
   v.ThermalCoefficient = 6.25E-06f;
   real(v.TransverseSpacing[0]);
   integer(v.DCracking);
@@ -269,9 +269,10 @@ TEST(ReadDesignData, QuotedNameWithACommaOrQuoteIsRefused) {
   };
   const Case cases[] = {
       {"\"  SITE 7, RAMP B\"",
-       "site.def, line 1: a quoted ProjectName may not hold a comma, found \"  SITE 7, RAMP B\""},
+       "site.def, line 1: a quoted Name of Project may not hold a comma, found \"  SITE 7, RAMP "
+       "B\""},
       {"\"SITE \"7\"\"",
-       "site.def, line 1: a quoted ProjectName may not hold a double quote, found "
+       "site.def, line 1: a quoted Name of Project may not hold a double quote, found "
        "\"\"SITE \"7\"\"\""},
   };
   const std::string rest = DesignFileText(InitialDesign()).substr(2);
@@ -345,22 +346,51 @@ TEST(ReadDesignData, FailedReadLeavesTheDesignUntouched) {
     std::string text;
     const char* error;
   };
+  // Lines 26 to 29 of the file: layers and shoulder; E, base E, slab cases and base
+  // thickness; slab thickness and length; k, Poisson ratio, alpha and spacing.
+  const std::string twoLayers = replaced(" 1             1             .5", " 2 1 .5");
+  auto twoLayersWith = [&twoLayers](const std::string& from, const std::string& to) {
+    std::string text = twoLayers;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
   const Case cases[] = {
       {"ends early", initial.substr(0, initial.rfind("\r\n", initial.size() - 3) + 2),
-       "inputs.def, line 31: the file ends before BaseType"},
-      {"empty file", "", "inputs.def, line 1: the file ends before ProjectName"},
+       "inputs.def, line 31: the file ends before Base Type"},
+      {"empty file", "", "inputs.def, line 1: the file ends before Name of Project"},
       {"text for a number", replaced(" 2500 ", " ADTT "),
-       "inputs.def, line 4: expected a number for AdttBegin, found \"ADTT\""},
+       "inputs.def, line 4: expected a number for ADTT at the beginning, found \"ADTT\""},
       {"real for an integer", replaced(" 19 ", " 19.5 "),
-       "inputs.def, line 6: expected an integer for TemperatureClassCount, found \"19.5\""},
+       "inputs.def, line 6: expected an integer for Number of Temperature Classes, found "
+       "\"19.5\""},
       {"real for an extra count", replaced(" 13 ", " 1.3E+01 "),
-       "inputs.def, line 6: expected an integer for PositiveClassCount, found \"1.3E+01\""},
+       "inputs.def, line 6: expected an integer for Number of Positive Classes, found "
+       "\"1.3E+01\""},
       {"too many classes", replaced(" 19 ", " 41 "),
-       "inputs.def, line 6: TemperatureClassCount must be 1 to 40, found 41"},
+       "inputs.def, line 6: Number of Temperature Classes must be 1 to 40, found 41"},
       {"design life above 50", replaced(" 20 ", " 51 "),
-       "inputs.def, line 2: DesignLife must be above 0 and at most 50 years, found 51"},
+       "inputs.def, line 2: Design Life must be above 0 and at most 50 years, found 51"},
       {"negative design life", replaced(" 20 ", "-5 "),
-       "inputs.def, line 2: DesignLife must be above 0 and at most 50 years, found -5"},
+       "inputs.def, line 2: Design Life must be above 0 and at most 50 years, found -5"},
+      {"slab length 0", replaced(" 7             144 ", " 7 0 "),
+       "inputs.def, line 28: Slab Length must be above 0, found 0"},
+      {"slab thickness 0", replaced(" 7             144 ", " 0 144 "),
+       "inputs.def, line 28: Thickness of the Slab must be above 0, found 0"},
+      {"negative slab thickness", replaced(" 7             144 ", "-7 144 "),
+       "inputs.def, line 28: Thickness of the Slab must be above 0, found -7"},
+      {"concrete modulus 0", replaced(" 4000000 ", " 0 "),
+       "inputs.def, line 27: Elastic Modulus of the Concrete must be above 0, found 0"},
+      {"k 0", replaced(" 200           .15", " 0 .15"),
+       "inputs.def, line 29: Modulus of Subgrade Support must be above 0, found 0"},
+      {"negative k", replaced(" 200           .15", "-50 .15"),
+       "inputs.def, line 29: Modulus of Subgrade Support must be above 0, found -50"},
+      {"base modulus 0 under two layers", twoLayersWith(" 1000000 ", " 0 "),
+       "inputs.def, line 27: Elastic Modulus of the Base must be above 0 in a two-layer system, "
+       "found 0"},
+      {"Poisson ratio 1", replaced(" .15 ", " 1 "),
+       "inputs.def, line 29: Poisson Ratio must be above -1 and below 1, found 1"},
+      {"Poisson ratio -1.5", replaced(" .15 ", " -1.5 "),
+       "inputs.def, line 29: Poisson Ratio must be above -1 and below 1, found -1.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -373,6 +403,44 @@ TEST(ReadDesignData, FailedReadLeavesTheDesignUntouched) {
     EXPECT_EQ(c.error, error);
     EXPECT_EQ(before, design);
   }
+}
+
+TEST(ReadDesignData, ValuesTheEngineAcceptsStayReadable) {
+  const std::string initial = TestFile("initial.def");
+  struct Case {
+    const char* name;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"base thickness 0", " 1             8 ", " 1 0 "},
+      {"base modulus 0 under one layer", " 1000000 ", " 0 "},
+      {"fatigue model 3", " 3000          1 ", " 3000 3 "},
+      {"any base type", " 1             0             1             50", " 9 0 1 50"},
+      {"Poisson ratio 0.6", " .15 ", " .6 "},
+      {"Poisson ratio just below 1", " .15 ", " .9999 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = initial;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, std::string(c.from).size(), c.to);
+    DesignData design = InitialDesign();
+    std::string error;
+    EXPECT_TRUE(ReadDesignData(text, "inputs.def", &design, &error)) << error;
+  }
+}
+
+TEST(ReadDesignData, OtherSlabCasesAreNamedByNumber) {
+  DesignData saved = InitialDesign();
+  saved.Values.SlabCaseCount = 2;
+  saved.Values.SlabThickness[2] = 8.0f;
+  saved.Values.SlabLength[2] = -1.0f;
+  DesignData read = InitialDesign();
+  std::string error;
+  EXPECT_FALSE(ReadDesignData(DesignFileText(saved), "two.def", &read, &error));
+  EXPECT_EQ("two.def, line 29: Slab Length (slab case 2) must be above 0, found -1", error);
 }
 
 // The fuzz corpus of the engine input goes through the design-file reader too.
