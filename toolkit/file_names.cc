@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "toolkit/console.h"
+
 namespace toolkit {
 namespace {
 
@@ -57,6 +59,8 @@ bool IsValidFileName(std::string_view name) {
   }
   return true;
 }
+
+std::string FileSystemName(std::string_view typed) { return Cp437ToUtf8(typed); }
 
 std::string FindFileIgnoringCase(const std::string& name) {
   struct stat info;

@@ -185,7 +185,7 @@ int CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::string
   const std::string& targetName = words[2];
   common::InputFile source;
   common::FileError error;
-  if (!source.Open(FindFileIgnoringCase(sourceName), &error)) {
+  if (!source.Open(FindFileIgnoringCase(FileSystemName(sourceName)), &error)) {
     if (error.NotFound) {
       ShowFailure(console, slots, "File not found - " + sourceName, false);
     } else {
@@ -199,7 +199,7 @@ int CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::string
   }
   // An existing target in another case is the one replaced, as the user sees one name. The
   // copy goes piece by piece, so a trace file of any size is copied without being held.
-  const std::string target = FindFileIgnoringCase(targetName);
+  const std::string target = FindFileIgnoringCase(FileSystemName(targetName));
   common::RemoveStaleTemporaries(target, common::ProgramStartTime());
   common::ReplacingFile copy;
   if (!copy.Open(target, &error)) {

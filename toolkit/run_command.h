@@ -14,7 +14,8 @@ namespace toolkit {
 // rest is passed to nobody, except for "copy SOURCE TARGET" (any case), which this
 // function does itself: SOURCE is found without regard to case ("zolt.out" copies
 // "ZOLT.OUT"), TARGET (or an existing file whose name differs only in case) is replaced
-// only once the copy is complete, and a copy that fails changes no file.
+// only once the copy is complete, and a copy that fails changes no file. Both names are
+// taken as typed on the screens (PC character codes) and found as their UTF-8 form.
 //
 // The package's programs (zolt, zolto, multrex, dm, prs) are looked for in the folder of
 // the running program first, then on PATH; any other program on PATH only. The child works

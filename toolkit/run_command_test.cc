@@ -229,6 +229,14 @@ TEST_F(RunCommandTest, CopyIntoAnExistingNameOfOtherCaseReplacesThatFile) {
   EXPECT_EQ((std::vector<std::string>{"REPORTS.PRN", "ZOLT.OUT"}), WorkFiles());
 }
 
+TEST_F(RunCommandTest, CopyTakesTypedNamesAsTheirUtf8Names) {
+  // "r" 130 "sultats.out" and "b" 129 "ro.prn" as typed on the screens.
+  WriteText("r\u00e9sultats.out", "rows");
+  RunCommand(console_, slots_, "copy r\x82sultats.out b\x81ro.prn", ProgramFolder());
+  EXPECT_EQ("rows", ReadText("b\u00fcro.prn"));
+  EXPECT_EQ(0, console_.Overruns());
+}
+
 TEST_F(RunCommandTest, FailedCopyChangesNothingAndSaysWhy) {
   struct Case {
     const char* name;

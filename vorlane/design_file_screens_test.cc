@@ -277,6 +277,39 @@ TEST(DesignFileScreens, SaveAndReadBack) {
   EXPECT_EQ(state.Design, other.Design);
 }
 
+TEST(DesignFileScreens, TypedNamesAreTheFileSystemsUtf8Names) {
+  // The form holds PC character codes: 137 is "\u00eb", 129 "\u00fc", 139 "\u00ef", 148
+  // "\u00f6", 130 "\u00e9".
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  VorlaneState state = DesignState();
+  state.Design.Values.SlabThickness[1] = 9.5f;
+  RecordingConsole saver;
+  saver.Type(NameKeys("t\x89st.def") + "\r");
+  ASSERT_TRUE(ShowSaveInputData(saver, state));
+  EXPECT_EQ(DesignFileText(state.Design), common::ReadText("t\u00ebst.def"));
+  EXPECT_FALSE(std::filesystem::exists("t\x89st.def"));
+
+  VorlaneState other = DesignState();
+  RecordingConsole reader;
+  reader.Type(NameKeys("t\x89st.def") + "\r");
+  ASSERT_TRUE(ShowReadInputData(reader, other));
+  EXPECT_EQ(9.5f, other.Design.Values.SlabThickness[1]);
+  EXPECT_EQ("t\x89st.def", other.Design.DesignFileName) << "kept as typed, for the screens";
+
+  // A file that was there before is found by its name as typed.
+  common::WriteText("\u00fcn\u00efc\u00f6d\u00e9.def", DesignFileText(state.Design));
+  VorlaneState third = DesignState();
+  RecordingConsole again;
+  again.Type(NameKeys("\x81n\x8b"
+                      "c\x94"
+                      "d\x82.def") +
+             "\r");
+  EXPECT_TRUE(ShowReadInputData(again, third));
+  EXPECT_EQ(9.5f, third.Design.Values.SlabThickness[1]);
+  EXPECT_EQ(0, again.Overruns());
+}
+
 TEST(DesignFileScreens, ReadAsksAgainAfterAMissingFileOrBadName) {
   ScratchDir dir;
   ASSERT_TRUE(dir.Ready());

@@ -1,7 +1,7 @@
 // dm: the directory lister that "View Directory" runs. Lists the current folder (name,
-// size, date) a page at a time on a terminal, waiting for a key after each page and at the
-// end; with input that is not a terminal it only lists. Plain standard output, no screen
-// library: it is handed the terminal in line mode.
+// size, date) a page at a time on a terminal, waiting for a key after each page (Esc ends
+// the listing there) and at the end; with input that is not a terminal it only lists. Plain
+// standard output in UTF-8, no screen library: it is handed the terminal in line mode.
 #include <dirent.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -14,7 +14,10 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "toolkit/console.h"
 
 namespace {
 
@@ -35,17 +38,81 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-// A name as it can be shown on one line: control characters become "?", and a name too
-// long for its column ends in "~".
-std::string ShownName(const std::string& name) {
-  std::string shown;
-  for (char c : name) {
-    unsigned char code = static_cast<unsigned char>(c);
-    shown.push_back(code < 32 || code == 127 ? '?' : c);
+// The next character of the UTF-8 text `text` from `*at`, which moves past it; -1 (and one
+// byte further) for a byte that does not start a well-formed character.
+long NextCharacter(std::string_view text, size_t* at) {
+  const unsigned char lead = static_cast<unsigned char>(text[*at]);
+  size_t length = 0;
+  long c = 0;
+  long least = 0;
+  if (lead < 0x80) {
+    ++*at;
+    return lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+    least = 0x10000;
+  } else {
+    ++*at;
+    return -1;
   }
-  if (shown.size() > NameWidth) {
-    shown.resize(NameWidth - 1);
-    shown.push_back('~');
+  if (*at + length > text.size()) {
+    ++*at;
+    return -1;
+  }
+  for (size_t i = 1; i < length; ++i) {
+    const unsigned char next = static_cast<unsigned char>(text[*at + i]);
+    if ((next & 0xC0) != 0x80) {
+      ++*at;
+      return -1;
+    }
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++*at;
+    return -1;
+  }
+  *at += length;
+  return c;
+}
+
+// A name as one line of the listing shows it, and the cells it takes. The file system holds
+// names as UTF-8; every character that the screens can show (one with a PC character code)
+// takes one cell and is kept, anything else (a control character, a character the screens
+// have no form for, bytes that are not UTF-8) shows as "?". A name too long for its column
+// ends in "~".
+struct ShownName {
+  std::string Text;
+  size_t Cells = 0;
+};
+
+ShownName ShownNameOf(std::string_view name) {
+  ShownName shown;
+  size_t at = 0;
+  while (at < name.size()) {
+    const size_t start = at;
+    const long c = NextCharacter(name, &at);
+    if (shown.Cells == NameWidth - 1 && at < name.size()) {
+      shown.Text.push_back('~');
+      ++shown.Cells;
+      break;
+    }
+    const bool showable =
+        c >= 32 && c != 127 && toolkit::UnicodeToCp437(static_cast<char32_t>(c)) > 0;
+    if (showable) {
+      shown.Text.append(name.substr(start, at - start));
+    } else {
+      shown.Text.push_back('?');
+    }
+    ++shown.Cells;
   }
   return shown;
 }
@@ -102,18 +169,20 @@ std::string EntryLine(const Entry& entry) {
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
   }
   std::string size = entry.folder ? "<DIR>" : GroupedDigits(entry.size);
-  char line[160];
-  std::snprintf(line, sizeof line, " %-*s %14s  %s", static_cast<int>(NameWidth),
-                ShownName(entry.name).c_str(), size.c_str(), date);
-  return line;
+  // The name is padded by the cells it takes, not its bytes, so the sizes stay in one column.
+  const ShownName name = ShownNameOf(entry.name);
+  char rest[64];
+  std::snprintf(rest, sizeof rest, " %14s  %s", size.c_str(), date);
+  return " " + name.Text + std::string(NameWidth - std::min(name.Cells, NameWidth), ' ') + rest;
 }
 
 // Waits for one key on the terminal, without echo; the rest of a key that sends several
-// characters (an arrow key, say) is read too, so it does not reach the next program.
-void WaitForKey() {
+// characters (an arrow key, say) is read too, so it does not reach the next program. True
+// when the key was Esc alone.
+bool WaitForKey() {
   termios saved;
   if (tcgetattr(STDIN_FILENO, &saved) != 0) {
-    return;
+    return false;
   }
   termios raw = saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
@@ -122,15 +191,18 @@ void WaitForKey() {
   raw.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   char key = 0;
+  bool sequence = false;
   if (read(STDIN_FILENO, &key, 1) == 1) {
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 1;  // a tenth of a second for the rest of a sequence
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     char rest[16];
     while (read(STDIN_FILENO, rest, sizeof rest) > 0) {
+      sequence = true;
     }
   }
   tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  return key == 27 && !sequence;
 }
 
 int TerminalRows() {
@@ -182,21 +254,28 @@ int main() {
   // One row of each page is kept for the prompt.
   int pageLines = TerminalRows() - 1;
   int onPage = 0;
+  bool ended = false;
   for (const std::string& line : lines) {
     if (interactive && onPage == pageLines) {
       std::fputs("Press any key to continue . . .", stdout);
       std::fflush(stdout);
-      WaitForKey();
+      // Esc ends a long listing here and goes straight back.
+      ended = WaitForKey();
       std::fputs("\r\033[K", stdout);
+      if (ended) {
+        break;
+      }
       onPage = 0;
     }
     std::printf("%s\n", line.c_str());
     ++onPage;
   }
   if (interactive) {
-    std::fputs("Press any key to return . . .", stdout);
-    std::fflush(stdout);
-    WaitForKey();
+    if (!ended) {
+      std::fputs("Press any key to return . . .", stdout);
+      std::fflush(stdout);
+      WaitForKey();
+    }
     std::fputs("\033[2J\033[?1049l", stdout);
   }
   std::fflush(stdout);

@@ -88,6 +88,50 @@ TEST_F(DmTest, ListsNameSizeAndDateInNameOrder) {
   EXPECT_EQ(std::string::npos, text.find("Press any key")) << "no key wait without a terminal";
 }
 
+// The cells a listing line takes: its UTF-8 characters, one cell each.
+size_t CellsOf(const std::string& line) {
+  size_t cells = 0;
+  for (char c : line) {
+    cells += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return cells;
+}
+
+TEST_F(DmTest, ListsUtf8NamesAndKeepsTheSizesInOneColumn) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"ASCII", "plain.def", "plain.def"},
+      {"accented letters", "t\u00ebst.def", "t\u00ebst.def"},
+      {"more accents", "\u00fcn\u00efc\u00f6d\u00e9.def", "\u00fcn\u00efc\u00f6d\u00e9.def"},
+      {"a letter the screens cannot show", "\u65e5\u672c.txt", "??.txt"},
+      {"a byte that is not UTF-8", "bad\xff.bin", "bad?.bin"},
+      {"a control character", "tab\tname", "tab?name"},
+      {"a long name of wide letters",
+       std::string(30, 'a') + "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+                              "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+       std::string(30, 'a') + "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9~"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(c.file, 12345);
+  }
+  Listing listing = RunDm(root_);
+  ASSERT_EQ(0, listing.status) << listing.text;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t at = listing.text.find(" " + c.shown + " ");
+    ASSERT_NE(std::string::npos, at) << listing.text;
+    const std::string line = listing.text.substr(at, listing.text.find('\n', at) - at);
+    // " " + 40 cells of name + " " + 14 cells of size: the size ends in cell 56.
+    const size_t size = line.find("12,345");
+    ASSERT_NE(std::string::npos, size) << line;
+    EXPECT_EQ(56u, CellsOf(line.substr(0, size + 6))) << line;
+  }
+}
+
 TEST_F(DmTest, ManyFilesAndAnEmptyFolderEndWithoutWaiting) {
   Listing empty = RunDm(root_);
   EXPECT_EQ(0, empty.status);

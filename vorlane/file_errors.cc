@@ -33,7 +33,7 @@ bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::st
   // Names are typed as on a system that ignores case, so "inputs.def" also finds
   // "INPUTS.DEF".
   const std::string trimmed = common::Trim(name);
-  const std::string path = toolkit::FindFileIgnoringCase(trimmed);
+  const std::string path = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(trimmed));
   common::FileError error;
   if (!common::ReadWholeFile(path, contents, &error)) {
     if (error.NotFound) {
@@ -54,7 +54,7 @@ bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::s
     return false;
   }
   const std::string trimmed = common::Trim(name);
-  const std::string found = toolkit::FindFileIgnoringCase(trimmed);
+  const std::string found = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(trimmed));
   common::InputFile file;
   common::FileError error;
   if (!file.Open(found, &error)) {
@@ -78,7 +78,7 @@ bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::s
   }
   std::string trimmed = common::Trim(name);
   // An existing file whose name differs only in case is the one replaced.
-  const std::string path = toolkit::FindFileIgnoringCase(trimmed);
+  const std::string path = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(trimmed));
   common::RemoveStaleTemporaries(path, common::ProgramStartTime());
   common::FileError error;
   if (!common::ReplaceFile(path, contents, &error)) {

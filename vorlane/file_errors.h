@@ -17,8 +17,9 @@ struct VorlaneState;
 // control characters.
 bool IsValidFileName(std::string_view name);
 
-// Reads the whole file `name` (blanks around it dropped; in the current folder unless it
-// holds a path; a file whose name differs only in case is found too) into `*contents`. A
+// Reads the whole file `name` (typed on the screens in PC character codes, found as its
+// UTF-8 form, toolkit::FileSystemName; blanks around it dropped; in the current folder
+// unless it holds a path; a file whose name differs only in case is found too) into `*contents`. A
 // bad name shows "Bad File Name" (code 64), a missing file "File Not Found" (code 53), a
 // file that exists but cannot be read "Cannot read NAME (reason)" (code 57: no permission,
 // a folder, a pipe or a device of that name, larger than the bound of common/file_io; a
@@ -34,8 +35,9 @@ bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::st
 bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     std::string* path);
 
-// Writes `contents` as the file `name` (blanks around it dropped; an existing file whose
-// name differs only in case is the one replaced), replacing the old file only once the new
+// Writes `contents` as the file `name` (typed in PC character codes and written under its
+// UTF-8 form; blanks around it dropped; an existing file whose name differs only in case is
+// the one replaced), replacing the old file only once the new
 // text is complete (common::ReplacingFile: a uniquely named temporary file in the same
 // folder, renamed over the old one; a link at the name is followed and stays a link;
 // temporary files that a killed run of the program left for this name are removed). A bad
