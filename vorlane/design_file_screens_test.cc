@@ -436,6 +436,25 @@ TEST(DesignFileScreens, SaveNotesThatOnlyTheYearlyKIsKept) {
   EXPECT_LE(std::string(MonthlyKSaveNote).size(), 70u);
 }
 
+TEST(DesignFileScreens, LongMessageShowsTheWholeValue) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  VorlaneState state = DesignState();
+  std::string text = DesignFileText(state.Design);
+  text.replace(text.find(" 20 "), 4, " 99 ");
+  common::WriteText("life99.def", text);
+  RecordingConsole console;
+  console.Type(NameKeys("life99.def") + "\r" + "x");
+  console.Press(Esc);
+  EXPECT_FALSE(ShowReadInputData(console, state));
+  const size_t shown = console.FirstScreenWith("life99.def, line 2");
+  ASSERT_LT(shown, console.Screens.size());
+  EXPECT_EQ(
+      "\xba life99.def, line 2: Design Life must be above 0 and at most 50 years, found  \xba",
+      console.TrimmedRowAt(shown, 21));
+  EXPECT_EQ("\xba 99", console.TrimmedRowAt(shown, 22).substr(0, 4));
+}
+
 TEST(DesignFileScreens, SaveThatCannotBeWrittenAsksAgain) {
   ScratchDir dir;
   ASSERT_TRUE(dir.Ready());
