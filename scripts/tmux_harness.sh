@@ -73,3 +73,12 @@ start_vorlane() {
   keys Enter
   wait_for "VORLANE developers" "Enter any key to continue"
 }
+
+# "Exit" from the main menu with a changed design that was not saved as a design file: vorlane
+# asks first, and "Yes" ends it.
+exit_without_saving() {
+  keys e
+  wait_for "Exit without saving? Yes No"
+  keys y Enter
+  wait_for "vorlane status 0" "e2e-prompt\$"
+}

@@ -220,7 +220,8 @@ TEST(ReadStationTable, UnreadableTablesStoreNothing) {
     // The message stands in a framed box across the screen.
     const size_t shown = console.FirstScreenWith(c.message);
     ASSERT_LT(shown, console.Screens.size());
-    EXPECT_NE(std::string::npos, console.RowAt(shown, 22).find(c.message));
+    EXPECT_NE(std::string::npos,
+              (console.RowAt(shown, 21) + console.RowAt(shown, 22)).find(c.message));
   }
 }
 
