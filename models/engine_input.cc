@@ -123,8 +123,8 @@ class ValueNames {
   std::string Of(std::string_view name, int i) const { return Of(name, i, -1); }
 
   std::string Of(std::string_view name, int i, int j) const {
-    const ValueWords* words = Find(name);
-    if (flavour_ != InputFlavour::DesignFile || words == nullptr) {
+    const ValueWords* words = flavour_ == InputFlavour::DesignFile ? Find(name) : nullptr;
+    if (words == nullptr) {
       std::string text(name);
       for (int index : {i, j}) {
         if (index >= 0) {
