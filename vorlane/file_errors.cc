@@ -20,51 +20,58 @@ void ReportFileError(toolkit::Console& console, VorlaneState& state, FileError c
   toolkit::ShowMessage(console, state.Slots, message);
 }
 
+// The path of a typed name to read, or false after "Bad File Name". Names are typed as on a
+// system that ignores case, so "inputs.def" also finds "INPUTS.DEF".
+bool PathToRead(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                std::string* path) {
+  if (!toolkit::IsValidFileName(name)) {
+    ReportFileError(console, state, FileError::BadName, "Bad File Name");
+    return false;
+  }
+  *path = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(common::Trim(name)));
+  return true;
+}
+
+// "File Not Found" for a missing file, "Cannot read NAME (reason)" for any other failure;
+// returns false.
+bool ReportReadError(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                     const common::FileError& error) {
+  if (error.NotFound) {
+    ReportFileError(console, state, FileError::NotFound, "File Not Found");
+  } else {
+    ReportFileError(console, state, FileError::ReadFailure,
+                    "Cannot read " + common::Trim(name) + " (" + error.Reason + ")");
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsValidFileName(std::string_view name) { return toolkit::IsValidFileName(name); }
 
 bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                    std::string* contents) {
-  if (!IsValidFileName(name)) {
-    ReportFileError(console, state, FileError::BadName, "Bad File Name");
+  std::string path;
+  common::FileError error;
+  if (!PathToRead(console, state, name, &path)) {
     return false;
   }
-  // Names are typed as on a system that ignores case, so "inputs.def" also finds
-  // "INPUTS.DEF".
-  const std::string trimmed = common::Trim(name);
-  const std::string path = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(trimmed));
-  common::FileError error;
   if (!common::ReadWholeFile(path, contents, &error)) {
-    if (error.NotFound) {
-      ReportFileError(console, state, FileError::NotFound, "File Not Found");
-    } else {
-      ReportFileError(console, state, FileError::ReadFailure,
-                      "Cannot read " + trimmed + " (" + error.Reason + ")");
-    }
-    return false;
+    return ReportReadError(console, state, name, error);
   }
   return true;
 }
 
 bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     std::string* path) {
-  if (!IsValidFileName(name)) {
-    ReportFileError(console, state, FileError::BadName, "Bad File Name");
-    return false;
-  }
-  const std::string trimmed = common::Trim(name);
-  const std::string found = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(trimmed));
+  std::string found;
   common::InputFile file;
   common::FileError error;
-  if (!file.Open(found, &error)) {
-    if (error.NotFound) {
-      ReportFileError(console, state, FileError::NotFound, "File Not Found");
-    } else {
-      ReportFileError(console, state, FileError::ReadFailure,
-                      "Cannot read " + trimmed + " (" + error.Reason + ")");
-    }
+  if (!PathToRead(console, state, name, &found)) {
     return false;
+  }
+  if (!file.Open(found, &error)) {
+    return ReportReadError(console, state, name, error);
   }
   *path = found;
   return true;
