@@ -116,31 +116,97 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
   return place;
 }
 
-// Adds the damage of the interval at `place` to the sum of `step` and traces it.
-Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState& step,
-                          std::vector<TraceRecord>* trace) {
+// Adds to the damage sum of `step` that of the interval at shift p with probability
+// `probability` (y / l of its last tire `lastU2`, load factor `factor`, load stress `load`)
+// under the curling stress `curl`, and traces it.
+Interval AddInterval(const Level& lv, float p, float probability, float lastU2, float factor,
+                     float load, float curl, StepState& step, std::vector<TraceRecord>* trace) {
   const models::EngineInput& in = *lv.Input;
-  const float curl =
-      JointCurlStress(step.Curl, in.JointStiffness, place.Last, lv.Ratios, lv.Tires.Geometry);
-  const float applied =
-      step.Repetitions * place.Probability * step.Climate.Days * step.Climate.Share;
+  const float applied = step.Repetitions * probability * step.Climate.Days * step.Climate.Share;
   const double allowable =
-      AllowableRepetitions(step.Rupture, in.ModulusOfRupture, curl, place.Load, in.FatigueModel);
+      AllowableRepetitions(step.Rupture, in.ModulusOfRupture, curl, load, in.FatigueModel);
   const double damage = DamageOfGroup(static_cast<double>(applied), allowable);
   step.Sum += damage;
   if (trace != nullptr) {
-    trace->push_back(TracePosition{place.P, place.Last.U2, place.Factor, place.Load,
-                                   (place.Load + curl) / step.Rupture, allowable, applied,
-                                   static_cast<float>(damage), static_cast<float>(step.Sum)});
+    trace->push_back(TracePosition{p, lastU2, factor, load, (load + curl) / step.Rupture, allowable,
+                                   applied, static_cast<float>(damage),
+                                   static_cast<float>(step.Sum)});
   }
   return Interval{allowable, damage / step.Sum};
+}
+
+// Adds the damage of the interval at `place` to the sum of `step` and traces it.
+Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState& step,
+                          std::vector<TraceRecord>* trace) {
+  const float curl = JointCurlStress(step.Curl, lv.Input->JointStiffness, place.Last, lv.Ratios,
+                                     lv.Tires.Geometry);
+  return AddInterval(lv, place.P, place.Probability, place.Last.U2, place.Factor, place.Load, curl,
+                     step, trace);
+}
+
+// PositionLanes intervals that follow one another, as PlaceOf places each.
+struct IntervalPlaces {
+  float P[PositionLanes];
+  float Probability[PositionLanes];
+  TirePositions Last;
+  float Factor[PositionLanes];
+  float Load[PositionLanes];
+};
+
+// Places the intervals from each P to P + dp of `places` (P and Probability given), to the
+// last bit as PlaceOf places one.
+void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
+  const float S = lv.Input->JointStiffness;
+  const TireSet& tires = lv.Tires;
+  const int32_t g = tires.Geometry;
+  float c[PositionLanes];
+  float factor[PositionLanes];
+  for (size_t b = 0; b < PositionLanes; ++b) {
+    c[b] = places.P[b] + dp / 2.0f;
+    factor[b] = 0.0f;
+  }
+  float x[PositionLanes];
+  float y[PositionLanes];
+  float factorA[PositionLanes];
+  float factorB[PositionLanes];
+  for (int32_t i = 0; i < tires.Count; ++i) {
+    for (size_t b = 0; b < PositionLanes; ++b) {
+      x[b] = lv.MeanDistance + c[b] - tires.Offset[i];
+      y[b] = tires.Z - c[b] + tires.Offset[i];
+    }
+    // Only the last tire's curling counts.
+    TirePositionsOf(x, y, lv.l, g, i + 1 == tires.Count, places.Last);
+    PositionFactorsA(S, places.Last, lv.Ratios, g, factorA);
+    PositionFactorsB(S, places.Last, lv.Ratios, g, factorB);
+    if (g < 2) {
+      for (size_t b = 0; b < PositionLanes; ++b) {
+        factor[b] += std::min(factorA[b], factorB[b]);
+      }
+    } else {
+      for (size_t b = 0; b < PositionLanes; ++b) {
+        // Between the two reference positions the factor runs straight from B0 to A0.
+        const float between = tires.FactorB0 - (tires.FactorB0 - tires.FactorA0) /
+                                                   tires.DualSpacing *
+                                                   (y[b] - tires.Z + tires.HalfSpacing);
+        factor[b] = y[b] > tires.Z + tires.HalfSpacing   ? factorA[b]
+                    : y[b] < tires.Z - tires.HalfSpacing ? factorB[b]
+                                                         : between;
+      }
+    }
+  }
+  for (size_t b = 0; b < PositionLanes; ++b) {
+    places.Factor[b] = factor[b];
+    places.Load[b] = places.Last.X[b] > 0.0f ? lv.EdgeStress * factor[b] : 0.0f;
+  }
 }
 
 // Integrates the damage of one level over the lateral position of the wheel path, each
 // direction from its start until its intervals no longer count, for every step at once.
 // The shifts are the same for every step (a step that moves its start moves it to the next
 // shift), so each interval is placed once for all the steps still summing it; each step
-// keeps its own sum, bound and start, as if it were integrated alone.
+// keeps its own sum, bound and start, as if it were integrated alone. The intervals are
+// placed PositionLanes at a time, ahead of the steps; those placed past the end of every
+// step's integration go unused.
 void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
                     std::vector<TraceRecord>* trace) {
   const float sigma = lv.Input->WheelPathDeviation;
@@ -148,6 +214,8 @@ void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
   for (StepState& step : steps) {
     step.Nmin = StartingNmin;
   }
+  IntervalPlaces places;
+  float curls[PositionLanes];
   for (const float e : {-1.0f, 1.0f}) {
     const float start = lv.Tires.Z - (lv.Tires.Geometry < 2 ? 0.75f : 1.5f) * a;
     const float dp = e * 0.1f * a;
@@ -160,32 +228,42 @@ void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
     // The density at the end of an interval is the one at the start of the next.
     float densityAtP = NormalDensity(p / sigma);
     while (active > 0) {
-      const float densityAtEnd = NormalDensity((p + dp) / sigma);
-      const float probability = (densityAtP + densityAtEnd) * std::fabs(dp / sigma) / 2.0f;
-      const IntervalPlace place = PlaceOf(lv, p, dp, probability);
-      // Far out on this side the position regressions grow without bound while the
-      // probability vanishes; nothing there may keep the integration going.
-      const bool pastBand = e * p > MaxPathDeviations * sigma;
+      for (size_t b = 0; b < PositionLanes; ++b) {
+        const float densityAtEnd = NormalDensity((p + dp) / sigma);
+        places.P[b] = p;
+        places.Probability[b] = (densityAtP + densityAtEnd) * std::fabs(dp / sigma) / 2.0f;
+        p = p + dp;
+        densityAtP = densityAtEnd;
+      }
+      PlacesOf(lv, dp, places);
       for (StepState& step : steps) {
         if (!step.Active) {
           continue;
         }
-        const Interval interval = EvaluateInterval(lv, place, step, trace);
-        if (pastBand) {
-          step.Active = false;
-        } else if (interval.Share > NegligibleShare) {
-          // It still counts: on to the next interval.
-        } else if (p == step.Start && interval.Allowable < step.Nmin) {
-          // The first interval counted for nothing: move the start out while N keeps falling.
-          step.Nmin = interval.Allowable;
-          step.Start = step.Start + dp;
-        } else {
-          step.Active = false;
+        JointCurlStresses(step.Curl, lv.Input->JointStiffness, places.Last, lv.Ratios,
+                          lv.Tires.Geometry, curls);
+        for (size_t b = 0; b < PositionLanes && step.Active; ++b) {
+          const float at = places.P[b];
+          const Interval interval =
+              AddInterval(lv, at, places.Probability[b], places.Last.U2[b], places.Factor[b],
+                          places.Load[b], curls[b], step, trace);
+          if (e * at > MaxPathDeviations * sigma) {
+            // Far out on this side the position regressions grow without bound while the
+            // probability vanishes; nothing there may keep the integration going.
+            step.Active = false;
+          } else if (interval.Share > NegligibleShare) {
+            // It still counts: on to the next interval.
+          } else if (at == step.Start && interval.Allowable < step.Nmin) {
+            // The first interval counted for nothing: move the start out while N keeps
+            // falling.
+            step.Nmin = interval.Allowable;
+            step.Start = step.Start + dp;
+          } else {
+            step.Active = false;
+          }
         }
         active -= step.Active ? 0 : 1;
       }
-      p = p + dp;
-      densityAtP = densityAtEnd;
     }
     if (trace != nullptr) {
       trace->push_back(TraceDirectionEnd{});

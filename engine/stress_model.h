@@ -3,6 +3,7 @@
 // longitudinal analysis. Pure: everything is single precision, no file or screen I/O.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "models/engine_input.h"
@@ -88,6 +89,26 @@ JointCurlScale JointCurlScaleOf(const models::EngineInput& input, float dT, floa
 // under dT, as `scale` holds them; 0 when dT is 0.
 float JointCurlStress(const JointCurlScale& scale, float S, const TirePosition& at,
                       const TireRatios& ratios, int32_t g);
+
+// The functions above for PositionLanes positions of one tire at once, lane by lane, each
+// lane to the last bit what the function of one position gives. TirePositionsOf works out
+// ExpU2 only where `curling` asks for it (the position of the tire whose curling counts).
+constexpr size_t PositionLanes = 8;
+struct TirePositions {
+  float X[PositionLanes];
+  float Y[PositionLanes];
+  float U1[PositionLanes];
+  float U2[PositionLanes];
+  float ExpU2[PositionLanes];
+};
+void TirePositionsOf(const float* x, const float* y, float l, int32_t g, bool curling,
+                     TirePositions& at);
+void PositionFactorsA(float S, const TirePositions& at, const TireRatios& ratios, int32_t g,
+                      float* factors);
+void PositionFactorsB(float S, const TirePositions& at, const TireRatios& ratios, int32_t g,
+                      float* factors);
+void JointCurlStresses(const JointCurlScale& scale, float S, const TirePositions& at,
+                       const TireRatios& ratios, int32_t g, float* stresses);
 
 // Standard normal density exp(-z^2 / 2) / sqrt(6.2832).
 float NormalDensity(float z);
