@@ -176,7 +176,11 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
     }
     // Only the last tire's curling counts.
     TirePositionsOf(x, y, lv.l, g, i + 1 == tires.Count, places.Last);
-    PositionFactorsA(S, places.Last, lv.Ratios, g, factorA);
+    bool wanted[PositionLanes];
+    for (size_t b = 0; b < PositionLanes; ++b) {
+      wanted[b] = g < 2 || y[b] > tires.Z + tires.HalfSpacing;
+    }
+    PositionFactorsA(S, places.Last, lv.Ratios, g, wanted, factorA);
     PositionFactorsB(S, places.Last, lv.Ratios, g, factorB);
     if (g < 2) {
       for (size_t b = 0; b < PositionLanes; ++b) {
@@ -200,6 +204,35 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
   }
 }
 
+// The shifts of the lateral intervals of one level in one direction and their
+// probabilities, as far as they have been needed. They depend on the tires and the wheel
+// path alone, not on the slab or its foundation, so they are worked out once for every
+// foundation.
+struct DirectionShifts {
+  std::vector<float> P;
+  std::vector<float> Probability;
+  float NextP = 0.0f;           // the shift after the last one held
+  float DensityAtNextP = 0.0f;  // the density there
+};
+
+// Makes `shifts` hold at least `count` intervals, continuing from the last one held.
+void ExtendShifts(DirectionShifts& shifts, float dp, float sigma, size_t count) {
+  float p = shifts.NextP;
+  float densityAtP = shifts.DensityAtNextP;
+  while (shifts.P.size() < count) {
+    const float densityAtEnd = NormalDensity((p + dp) / sigma);
+    shifts.P.push_back(p);
+    shifts.Probability.push_back((densityAtP + densityAtEnd) * std::fabs(dp / sigma) / 2.0f);
+    p = p + dp;
+    densityAtP = densityAtEnd;
+  }
+  shifts.NextP = p;
+  shifts.DensityAtNextP = densityAtP;
+}
+
+// The shifts of each level, in the order SumSteps takes the levels, both directions.
+using LevelShifts = std::array<DirectionShifts, 2>;
+
 // Integrates the damage of one level over the lateral position of the wheel path, each
 // direction from its start until its intervals no longer count, for every step at once.
 // The shifts are the same for every step (a step that moves its start moves it to the next
@@ -207,7 +240,7 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
 // keeps its own sum, bound and start, as if it were integrated alone. The intervals are
 // placed PositionLanes at a time, ahead of the steps; those placed past the end of every
 // step's integration go unused.
-void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
+void IntegrateLevel(const Level& lv, LevelShifts& levelShifts, std::vector<StepState>& steps,
                     std::vector<TraceRecord>* trace) {
   const float sigma = lv.Input->WheelPathDeviation;
   const float a = lv.Radius;
@@ -216,25 +249,25 @@ void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
   }
   IntervalPlaces places;
   float curls[PositionLanes];
-  for (const float e : {-1.0f, 1.0f}) {
+  for (size_t direction = 0; direction < 2; ++direction) {
+    const float e = direction == 0 ? -1.0f : 1.0f;
     const float start = lv.Tires.Z - (lv.Tires.Geometry < 2 ? 0.75f : 1.5f) * a;
     const float dp = e * 0.1f * a;
     for (StepState& step : steps) {
       step.Start = start;
       step.Active = true;
     }
+    DirectionShifts& shifts = levelShifts[direction];
+    if (shifts.P.empty()) {
+      shifts.NextP = start;
+      // The density at the end of an interval is the one at the start of the next.
+      shifts.DensityAtNextP = NormalDensity(start / sigma);
+    }
     size_t active = steps.size();
-    float p = start;
-    // The density at the end of an interval is the one at the start of the next.
-    float densityAtP = NormalDensity(p / sigma);
-    while (active > 0) {
-      for (size_t b = 0; b < PositionLanes; ++b) {
-        const float densityAtEnd = NormalDensity((p + dp) / sigma);
-        places.P[b] = p;
-        places.Probability[b] = (densityAtP + densityAtEnd) * std::fabs(dp / sigma) / 2.0f;
-        p = p + dp;
-        densityAtP = densityAtEnd;
-      }
+    for (size_t first = 0; active > 0; first += PositionLanes) {
+      ExtendShifts(shifts, dp, sigma, first + PositionLanes);
+      std::copy_n(&shifts.P[first], PositionLanes, places.P);
+      std::copy_n(&shifts.Probability[first], PositionLanes, places.Probability);
       PlacesOf(lv, dp, places);
       for (StepState& step : steps) {
         if (!step.Active) {
@@ -274,7 +307,8 @@ void IntegrateLevel(const Level& lv, std::vector<StepState>& steps,
 // Sums the damage of every step in `steps` (all on the foundation k) into its Sum, level by
 // level in the order of a single step. A trace is taken for a single step only.
 void SumSteps(const models::EngineInput& input, float k, float axleFactor, float L, float h,
-              std::vector<StepState>& steps, std::vector<TraceRecord>* trace) {
+              std::vector<LevelShifts>& shifts, std::vector<StepState>& steps,
+              std::vector<TraceRecord>* trace) {
   assert(trace == nullptr || steps.size() == 1);
   const float l = StiffnessRadius(input, h, k);
   for (StepState& step : steps) {
@@ -297,6 +331,7 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
 
   const int32_t m = input.TrafficMode == 1 ? 1 : 0;
   const bool repetitions = m == 1 && input.SpectraGivenAs == 0;
+  size_t levels = 0;
   // Tridem axles (type 3) are not counted by this analysis.
   for (int32_t t = 0; t <= 2 * m; ++t) {
     const int32_t lastLevel = input.LevelCount[t] * m;
@@ -305,6 +340,7 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
       if (!CarriesLoad(input.LevelLoad[t][j])) {
         continue;
       }
+      const size_t levelNumber = levels++;
       const int32_t g = t - m + 1;
       // 2, 4 or 8 tires share the load.
       const float tireLoad = input.LevelLoad[t][j] * 1000.0f / static_cast<float>(1 << (g + 1));
@@ -346,7 +382,10 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
       }
 
       if (input.WheelPathDeviation > 0.0f) {
-        IntegrateLevel(lv, steps, trace);
+        if (shifts.size() <= levelNumber) {
+          shifts.resize(levelNumber + 1);
+        }
+        IntegrateLevel(lv, shifts[levelNumber], steps, trace);
       } else {
         // One position on the mean path, with probability 1.
         const IntervalPlace place = PlaceOf(lv, 0.0f, 0.0f, 1.0f);
@@ -596,7 +635,8 @@ float LongitudinalDamage(const models::EngineInput& input, int32_t dayNight, int
   step.Rupture = rupture;
   step.Traffic = stepTraffic;
   std::vector<StepState> steps = {StateOf(input, step)};
-  SumSteps(input, steps.front().Climate.SubgradeModulus, axleFactor, L, h, steps, trace);
+  std::vector<LevelShifts> shifts;
+  SumSteps(input, steps.front().Climate.SubgradeModulus, axleFactor, L, h, shifts, steps, trace);
   return static_cast<float>(steps.front().Sum);
 }
 
@@ -604,6 +644,7 @@ void LongitudinalDamages(const models::EngineInput& input, const TimeStep* steps
                          float axleFactor, float L, float h, float* damages) {
   // The steps are summed together by foundation: on one k every interval is placed once.
   std::vector<bool> done(count, false);
+  std::vector<LevelShifts> shifts;  // the same on every foundation
   std::vector<StepState> group;
   std::vector<size_t> members;
   for (size_t first = 0; first < count; ++first) {
@@ -624,7 +665,7 @@ void LongitudinalDamages(const models::EngineInput& input, const TimeStep* steps
         done[s] = true;
       }
     }
-    SumSteps(input, k, axleFactor, L, h, group, nullptr);
+    SumSteps(input, k, axleFactor, L, h, shifts, group, nullptr);
     for (size_t g = 0; g < group.size(); ++g) {
       damages[members[g]] = static_cast<float>(group[g].Sum);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "models/stress_functions.h"
 
@@ -15,6 +16,26 @@ namespace {
 
 constexpr float MaxPositionRatio = 0.5f;  // a / l is capped here in the position factors
 constexpr int32_t TandemGeometry = 2;
+
+// The lanes pass between inlined functions only, never across a call, so that their passing
+// differs with the vector width (what the compiler warns of) does not matter.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+// PositionLanes floats side by side; the compiler runs each operation on them as one vector
+// operation, or two halves where the registers are narrower.
+typedef float FloatLanes __attribute__((vector_size(PositionLanes * sizeof(float))));
+
+[[gnu::always_inline]] inline FloatLanes LanesOf(const float* values) {
+  FloatLanes lanes;
+  std::memcpy(&lanes, values, sizeof lanes);
+  return lanes;
+}
+
+[[gnu::always_inline]] inline void StoreLanes(FloatLanes lanes, float* values) {
+  std::memcpy(values, &lanes, sizeof lanes);
+}
 
 void AssertGeometry([[maybe_unused]] int32_t g) { assert(g >= 0 && g < models::AxleTypes); }
 
@@ -99,30 +120,35 @@ TirePosition TirePositionOf(float x, float y, float l, int32_t g) {
 
 namespace {
 
-// The regressions term by term on plain values, shared by the functions of one position and
-// those of many: r the capped a / l, lr its log10, u1 = x / l, u2 = y / l, w = log10 u2.
-float TandemFactorA(float S, float r, float u1, float w) {
+// The regressions term by term, shared by the functions of one position (T float) and those
+// of many (T FloatLanes, each operation the same on every lane): r the capped a / l, lr its
+// log10, u1 = x / l, u2 = y / l, w = log10 u2.
+template <typename T>
+[[gnu::always_inline]] inline T TandemFactorA(float S, float r, T u1, T w) {
   return -1.669f + 6.831f * r + 2.397f * u1 - 1.023f * u1 * u1 + 0.092f * u1 * u1 * u1 + 2.26f * w +
          12.342f * w * w + 6.412f * w * w * w + 0.21f * S * w + 0.141f * S * w * w -
          0.017f * S * S * u1 - 3.787f * r * u1 + 1.462f * r * u1 * u1 - 42.479f * r * w -
          56.034f * r * w * w + 64.845f * r * r * w + 0.084f * w * u1 + 0.212f * S * r * w * u1;
 }
 
-float SingleFactorA(float S, float r, float u1, float u2) {
+template <typename T>
+[[gnu::always_inline]] inline T SingleFactorA(float S, float r, T u1, T u2) {
   return 0.652f + 2.13f * r + 0.504f * u1 - 0.15f * u1 * u1 + 0.017f * u1 * u1 * u1 - 3.6f * u2 +
          3.92f * u2 * u2 - 1.41f * u2 * u2 * u2 - 0.092f * S * r - 0.024f * S * u1 +
          0.007f * S * u1 * u1 + 0.103f * S * u2 * u2 - 0.016f * S * S * u2 - 1.81f * r * u2 * u2 -
          0.04f * u1 * u1 * u2 - 0.021f * S * u1 * u2;
 }
 
-float TandemFactorB(float S, float r, float u1, float u2) {
+template <typename T>
+[[gnu::always_inline]] inline T TandemFactorB(float S, float r, T u1, T u2) {
   return 1.826f - 0.0226f * S * S - 24.639f * r + 79.078f * r * r + 1.788f * u1 - 0.721f * u1 * u1 +
          5.751f * u2 + 4.822f * u2 * u2 + 2.234f * u2 * u2 * u2 + 0.292f * S * r * r -
          0.0158f * S * u1 - 0.03f * S * S * u2 - 0.6467f * r * u1 - 45.257f * r * u2 +
          146.559f * r * r * u2 + 2.339f * u1 * u2 - 1.143f * u1 * u1 * u2;
 }
 
-float SingleFactorB(float S, float lr, float u1, float u2) {
+template <typename T>
+[[gnu::always_inline]] inline T SingleFactorB(float S, float lr, T u1, T u2) {
   return -0.312f - 0.0514f * S - 0.499f * lr + 0.452f * u1 - 0.391f * u1 * u1 +
          0.094f * u1 * u1 * u1 + 1.311f * u2 * u2 * u2 - 0.022f * S * lr - 0.0036f * S * u1 * u1 -
          0.014f * S * S * u2 - 1.414f * lr * u1 + 0.287f * lr * u1 * u1 - 2.232f * lr * u2 -
@@ -132,7 +158,8 @@ float SingleFactorB(float S, float lr, float u1, float u2) {
 
 // The curling regressions of the tandem, of a tire inside the joint reference (y > 0) and
 // of one outside it: X the differential's part, p = x / l, q = y / l, s = a / l, e = exp q.
-float TandemCurlFactor(float X, float p, float q, float s) {
+template <typename T>
+[[gnu::always_inline]] inline T TandemCurlFactor(float X, T p, T q, float s) {
   return 1.0f - 0.17982f * X + 0.00688746f * X * X - 0.11109f * X * s + 0.0090274f * X * p * p +
          0.016829f * X * q * q + 0.0985f * X * p + 0.12719f * X * q + 0.00575f * X * X * s -
          0.002818f * X * X * p - 0.0047067f * X * X * q - 0.03975f * X * s * p * p -
@@ -141,14 +168,16 @@ float TandemCurlFactor(float X, float p, float q, float s) {
          0.0302378f * X * p * q + 0.00887547f * X * X * s * q - 0.11961f * X * s * p * q;
 }
 
-float InsideCurlFactor(float X, float S, float p, float q, float s) {
+template <typename T>
+[[gnu::always_inline]] inline T InsideCurlFactor(float X, float S, T p, T q, float s) {
   return 1.0f - 0.21672f * X + 0.0086054f * X * X + 0.08778f * X * p + 0.07314f * X * q -
          0.00378753f * X * X * p - 0.00307254f * X * X * q - 0.00695f * X * s * p * p -
          0.06174f * X * s * p + 0.04017f * X * s * s * p + 0.003085f * X * X * s * p -
          0.00037f * S * X * p * q;
 }
 
-float OutsideCurlFactor(float X, float p, float e, float s) {
+template <typename T>
+[[gnu::always_inline]] inline T OutsideCurlFactor(float X, T p, T e, float s) {
   return 1.0f - 0.20282f * X + 0.00783125f * X * X - 0.06074f * X * e + 0.00479556f * X * X * e +
          0.30499f * X * s + 0.51722f * X * s * s - 0.0283327f * X * X * s - 0.04322f * X * e * s +
          0.10156f * X * e * p - 0.0054192f * X * X * e * p - 0.17229f * X * s * p -
@@ -212,25 +241,20 @@ void TirePositionsOf(const float* x, const float* y, float l, int32_t g, bool cu
   }
 }
 
-__attribute__((target_clones("avx2", "default"))) void PositionFactorsA(float S,
-                                                                        const TirePositions& at,
-                                                                        const TireRatios& ratios,
-                                                                        int32_t g, float* factors) {
+__attribute__((target_clones("avx2", "default"))) void PositionFactorsA(
+    float S, const TirePositions& at, const TireRatios& ratios, int32_t g, const bool* wanted,
+    float* factors) {
   const float r = ratios.Capped;
   if (g == TandemGeometry) {
     float w[PositionLanes];
     for (size_t b = 0; b < PositionLanes; ++b) {
-      w[b] = at.Y[b] <= 0.0f ? 0.0f : std::log10(at.U2[b]);
+      w[b] = at.Y[b] <= 0.0f || !wanted[b] ? 0.0f : std::log10(at.U2[b]);
     }
-    for (size_t b = 0; b < PositionLanes; ++b) {
-      const float factor = TandemFactorA(S, r, at.U1[b], w[b]);
-      factors[b] = at.Y[b] <= 0.0f ? 1.0f : factor;
-    }
+    const FloatLanes factor = TandemFactorA(S, r, LanesOf(at.U1), LanesOf(w));
+    StoreLanes(LanesOf(at.Y) <= 0.0f ? FloatLanes{} + 1.0f : factor, factors);
     return;
   }
-  for (size_t b = 0; b < PositionLanes; ++b) {
-    factors[b] = SingleFactorA(S, r, at.U1[b], at.U2[b]);
-  }
+  StoreLanes(SingleFactorA(S, r, LanesOf(at.U1), LanesOf(at.U2)), factors);
 }
 
 __attribute__((target_clones("avx2", "default"))) void PositionFactorsB(float S,
@@ -238,14 +262,10 @@ __attribute__((target_clones("avx2", "default"))) void PositionFactorsB(float S,
                                                                         const TireRatios& ratios,
                                                                         int32_t g, float* factors) {
   if (g == TandemGeometry) {
-    for (size_t b = 0; b < PositionLanes; ++b) {
-      factors[b] = TandemFactorB(S, ratios.Capped, at.U1[b], at.U2[b]);
-    }
+    StoreLanes(TandemFactorB(S, ratios.Capped, LanesOf(at.U1), LanesOf(at.U2)), factors);
     return;
   }
-  for (size_t b = 0; b < PositionLanes; ++b) {
-    factors[b] = SingleFactorB(S, ratios.LogCapped, at.U1[b], at.U2[b]);
-  }
+  StoreLanes(SingleFactorB(S, ratios.LogCapped, LanesOf(at.U1), LanesOf(at.U2)), factors);
 }
 
 __attribute__((target_clones("avx2", "default"))) void JointCurlStresses(
@@ -253,17 +273,15 @@ __attribute__((target_clones("avx2", "default"))) void JointCurlStresses(
     int32_t g, float* stresses) {
   const float X = scale.X;
   const float s = ratios.Plain;
+  const FloatLanes p = LanesOf(at.U1);
+  const FloatLanes q = LanesOf(at.U2);
   if (g == TandemGeometry) {
-    for (size_t b = 0; b < PositionLanes; ++b) {
-      stresses[b] = TandemCurlFactor(X, at.U1[b], at.U2[b], s) * scale.Sw;
-    }
+    StoreLanes(TandemCurlFactor(X, p, q, s) * scale.Sw, stresses);
     return;
   }
-  for (size_t b = 0; b < PositionLanes; ++b) {
-    const float inside = InsideCurlFactor(X, S, at.U1[b], at.U2[b], s);
-    const float outside = OutsideCurlFactor(X, at.U1[b], at.ExpU2[b], s);
-    stresses[b] = (at.Y[b] > 0.0f ? inside : outside) * scale.Sw;
-  }
+  const FloatLanes inside = InsideCurlFactor(X, S, p, q, s);
+  const FloatLanes outside = OutsideCurlFactor(X, p, LanesOf(at.ExpU2), s);
+  StoreLanes((LanesOf(at.Y) > 0.0f ? inside : outside) * scale.Sw, stresses);
 }
 
 float NormalDensity(float z) { return std::exp(-z * z / 2.0f) / std::sqrt(6.2832f); }

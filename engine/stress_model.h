@@ -92,7 +92,8 @@ float JointCurlStress(const JointCurlScale& scale, float S, const TirePosition& 
 
 // The functions above for PositionLanes positions of one tire at once, lane by lane, each
 // lane to the last bit what the function of one position gives. TirePositionsOf works out
-// ExpU2 only where `curling` asks for it (the position of the tire whose curling counts).
+// ExpU2 only where `curling` asks for it (the position of the tire whose curling counts);
+// PositionFactorsA gives the tandem's factor only in the lanes `wanted` (any value elsewhere).
 constexpr size_t PositionLanes = 8;
 struct TirePositions {
   float X[PositionLanes];
@@ -104,7 +105,7 @@ struct TirePositions {
 void TirePositionsOf(const float* x, const float* y, float l, int32_t g, bool curling,
                      TirePositions& at);
 void PositionFactorsA(float S, const TirePositions& at, const TireRatios& ratios, int32_t g,
-                      float* factors);
+                      const bool* wanted, float* factors);
 void PositionFactorsB(float S, const TirePositions& at, const TireRatios& ratios, int32_t g,
                       float* factors);
 void JointCurlStresses(const JointCurlScale& scale, float S, const TirePositions& at,
