@@ -540,6 +540,7 @@ void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, i
     return;
   }
   constexpr size_t Chunk = 64;
+  float totals[Chunk];
   float ratios[Chunk];
   float logs[Chunk];
   uint32_t onCurve[Chunk];
@@ -549,14 +550,18 @@ void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, i
     const size_t n = std::min(Chunk, count - first);
     size_t curveCount = 0;
     size_t poweredCount = 0;
+    // The ratios on vector registers, then the lists.
     for (size_t i = 0; i < n; ++i) {
-      const float total = loads[first + i] + curl;
-      const float sr = total / rupture;
+      totals[i] = loads[first + i] + curl;
+      ratios[i] = totals[i] / rupture;
+      logs[i] = LineLogRepetitions(ratios[i]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const float total = totals[i];
+      const float sr = ratios[i];
       // As LogRepetitions: a ratio that is not a number goes with the line.
       const bool pastCap = !(total <= 0.0f) && !(sr < CappedStressRatio);
       const bool curve = pastCap && sr < CurveEndRatio;
-      ratios[i] = sr;
-      logs[i] = LineLogRepetitions(sr);
       onCurve[curveCount] = static_cast<uint32_t>(i);
       curveCount += curve ? 1 : 0;
       powered[poweredCount] = static_cast<uint32_t>(i);
