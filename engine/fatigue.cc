@@ -204,19 +204,8 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
   }
 }
 
-// The shifts of the lateral intervals of one level in one direction and their
-// probabilities, as far as they have been needed. They depend on the tires and the wheel
-// path alone, not on the slab or its foundation, so they are worked out once for every
-// foundation.
-struct DirectionShifts {
-  std::vector<float> P;
-  std::vector<float> Probability;
-  float NextP = 0.0f;           // the shift after the last one held
-  float DensityAtNextP = 0.0f;  // the density there
-};
-
 // Makes `shifts` hold at least `count` intervals, continuing from the last one held.
-void ExtendShifts(DirectionShifts& shifts, float dp, float sigma, size_t count) {
+void ExtendShifts(LateralShifts::Direction& shifts, float dp, float sigma, size_t count) {
   float p = shifts.NextP;
   float densityAtP = shifts.DensityAtNextP;
   while (shifts.P.size() < count) {
@@ -230,9 +219,6 @@ void ExtendShifts(DirectionShifts& shifts, float dp, float sigma, size_t count) 
   shifts.DensityAtNextP = densityAtP;
 }
 
-// The shifts of each level, in the order SumSteps takes the levels, both directions.
-using LevelShifts = std::array<DirectionShifts, 2>;
-
 // Integrates the damage of one level over the lateral position of the wheel path, each
 // direction from its start until its intervals no longer count, for every step at once.
 // The shifts are the same for every step (a step that moves its start moves it to the next
@@ -240,8 +226,8 @@ using LevelShifts = std::array<DirectionShifts, 2>;
 // keeps its own sum, bound and start, as if it were integrated alone. The intervals are
 // placed PositionLanes at a time, ahead of the steps; those placed past the end of every
 // step's integration go unused.
-void IntegrateLevel(const Level& lv, LevelShifts& levelShifts, std::vector<StepState>& steps,
-                    std::vector<TraceRecord>* trace) {
+void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
+                    std::vector<StepState>& steps, std::vector<TraceRecord>* trace) {
   const float sigma = lv.Input->WheelPathDeviation;
   const float a = lv.Radius;
   for (StepState& step : steps) {
@@ -257,7 +243,7 @@ void IntegrateLevel(const Level& lv, LevelShifts& levelShifts, std::vector<StepS
       step.Start = start;
       step.Active = true;
     }
-    DirectionShifts& shifts = levelShifts[direction];
+    LateralShifts::Direction& shifts = levelShifts[direction];
     if (shifts.P.empty()) {
       shifts.NextP = start;
       // The density at the end of an interval is the one at the start of the next.
@@ -307,7 +293,7 @@ void IntegrateLevel(const Level& lv, LevelShifts& levelShifts, std::vector<StepS
 // Sums the damage of every step in `steps` (all on the foundation k) into its Sum, level by
 // level in the order of a single step. A trace is taken for a single step only.
 void SumSteps(const models::EngineInput& input, float k, float axleFactor, float L, float h,
-              std::vector<LevelShifts>& shifts, std::vector<StepState>& steps,
+              LateralShifts& shifts, std::vector<StepState>& steps,
               std::vector<TraceRecord>* trace) {
   assert(trace == nullptr || steps.size() == 1);
   const float l = StiffnessRadius(input, h, k);
@@ -382,10 +368,10 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
       }
 
       if (input.WheelPathDeviation > 0.0f) {
-        if (shifts.size() <= levelNumber) {
-          shifts.resize(levelNumber + 1);
+        if (shifts.Levels.size() <= levelNumber) {
+          shifts.Levels.resize(levelNumber + 1);
         }
-        IntegrateLevel(lv, shifts[levelNumber], steps, trace);
+        IntegrateLevel(lv, shifts.Levels[levelNumber], steps, trace);
       } else {
         // One position on the mean path, with probability 1.
         const IntervalPlace place = PlaceOf(lv, 0.0f, 0.0f, 1.0f);
@@ -640,16 +626,16 @@ float LongitudinalDamage(const models::EngineInput& input, int32_t dayNight, int
   step.Rupture = rupture;
   step.Traffic = stepTraffic;
   std::vector<StepState> steps = {StateOf(input, step)};
-  std::vector<LevelShifts> shifts;
+  LateralShifts shifts;
   SumSteps(input, steps.front().Climate.SubgradeModulus, axleFactor, L, h, shifts, steps, trace);
   return static_cast<float>(steps.front().Sum);
 }
 
 void LongitudinalDamages(const models::EngineInput& input, const TimeStep* steps, size_t count,
-                         float axleFactor, float L, float h, float* damages) {
+                         float axleFactor, float L, float h, LateralShifts& shifts,
+                         float* damages) {
   // The steps are summed together by foundation: on one k every interval is placed once.
   std::vector<bool> done(count, false);
-  std::vector<LevelShifts> shifts;  // the same on every foundation
   std::vector<StepState> group;
   std::vector<size_t> members;
   for (size_t first = 0; first < count; ++first) {

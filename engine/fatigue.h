@@ -5,6 +5,7 @@
 // write.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <variant>
@@ -138,11 +139,26 @@ float LongitudinalDamage(const models::EngineInput& input, int32_t dayNight, int
                          float rupture, float axleFactor, float stepTraffic, float L, float h,
                          std::vector<TraceRecord>* trace);
 
+// The shifts p of the lateral intervals of each load level and their probabilities, as far
+// as the integration has needed them. They depend on the tires and the wheel path alone,
+// not on the slab or its foundation, so one record serves every slab case of an input.
+struct LateralShifts {
+  struct Direction {
+    std::vector<float> P;
+    std::vector<float> Probability;
+    float NextP = 0.0f;           // the shift after the last one held
+    float DensityAtNextP = 0.0f;  // the normal density there
+  };
+  using Level = std::array<Direction, 2>;  // towards the edge, then away from it
+  std::vector<Level> Levels;               // in the order the levels are summed
+};
+
 // The damages of `count` steps of one slab case (slab length L, thickness h) with one axle
 // factor into `damages`, each the same as LongitudinalDamage gives for its step (DayNight,
 // Index, Rupture and Traffic of the TimeStep) without a trace. Steps on the same foundation
-// k are summed together, which places each lateral interval once for all of them.
+// k are summed together, which places each lateral interval once for all of them. `shifts`
+// starts empty for an input and is kept from one slab case to the next.
 void LongitudinalDamages(const models::EngineInput& input, const TimeStep* steps, size_t count,
-                         float axleFactor, float L, float h, float* damages);
+                         float axleFactor, float L, float h, LateralShifts& shifts, float* damages);
 
 }  // namespace engine

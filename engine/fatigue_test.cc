@@ -469,7 +469,8 @@ TEST(LongitudinalDamages, EachStepAsIfSummedAlone) {
       }
     }
     std::vector<float> damages(steps.size());
-    LongitudinalDamages(in, steps.data(), steps.size(), 2.5f, 180.0f, 9.0f, damages.data());
+    LateralShifts shifts;
+    LongitudinalDamages(in, steps.data(), steps.size(), 2.5f, 180.0f, 9.0f, shifts, damages.data());
     for (size_t s = 0; s < steps.size(); ++s) {
       const TimeStep& step = steps[s];
       EXPECT_EQ(damages[s], LongitudinalDamage(in, step.DayNight, step.Index, step.Rupture, 2.5f,

@@ -15,9 +15,10 @@ namespace {
 
 // The damage of the steps [first, end) of `schedule`, summed in their order. Without a trace
 // the steps are worked out together; with one, step by step, each step's trace lines going
-// to `*trace` as they come.
+// to `*trace` as they come. `shifts` is kept from one slab case to the next.
 float DamageOfSteps(const models::EngineInput& input, const TimeSchedule& schedule, size_t first,
-                    size_t end, float axleFactor, const SlabCase& slabCase, std::ostream* trace) {
+                    size_t end, float axleFactor, const SlabCase& slabCase, LateralShifts& shifts,
+                    std::ostream* trace) {
   std::vector<float> damages(end - first);
   if (trace != nullptr) {
     std::vector<TraceRecord> records;
@@ -35,7 +36,7 @@ float DamageOfSteps(const models::EngineInput& input, const TimeSchedule& schedu
     }
   } else {
     LongitudinalDamages(input, schedule.Steps.data() + first, end - first, axleFactor, slabCase.L,
-                        slabCase.h, damages.data());
+                        slabCase.h, shifts, damages.data());
   }
   float damage = 0.0f;
   for (const float d : damages) {
@@ -51,6 +52,7 @@ void RunLongitudinalAnalysis(const models::EngineInput& input, std::string* resu
   const TrafficModel traffic = TrafficModelOf(input);
   const TimeSchedule schedule = ScheduleOf(input, CrackingAnalysis::Longitudinal);
   std::ostream* traceOfSteps = input.TraceFlag == 1 ? trace : nullptr;
+  LateralShifts shifts;
   for (int32_t c = 1; c <= input.SlabCaseCount; ++c) {
     const SlabCase slabCase = SlabCaseOf(input, c);
     WriteCaseHeader(input, slabCase, results, echo);
@@ -61,7 +63,7 @@ void RunLongitudinalAnalysis(const models::EngineInput& input, std::string* resu
       float damageOfYear = 0.0f;
       if (y == 0) {
         damageOfYear = DamageOfSteps(input, schedule, thisYear.FirstStep, thisYear.EndStep,
-                                     traffic.AxleFactor, slabCase, traceOfSteps);
+                                     traffic.AxleFactor, slabCase, shifts, traceOfSteps);
         // The damage sum never starts at 0, so year 1 without traffic is told by its traffic.
         damagePerTraffic = thisYear.Traffic > 0.0f ? damageOfYear / thisYear.Traffic : 0.0f;
       } else {
