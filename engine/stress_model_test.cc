@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/model_test_inputs.h"
 #include "models/stress_functions.h"
@@ -153,6 +155,46 @@ TEST(JointCurlStress, NoDifferentialNoStress) {
     }
   }
   EXPECT_NE(curl(15.0f, 4.0f, 1), 0.0f);
+}
+
+// The lane functions must give each lane's bits as the functions of one position do: the
+// positions run across the edge (x <= 0), the joint reference (y <= 0 and y > 0) and far in,
+// with a tire radius under and over the capped ratio.
+TEST(LaneFunctions, EachLaneAsOnePosition) {
+  const models::EngineInput in = StartUpModelInput();
+  const float l = 27.65f;
+  const float S = 0.5f;
+  const JointCurlScale scale = JointCurlScaleOf(in, 12.5f, l, 180.0f);
+  const float x[PositionLanes] = {-3.0f, 0.0f, 0.5f, 7.25f, 18.0f, 30.1f, 55.0f, 90.0f};
+  const float y[PositionLanes] = {-40.0f, -6.5f, -0.25f, 0.0f, 0.125f, 3.0f, 14.5f, 61.0f};
+  const bool wanted[PositionLanes] = {true, true, true, true, true, true, true, true};
+  for (const float a : {4.0f, 0.7f * l}) {
+    const TireRatios ratios = TireRatiosOf(a, l);
+    for (const int32_t g : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "a " << a << " g " << g);
+      TirePositions at;
+      TirePositionsOf(x, y, l, g, true, at);
+      float factorsA[PositionLanes];
+      float factorsB[PositionLanes];
+      float curls[PositionLanes];
+      PositionFactorsA(S, at, ratios, g, wanted, factorsA);
+      PositionFactorsB(S, at, ratios, g, factorsB);
+      JointCurlStresses(scale, S, at, ratios, g, curls);
+      for (size_t b = 0; b < PositionLanes; ++b) {
+        SCOPED_TRACE(b);
+        const TirePosition one = TirePositionOf(x[b], y[b], l, g);
+        EXPECT_EQ(std::bit_cast<uint32_t>(at.U1[b]), std::bit_cast<uint32_t>(one.U1));
+        EXPECT_EQ(std::bit_cast<uint32_t>(at.U2[b]), std::bit_cast<uint32_t>(one.U2));
+        EXPECT_EQ(std::bit_cast<uint32_t>(at.ExpU2[b]), std::bit_cast<uint32_t>(one.ExpU2));
+        EXPECT_EQ(std::bit_cast<uint32_t>(factorsA[b]),
+                  std::bit_cast<uint32_t>(PositionFactorA(S, one, ratios, g)));
+        EXPECT_EQ(std::bit_cast<uint32_t>(factorsB[b]),
+                  std::bit_cast<uint32_t>(PositionFactorB(S, one, ratios, g)));
+        EXPECT_EQ(std::bit_cast<uint32_t>(curls[b]),
+                  std::bit_cast<uint32_t>(JointCurlStress(scale, S, one, ratios, g)));
+      }
+    }
+  }
 }
 
 TEST(NormalDensity, StandardValues) {
