@@ -3,6 +3,7 @@
 
 #include <chafa.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -51,6 +52,44 @@ ChafaCanvasMode SymbolCanvasMode(int terminalColours) {
     return CHAFA_CANVAS_MODE_TRUECOLOR;
   }
   return terminalColours >= 16 ? CHAFA_CANVAS_MODE_INDEXED_16 : CHAFA_CANVAS_MODE_INDEXED_8;
+}
+
+// How many rows a text may move to find cells no other text row has taken.
+constexpr int MaxTextShift = 3;
+
+// A text written into the window: its row and its first and last columns (from 1), and the
+// canvas row it came from.
+struct PlacedText {
+  int row, first, last, canvasRow;
+};
+
+// The window row (from 1) for a text that belongs at `exact` (rows from 0, fractional) and
+// takes columns `first` to `last`: the nearest row, unless a text of another canvas row
+// already takes one of those cells there; then the nearest row within MaxTextShift where
+// none does, or the nearest row after all when every one is taken. A window with fewer rows
+// than the canvas has text rows would otherwise write two texts into one row.
+int TextRow(double exact, int first, int last, int canvasRow, int rows,
+            const std::vector<PlacedText>& placed) {
+  const int nearest = static_cast<int>(std::nearbyint(exact)) + 1;
+  const auto free = [&](int row) {
+    for (const PlacedText& other : placed) {
+      if (other.row == row && other.canvasRow != canvasRow && other.first <= last &&
+          first <= other.last) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // Rows by their distance from `exact`: the nearer side of each pair first.
+  const int towards = exact + 1 >= nearest ? 1 : -1;
+  for (int shift = 0; shift <= MaxTextShift; ++shift) {
+    for (const int row : {nearest + towards * shift, nearest - towards * shift}) {
+      if (row >= 1 && row <= rows && free(row)) {
+        return row;
+      }
+    }
+  }
+  return nearest;
 }
 
 // chafa's picture of `pixels` in `columns` x `rows` cells, as it prints it.
@@ -157,19 +196,42 @@ std::string TerminalPicture(const Canvas& canvas, const BitmapFont* font, Pictur
     out.append(cells, start, end - start);
     start = end + 1;
   }
-  // Texts go to the cell nearest to their top left pixel.
-  for (const CanvasText& text : canvas.Texts()) {
+  // Texts go to the cell nearest to their top left pixel, or to a near row of their own;
+  // rows are found from the top of the canvas down, so that a crowded row pushes the texts
+  // below it downward. The texts are then written in their own order, so that one written
+  // over another on the same canvas row still covers it.
+  const std::vector<CanvasText>& texts = canvas.Texts();
+  std::vector<size_t> topDown(texts.size());
+  for (size_t k = 0; k < texts.size(); ++k) {
+    topDown[k] = k;
+  }
+  std::stable_sort(topDown.begin(), topDown.end(),
+                   [&](size_t a, size_t b) { return texts[a].row < texts[b].row; });
+  std::vector<PlacedText> placed(texts.size(), PlacedText{0, 0, 0, 0});
+  std::vector<PlacedText> taken;
+  for (const size_t k : topDown) {
+    const CanvasText& text = texts[k];
     const double top = static_cast<double>(text.row - 1) * canvas.CellHeight();
     const double left = static_cast<double>(text.column - 1) * GlyphWidth;
-    const int row = static_cast<int>(std::nearbyint(top * window.rows / canvas.Height())) + 1;
+    const double exactRow = top * window.rows / canvas.Height();
     const int column = static_cast<int>(std::nearbyint(left * window.columns / canvas.Width())) + 1;
-    if (row > window.rows || column > window.columns) {
+    if (static_cast<int>(std::nearbyint(exactRow)) + 1 > window.rows || column > window.columns) {
       continue;
     }
-    const size_t room = static_cast<size_t>(window.columns - column + 1);
-    out += TextColour(text.colour, window.colours);
-    out += CursorTo(row, column);
-    out += Cp437ToUtf8(std::string_view(text.codes).substr(0, room));
+    const int shown = std::min(static_cast<int>(text.codes.size()), window.columns - column + 1);
+    const int last = column + shown - 1;
+    placed[k] = {TextRow(exactRow, column, last, text.row, window.rows, taken), column, last,
+                 text.row};
+    taken.push_back(placed[k]);
+  }
+  for (size_t k = 0; k < texts.size(); ++k) {
+    if (placed[k].row == 0) {
+      continue;
+    }
+    const int shown = placed[k].last - placed[k].first + 1;
+    out += TextColour(texts[k].colour, window.colours);
+    out += CursorTo(placed[k].row, placed[k].first);
+    out += Cp437ToUtf8(std::string_view(texts[k].codes).substr(0, static_cast<size_t>(shown)));
   }
   out += "\x1b[0m";
   return out;

@@ -34,8 +34,11 @@ PictureMode PictureModeFor(const PictureSpace& space);
 // The terminal bytes that show `canvas` over the whole window of `space` (from its top left
 // cell; the caller has blanked the screen). In symbol mode the drawing becomes symbol cells
 // in the window's colours and every text of the canvas is written, in its colour on black,
-// at the cell nearest to its place; in a pixel mode the texts are drawn into the picture
-// from `font` (null: no texts). The bytes end with the attributes reset.
+// at the cell nearest to its place; where the window has fewer rows than the canvas has
+// text rows and a text would fall on cells a text of another canvas row took, it goes to
+// the nearest row (at most three away) where it falls on none. In a pixel mode the texts
+// are drawn into the picture from `font` (null: no texts). The bytes end with the
+// attributes reset.
 std::string TerminalPicture(const Canvas& canvas, const BitmapFont* font, PictureMode mode,
                             const PictureSpace& space);
 

@@ -87,6 +87,50 @@ TEST(TerminalPicture, TextsScaleWithTheWindowAndEightColoursUseBold) {
   EXPECT_NE(std::string::npos, out.find("\x1b[49;159HX"));
 }
 
+TEST(TerminalPicture, TextsOfRowsThatShareAWindowRowKeepCellsOfTheirOwn) {
+  // 30 text rows of the 480-line canvas in 25 window rows: rows 3 and 4, 15 and 16, 27 and
+  // 28 fall on one window row each.
+  Canvas canvas(VgaHeight);
+  // The plot's name and a label are given before the header lines above them.
+  canvas.PrintText(6, 5, 15, "Slab Thickness");
+  canvas.PrintText(7, 1, 15, " 10");
+  canvas.PrintText(3, 10, 15, "Support(K-value)");
+  canvas.PrintText(4, 10, 15, "Coeff. of Thermal Exp.");
+  canvas.PrintText(5, 10, 15, "20% Slab Cracking");
+  canvas.PrintText(27, 36, 15, "1E+06");
+  canvas.PrintText(28, 35, 15, "ESALS");
+  canvas.PrintText(15, 1, 15, "LEFT");
+  canvas.PrintText(16, 40, 15, "RIGHT");
+  canvas.PrintText(10, 1, 15, "AAAA");
+  canvas.PrintText(10, 3, 15, "BB");
+  struct Case {
+    const char* name;
+    int rows;
+    const char* placed;
+  };
+  const Case cases[] = {
+      {"the first keeps its row", 25, "\x1b[3;10HSupport(K-value)"},
+      {"the next goes to the nearer free row", 25, "\x1b[4;10HCoeff. of Thermal Exp."},
+      {"a row taken pushes the text below it down", 25, "\x1b[5;10H20% Slab Cracking"},
+      {"and so the next below", 25, "\x1b[6;5HSlab Thickness"},
+      {"which leaves a text beside it alone", 25, "\x1b[6;1H 10"},
+      {"a label under the axis keeps its row", 25, "\x1b[23;36H1E+06"},
+      {"the axis title goes below it", 25, "\x1b[24;35HESALS"},
+      {"texts apart in their columns share a row", 25, "\x1b[13;1HLEFT"},
+      {"the other of the two", 25, "\x1b[13;40HRIGHT"},
+      {"a text of the same canvas row writes over", 25, "\x1b[9;3HBB"},
+      {"enough rows: every text at its place", 30, "\x1b[4;10HCoeff. of Thermal Exp."},
+      {"enough rows: the axis title too", 30, "\x1b[28;35HESALS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PictureSpace space;
+    space.rows = c.rows;
+    const std::string out = TerminalPicture(canvas, nullptr, PictureMode::Symbols, space);
+    EXPECT_NE(std::string::npos, out.find(c.placed)) << out;
+  }
+}
+
 TEST(TerminalPicture, SixelModeDrawsTheTextsIntoThePicture) {
   PictureSpace space;
   space.cellWidth = 8;
