@@ -101,21 +101,24 @@ std::vector<std::string> CaseHeaderLines(char marker, const models::EngineInput&
   std::string name = input.ProjectName.substr(0, 11);
   name.resize(11, ' ');
   lines.push_back(m + "Project Name : " + name);
-  lines.push_back(m + "      l =" + m + FixedField(jointSpacingFeet, 5, 1) + m +
-                  "  ; Slab length (feet)");
-  lines.push_back(m + "      h =" + m +
-                  FixedField(input.SlabThickness[static_cast<size_t>(slabCase)], 5, 1) + m +
-                  "  ; Slab thickness (in.)");
+  lines.push_back(m + "      l =" + m + FixedField(static_cast<double>(jointSpacingFeet), 5, 1) +
+                  m + "  ; Slab length (feet)");
+  lines.push_back(
+      m + "      h =" + m +
+      FixedField(static_cast<double>(input.SlabThickness[static_cast<size_t>(slabCase)]), 5, 1) +
+      m + "  ; Slab thickness (in.)");
   if (input.Doweled == 0) {
     lines.push_back(" " + m + "Undoweled Joint");
   } else {
-    lines.push_back(m + " dowdia =" + m + FixedField(input.DowelDiameter, 5, 2) + m +
+    lines.push_back(m + " dowdia =" + m +
+                    FixedField(static_cast<double>(input.DowelDiameter), 5, 2) + m +
                     "  ; Dowel Diameter (in.)");
   }
   lines.emplace_back();
-  lines.push_back(m + "    rrs =" + m + FixedField(radius, 5, 1) + m + "  ; Radius of Relative " +
-                  "Stiffness (in.)");
-  lines.push_back(m + "l / rrs =" + m + FixedField(jointSpacingFeet * 12.0f / radius, 5, 1));
+  lines.push_back(m + "    rrs =" + m + FixedField(static_cast<double>(radius), 5, 1) + m +
+                  "  ; Radius of Relative " + "Stiffness (in.)");
+  lines.push_back(m + "l / rrs =" + m +
+                  FixedField(static_cast<double>(jointSpacingFeet * 12.0f / radius), 5, 1));
   // The moduli are rounded to whole units the way the engine truncates: trunc(x + 0.5).
   const auto rounded = [](float x) -> int64_t {
     const double r = std::trunc(static_cast<double>(x) + 0.5);
@@ -131,7 +134,8 @@ std::vector<std::string> CaseHeaderLines(char marker, const models::EngineInput&
   } else {
     std::string line = m + "Two Layers " + (input.LayerSystem == 2 ? "(Unbonded)" : "(Bonded)");
     line.resize(26, ' ');
-    lines.push_back(line + "Base Thickness =" + FixedField(input.BaseThickness, 5, 1) + "in.");
+    lines.push_back(line + "Base Thickness =" +
+                    FixedField(static_cast<double>(input.BaseThickness), 5, 1) + "in.");
   }
   const char* shoulder = input.ShoulderType == 1   ? "Bituminous Shoulder"
                          : input.ShoulderType == 2 ? "Tied Shoulder"
@@ -175,28 +179,28 @@ std::string TransverseRowLine(const models::EngineInput& input, const YearRow& r
   std::string line = IntField(row.Year, 9);
   const bool esal = HasEsalColumn(input);
   if (esal) {
-    line += FixedField(row.CumulativeEsal, 10, 2);
+    line += FixedField(static_cast<double>(row.CumulativeEsal), 10, 2);
   }
-  line += ExpField(row.CumulativeDamage, 11, 2);
+  line += ExpField(static_cast<double>(row.CumulativeDamage), 11, 2);
   line += "     ";
-  line += FixedField(row.CrackedPercent, 5, 1);
-  line += FixedField(row.FaultPerJoint, 13, 2);
+  line += FixedField(static_cast<double>(row.CrackedPercent), 5, 1);
+  line += FixedField(static_cast<double>(row.FaultPerJoint), 13, 2);
   line += IntField(row.SpalledJointsPerMile, 10);
-  line += FixedField(row.Psr, 13, esal ? 1 : 3);
+  line += FixedField(static_cast<double>(row.Psr), 13, esal ? 1 : 3);
   return line;
 }
 
 std::string LongitudinalRowLine(const models::EngineInput& input, const YearRow& row) {
   std::string line = IntField(row.Year, 9);
   if (HasEsalColumn(input)) {
-    line += FixedField(row.CumulativeEsal, 10, 2);
-    line += ExpField(row.CumulativeDamage, 12, 2);
+    line += FixedField(static_cast<double>(row.CumulativeEsal), 10, 2);
+    line += ExpField(static_cast<double>(row.CumulativeDamage), 12, 2);
     line += "     ";
   } else {
-    line += ExpField(row.CumulativeDamage, 11, 2);
+    line += ExpField(static_cast<double>(row.CumulativeDamage), 11, 2);
     line += "             ";
   }
-  line += FixedField(row.CrackedPercent, 5, 1);
+  line += FixedField(static_cast<double>(row.CrackedPercent), 5, 1);
   return line;
 }
 
@@ -204,36 +208,42 @@ std::string PageBreakLine() { return " \f"; }
 
 std::vector<std::string> TraceLines(const TraceClimate& climate) {
   std::vector<std::string> lines(4);
-  lines.push_back(
-      "L =" + FixedField(climate.Radius, 5, 1) + "     K =" + FixedField(climate.K, 5, 0) +
-      "     T =" + FixedField(climate.Differential, 5, 0) +
-      "     M =" + IntField(climate.Index, 3) + "     DN =" + IntField(climate.DayNight, 2));
+  lines.push_back("L =" + FixedField(static_cast<double>(climate.Radius), 5, 1) +
+                  "     K =" + FixedField(static_cast<double>(climate.K), 5, 0) +
+                  "     T =" + FixedField(static_cast<double>(climate.Differential), 5, 0) +
+                  "     M =" + IntField(climate.Index, 3) +
+                  "     DN =" + IntField(climate.DayNight, 2));
   return lines;
 }
 
 std::vector<std::string> TraceLines(const TraceAxle& axle) {
   std::vector<std::string> lines(3);
   lines.push_back("         AXLE =" + IntField(axle.Geometry, 2) +
-                  "         LOAD =" + FixedField(axle.TireLoad, 6, 0) +
-                  "         NREP =" + FixedField(axle.Repetitions, 10, 0));
+                  "         LOAD =" + FixedField(static_cast<double>(axle.TireLoad), 6, 0) +
+                  "         NREP =" + FixedField(static_cast<double>(axle.Repetitions), 10, 0));
   return lines;
 }
 
 std::vector<std::string> TraceLines(const TraceLevel& level) {
   std::vector<std::string> lines(2);
-  lines.push_back(
-      "A =" + FixedField(level.Radius, 4, 1) + "    DAVG =" + FixedField(level.MeanDistance, 4, 0) +
-      "    Z =" + FixedField(level.Z, 4, 1) + "    LOADST =" + FixedField(level.EdgeStress, 8, 1) +
-      "    F =" + FixedField(level.Rupture, 7, 1));
+  lines.push_back("A =" + FixedField(static_cast<double>(level.Radius), 4, 1) +
+                  "    DAVG =" + FixedField(static_cast<double>(level.MeanDistance), 4, 0) +
+                  "    Z =" + FixedField(static_cast<double>(level.Z), 4, 1) +
+                  "    LOADST =" + FixedField(static_cast<double>(level.EdgeStress), 8, 1) +
+                  "    F =" + FixedField(static_cast<double>(level.Rupture), 7, 1));
   lines.push_back("  Dd            SR            STRT/F   N(i)     n(i)");
   return lines;
 }
 
 std::vector<std::string> TraceLines(const TracePosition& p) {
-  return {FixedField(p.Shift, 5, 1) + FixedField(p.RelativeY, 7, 3) + FixedField(p.Factor, 7, 3) +
-          FixedField(p.LoadStress, 8, 1) + FixedField(p.StressRatio, 7, 3) +
-          ExpField(p.Allowable, 10, 3) + FixedField(p.Applied, 9, 0) + FixedField(p.Damage, 10, 7) +
-          FixedField(p.DamageSum, 13, 7)};
+  return {FixedField(static_cast<double>(p.Shift), 5, 1) +
+          FixedField(static_cast<double>(p.RelativeY), 7, 3) +
+          FixedField(static_cast<double>(p.Factor), 7, 3) +
+          FixedField(static_cast<double>(p.LoadStress), 8, 1) +
+          FixedField(static_cast<double>(p.StressRatio), 7, 3) + ExpField(p.Allowable, 10, 3) +
+          FixedField(static_cast<double>(p.Applied), 9, 0) +
+          FixedField(static_cast<double>(p.Damage), 10, 7) +
+          FixedField(static_cast<double>(p.DamageSum), 13, 7)};
 }
 
 std::vector<std::string> TraceLines(const TraceDirectionEnd&) { return {""}; }
