@@ -275,6 +275,12 @@ bool GroupReader::ReadNameItem(std::string* text, std::string_view name) {
     return Fail("a quoted " + std::string(name) + " may not hold a double quote, found " +
                 Shown(line.substr(quoteAt)));
   }
+  // The name comes back without its quotes, and so without blanks in front.
+  size_t first = 0;
+  while (first < text->size() && IsBlank((*text)[first])) {
+    ++first;
+  }
+  text->erase(0, first);
   return true;
 }
 

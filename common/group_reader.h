@@ -55,8 +55,9 @@ class GroupReader {
   // As ReadTextItem, for a name that is written back without quotes and read back up to
   // its first comma: a quoted item that holds a comma, or whose closing quote is followed
   // by more of the item (a double quote inside the name), would not come back the same, so
-  // it is refused with a message naming the file and the line. An unquoted item reads as
-  // with ReadTextItem, ending at its comma.
+  // it is refused with a message naming the file and the line; the blanks at the start of
+  // a quoted item are dropped, as they would be from the name written back. An unquoted item
+  // reads as with ReadTextItem, ending at its comma.
   bool ReadNameItem(std::string* text, std::string_view name = "ProjectName");
 
   // True when nothing but blanks and line ends is left to read, so a caller can refuse a

@@ -231,7 +231,8 @@ TEST(GroupReader, NameItems) {
   };
   const Case cases[] = {
       {"unquoted name ends at its comma", "  SITE 7, RAMP B\r\n7", "SITE 7", ""},
-      {"quoted name without a comma", "\"  SITE 7 RAMP B\"\r\n7", "  SITE 7 RAMP B", ""},
+      {"quoted name without a comma", "\"  SITE 7 RAMP B\"\r\n7", "SITE 7 RAMP B", ""},
+      {"blanks at the end of a quoted name stay", "\"SITE 7  \"\r\n7", "SITE 7  ", ""},
       {"quoted name, then a comma and more", "\"SITE 7\", x\r\n7", "SITE 7", ""},
       {"quoted name, then blanks", " \"SITE 7\"   \r\n7", "SITE 7", ""},
       {"unclosed quote without a comma", "\"SITE 7\r\n7", "SITE 7", ""},

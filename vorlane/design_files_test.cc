@@ -286,10 +286,12 @@ TEST(ReadDesignData, QuotedNameWithACommaOrQuoteIsRefused) {
     EXPECT_EQ(c.error, error);
     EXPECT_EQ(before, design);
   }
-  // A quoted name that reads is saved so that it reads back the same.
+  // A quoted name that reads is saved so that it reads back the same, without the blanks
+  // in front that a bare name would lose.
   DesignData design = InitialDesign();
   std::string error;
-  ASSERT_TRUE(ReadDesignData("\"SITE 7 RAMP B\"\r\n" + rest, "site.def", &design, &error)) << error;
+  ASSERT_TRUE(ReadDesignData("\"  SITE 7 RAMP B\"\r\n" + rest, "site.def", &design, &error))
+      << error;
   EXPECT_EQ("SITE 7 RAMP B", design.Values.ProjectName);
   DesignData again = InitialDesign();
   ASSERT_TRUE(ReadDesignData(DesignFileText(design), "site.def", &again, &error)) << error;
