@@ -1,23 +1,25 @@
-// Fuzz target for the engine input reader: any text must give a record or a one-line
-// message, and whatever was read must write back as a text that reads again.
+// Fuzz target for the engine input reader. Any text gives a record or a one-line message
+// naming the file and a line of the text, with the caller's record and lines left as they
+// were; a record read writes back as a text that reads again into the same text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "common/reader_contract.h"
 #include "models/engine_input.h"
 
 namespace {
 
-void Check(bool condition) {
+constexpr const char* FileName = "ZOLT$";
+
+void Check(bool condition, const char* what) {
   if (!condition) {
+    std::fprintf(stderr, "engine input reader: %s\n", what);
     std::abort();
   }
-}
-
-bool IsOneLine(const std::string& message) {
-  return !message.empty() && message.find_first_of("\r\n") == std::string::npos;
 }
 
 }  // namespace
@@ -25,16 +27,28 @@ bool IsOneLine(const std::string& message) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  models::EngineInput input;
+  // A record and lines unlike anything a reader leaves, to see that a failure keeps them.
+  models::EngineInput input = models::StartUpInput();
+  input.ProjectName = "untouched";
   models::InputLines lines;
-  std::string error;
-  if (models::ReadEngineInputText(text, "ZOLT$", &input, &lines, &error)) {
-    models::EngineInput again;
-    Check(models::ReadEngineInputText(models::EngineInputText(input), "ZOLT$", &again, nullptr,
-                                      &error));
-  } else {
-    Check(IsOneLine(error) && error.rfind("ZOLT$, line ", 0) == 0);
-  }
+  lines.Group[1] = -1;
+  const models::EngineInput inputBefore = input;
+  const models::InputLines linesBefore = lines;
 
+  std::string error;
+  if (!models::ReadEngineInputText(text, FileName, &input, &lines, &error)) {
+    Check(common::IsLineMessage(error, FileName, text),
+          "the message is not one line naming a line");
+    Check(input == inputBefore, "a failed read changed the record");
+    Check(lines.Group == linesBefore.Group, "a failed read changed the lines");
+    return 0;
+  }
+  Check(input.ProjectName.size() == models::EngineNameLength, "the project name is not 11 long");
+
+  const std::string written = models::EngineInputText(input);
+  models::EngineInput again;
+  Check(models::ReadEngineInputText(written, FileName, &again, nullptr, &error),
+        "the text written does not read");
+  Check(models::EngineInputText(again) == written, "the text written reads as another record");
   return 0;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/reader_contract.h"
+
 namespace models {
 namespace {
 
@@ -460,9 +462,9 @@ TEST(ReadEngineInput, MultrexFlavourWritesBackWhatItRead) {
   EXPECT_EQ("Main St", esal.ProjectName);
 }
 
-// Every seed of the fuzz corpus must give a record or a one-line message naming the file.
-// (The design files' test runs the same seeds through the design-file reader.)
-TEST(ReadEngineInput, FuzzSeedsReadOrFailCleanly) {
+// Every seed of the fuzz corpus gives a record that writes back and reads as the same
+// text, or a one-line message naming a line, with the record untouched.
+TEST(ReadEngineInput, FuzzSeedsKeepTheReadersContract) {
   const std::filesystem::path seeds = std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds";
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
@@ -473,11 +475,18 @@ TEST(ReadEngineInput, FuzzSeedsReadOrFailCleanly) {
     ++count;
 
     EngineInput input;
+    input.ProjectName = "untouched";
+    const EngineInput before = input;
     std::string error;
     if (!ReadEngineInputText(text.str(), "ZOLT$", &input, nullptr, &error)) {
-      EXPECT_EQ(0u, error.rfind("ZOLT$, line ", 0)) << error;
-      EXPECT_EQ(std::string::npos, error.find_first_of("\r\n"));
+      EXPECT_TRUE(common::IsLineMessage(error, "ZOLT$", text.str())) << error;
+      EXPECT_EQ(before, input);
+      continue;
     }
+    const std::string written = EngineInputText(input);
+    EngineInput again;
+    ASSERT_TRUE(ReadEngineInputText(written, "ZOLT$", &again, nullptr, &error)) << error;
+    EXPECT_EQ(written, EngineInputText(again));
   }
   EXPECT_GT(count, 0);
 }

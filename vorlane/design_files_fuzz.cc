@@ -1,24 +1,26 @@
-// Fuzz target for the design file reader: any text must give a design or a one-line message
-// with the design unchanged, and whatever was read must write back as a text that reads again.
+// Fuzz target for the design file reader. Any text gives a design or a one-line message
+// naming the file and a line of the text, with the design unchanged; a design read writes
+// back as a text that reads again into the same text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "common/reader_contract.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_files.h"
 
 namespace {
 
-void Check(bool condition) {
+constexpr const char* FileName = "inputs.def";
+
+void Check(bool condition, const char* what) {
   if (!condition) {
+    std::fprintf(stderr, "design file reader: %s\n", what);
     std::abort();
   }
-}
-
-bool IsOneLine(const std::string& message) {
-  return !message.empty() && message.find_first_of("\r\n") == std::string::npos;
 }
 
 }  // namespace
@@ -26,16 +28,23 @@ bool IsOneLine(const std::string& message) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
+  vorlane::DesignData before;
+  vorlane::InitDesignData(before);
+  vorlane::DesignData design = before;
   std::string error;
-  vorlane::DesignData design;
-  vorlane::InitDesignData(design);
-  const vorlane::DesignData before = design;
-  if (vorlane::ReadDesignData(text, "inputs.def", &design, &error)) {
-    vorlane::DesignData again = before;
-    Check(vorlane::ReadDesignData(vorlane::DesignFileText(design), "inputs.def", &again, &error));
-  } else {
-    Check(IsOneLine(error) && error.rfind("inputs.def, line ", 0) == 0);
-    Check(design == before);
+  if (!vorlane::ReadDesignData(text, FileName, &design, &error)) {
+    Check(common::IsLineMessage(error, FileName, text),
+          "the message is not one line naming a line");
+    Check(design == before, "a failed read changed the design");
+    return 0;
   }
+
+  // Groups that the file leaves out keep the design's values, so the text written is read
+  // again over the same design.
+  const std::string written = vorlane::DesignFileText(design);
+  vorlane::DesignData again = before;
+  Check(vorlane::ReadDesignData(written, FileName, &again, &error),
+        "the text written does not read");
+  Check(vorlane::DesignFileText(again) == written, "the text written reads as another design");
   return 0;
 }

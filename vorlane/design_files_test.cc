@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/reader_contract.h"
 #include "models/engine_input.h"
 #include "vorlane/design_data.h"
 
@@ -445,22 +446,27 @@ TEST(ReadDesignData, OtherSlabCasesAreNamedByNumber) {
   EXPECT_EQ("two.def, line 29: Slab Length (slab case 2) must be above 0, found -1", error);
 }
 
-// The fuzz corpus of the engine input goes through the design-file reader too.
-TEST(ReadDesignData, FuzzSeedsReadOrFailCleanly) {
-  const std::filesystem::path seeds =
-      std::filesystem::path(VORLANE_SOURCE) / "models" / "testdata" / "fuzz_seeds";
+// Every seed of the fuzz corpus gives a design that saves and reads back as the same text,
+// or a one-line message naming a line, with the design untouched.
+TEST(ReadDesignData, FuzzSeedsKeepTheReadersContract) {
+  const std::filesystem::path seeds = std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds";
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
     SCOPED_TRACE(entry.path().filename().string());
     ++count;
+    const std::string text = FileText(entry.path());
     const DesignData before = InitialDesign();
     DesignData design = before;
     std::string error;
-    if (!ReadDesignData(FileText(entry.path()), "seed.def", &design, &error)) {
-      EXPECT_EQ(0u, error.rfind("seed.def, line ", 0)) << error;
-      EXPECT_EQ(std::string::npos, error.find_first_of("\r\n"));
+    if (!ReadDesignData(text, "seed.def", &design, &error)) {
+      EXPECT_TRUE(common::IsLineMessage(error, "seed.def", text)) << error;
       EXPECT_EQ(before, design);
+      continue;
     }
+    const std::string written = DesignFileText(design);
+    DesignData again = before;
+    ASSERT_TRUE(ReadDesignData(written, "seed.def", &again, &error)) << error;
+    EXPECT_EQ(written, DesignFileText(again));
   }
   EXPECT_GT(count, 0);
 }
