@@ -12,21 +12,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The item as it may appear in a one-line message: control and non-ASCII bytes become
-// "?", and a long item is cut, so that a damaged file cannot garble the report.
-std::string Shown(std::string_view item) {
-  constexpr size_t MaxShown = 24;
-  std::string shown;
-  for (size_t i = 0; i < item.size() && i < MaxShown; ++i) {
-    const unsigned char c = static_cast<unsigned char>(item[i]);
-    shown.push_back(c < 32 || c > 126 ? '?' : static_cast<char>(c));
-  }
-  if (item.size() > MaxShown) {
-    shown += "...";
-  }
-  return "\"" + shown + "\"";
-}
-
 bool IsIntegerText(std::string_view item) {
   size_t i = 0;
   if (i < item.size() && (item[i] == '+' || item[i] == '-')) {
@@ -44,6 +29,19 @@ bool IsIntegerText(std::string_view item) {
 }
 
 }  // namespace
+
+std::string ShownItem(std::string_view item) {
+  constexpr size_t MaxShown = 24;
+  std::string shown;
+  for (size_t i = 0; i < item.size() && i < MaxShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(item[i]);
+    shown.push_back(c < 32 || c > 126 ? '?' : static_cast<char>(c));
+  }
+  if (item.size() > MaxShown) {
+    shown += "...";
+  }
+  return "\"" + shown + "\"";
+}
 
 GroupReader::GroupReader(std::string_view text, std::string fileName)
     : text_(text), fileName_(std::move(fileName)) {
@@ -145,10 +143,10 @@ bool GroupReader::ReadReal(float* value, std::string_view name) {
   size_t used = 0;
   const double number = TextToNumber(item, &used);
   if (used != item.size()) {
-    return Fail("expected a number for " + std::string(name) + ", found " + Shown(item));
+    return Fail("expected a number for " + std::string(name) + ", found " + ShownItem(item));
   }
   if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX)) {
-    return Fail("the number " + Shown(item) + " for " + std::string(name) + " is too large");
+    return Fail("the number " + ShownItem(item) + " for " + std::string(name) + " is too large");
   }
   *value = static_cast<float>(number);
   return true;
@@ -163,7 +161,7 @@ bool GroupReader::ReadInteger(int32_t* value, std::string_view name) {
     return Fail("expected an integer for " + std::string(name) + ", found an empty item");
   }
   if (!IsIntegerText(item)) {
-    return Fail("expected an integer for " + std::string(name) + ", found " + Shown(item));
+    return Fail("expected an integer for " + std::string(name) + ", found " + ShownItem(item));
   }
   const bool negative = item[0] == '-';
   int64_t magnitude = 0;
@@ -178,7 +176,7 @@ bool GroupReader::ReadInteger(int32_t* value, std::string_view name) {
   const int64_t number = negative ? -magnitude : magnitude;
   if (number < std::numeric_limits<int32_t>::min() ||
       number > std::numeric_limits<int32_t>::max()) {
-    return Fail("the integer " + Shown(item) + " for " + std::string(name) + " is too large");
+    return Fail("the integer " + ShownItem(item) + " for " + std::string(name) + " is too large");
   }
   *value = static_cast<int32_t>(number);
   return true;
@@ -266,14 +264,15 @@ bool GroupReader::ReadNameItem(std::string* text, std::string_view name) {
     return true;
   }
   if (text->find(',') != std::string::npos) {
-    return Fail("a quoted " + std::string(name) + " may not hold a comma, found " + Shown(*text));
+    return Fail("a quoted " + std::string(name) + " may not hold a comma, found " +
+                ShownItem(*text));
   }
   // ReadTextItem stops after the closing quote, its blanks and a comma; anything else left
   // there is more of the name, after a double quote inside it.
   const std::string_view line = current_;
   if (column_ < line.size() && line[column_ - 1] != ',') {
     return Fail("a quoted " + std::string(name) + " may not hold a double quote, found " +
-                Shown(line.substr(quoteAt)));
+                ShownItem(line.substr(quoteAt)));
   }
   // The name comes back without its quotes, and so without blanks in front.
   size_t first = 0;

@@ -11,6 +11,11 @@
 
 namespace common {
 
+// An item of a file as a one-line message shows it: in double quotes, every control or
+// non-ASCII byte as "?", and cut after 24 characters with "...", so that a damaged file
+// cannot garble the report or reach the terminal: `"2.5"`, `"?[2J"`.
+std::string ShownItem(std::string_view item);
+
 // Reads values one by one from a whole text whose lines end at LF, CR LF or CR.
 // Numbers end at a blank (space or tab), a comma or the line end; a comma after a value
 // is part of its separator, so "1, 2" and "1 2" read alike, while ",," holds an empty

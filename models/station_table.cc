@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/group_reader.h"
 #include "common/number_text.h"
 
 namespace models {
@@ -151,8 +152,7 @@ bool ParseStationTable(std::string_view text, std::string_view fileName,
       double number = common::TextToNumber(item, &used);
       float value = 0.0f;
       if (used != item.size()) {
-        *error =
-            Message(fileName, row + 1, "expected a number, found \"" + std::string(item) + "\"");
+        *error = Message(fileName, row + 1, "expected a number, found " + common::ShownItem(item));
         return false;
       }
       if (!ToFloat(number, &value)) {

@@ -127,6 +127,8 @@ TEST(ParseStationTable, RefusesBadTablesWithFileAndLine) {
        "T.TAB, line 4: the table ends in the middle of a class (2 of 3 numbers)"},
       {"text where a number is expected", "S 8\n0 .5\n3 .5x\n",
        "T.TAB, line 3: expected a number, found \".5x\""},
+      {"a control character in the text", std::string("S 8\n0 .5\n1 \0\x1b[2J\n", 17),
+       "T.TAB, line 3: expected a number, found \"??[2J\""},
       {"a number beyond a 32-bit real", "S 8\n0 .5\n1E39 .5\n",
        "T.TAB, line 3: the number 1E39 is out of range"},
       {"a header number beyond a 32-bit real", "S 1E39\n0 .5\n",
