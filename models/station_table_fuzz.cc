@@ -1,11 +1,13 @@
 // Fuzz target for the station table parser: any text must give a table within the reader's
-// limits or a one-line message naming the file, and every column must select cleanly.
+// limits or a one-line message naming the file and a line of the text, and every column must
+// select cleanly.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "common/reader_contract.h"
 #include "models/station_table.h"
 
 namespace {
@@ -16,10 +18,6 @@ void Check(bool condition) {
   }
 }
 
-bool IsOneLine(const std::string& message) {
-  return !message.empty() && message.find_first_of("\r\n") == std::string::npos;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   models::StationTableContents table;
   std::string error;
   if (!models::ParseStationTable(text, "LV.TAB", &table, &error)) {
-    Check(IsOneLine(error) && error.rfind("LV.TAB, line ", 0) == 0);
+    Check(common::IsLineMessage(error, "LV.TAB", text));
     return 0;
   }
   Check(table.Thicknesses.size() <= static_cast<size_t>(models::MaxStationThicknesses));
@@ -44,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(static_cast<size_t>(distribution.NegativeClassCount +
                                 distribution.PositiveClassCount) == distribution.Frequency.size());
     } else {
-      Check(IsOneLine(error) && error.rfind("LV.TAB, line ", 0) == 0);
+      Check(common::IsLineMessage(error, "LV.TAB", text));
     }
   }
   return 0;
