@@ -465,7 +465,8 @@ TEST(ReadEngineInput, MultrexFlavourWritesBackWhatItRead) {
 // Every seed of the fuzz corpus gives a record that writes back and reads as the same
 // text, or a one-line message naming a line, with the record untouched.
 TEST(ReadEngineInput, FuzzSeedsKeepTheReadersContract) {
-  const std::filesystem::path seeds = std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds";
+  const std::filesystem::path seeds =
+      std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds" / "engine_input";
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
     SCOPED_TRACE(entry.path().filename().string());
@@ -494,7 +495,7 @@ TEST(ReadEngineInput, FuzzSeedsKeepTheReadersContract) {
 // The sample engine input in the corpus reads from disk as the engine reads it.
 TEST(ReadEngineInput, ReadsASampleFile) {
   const std::string path =
-      std::string(VORLANE_TESTDATA) + "/fuzz_seeds/spectra_monthly_doweled.zolt";
+      std::string(VORLANE_TESTDATA) + "/fuzz_seeds/engine_input/spectra_monthly_doweled.zolt";
   EngineInput input;
   InputLines lines;
   std::string error;

@@ -449,7 +449,8 @@ TEST(ReadDesignData, OtherSlabCasesAreNamedByNumber) {
 // Every seed of the fuzz corpus gives a design that saves and reads back as the same text,
 // or a one-line message naming a line, with the design untouched.
 TEST(ReadDesignData, FuzzSeedsKeepTheReadersContract) {
-  const std::filesystem::path seeds = std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds";
+  const std::filesystem::path seeds =
+      std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds" / "design_files";
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
     SCOPED_TRACE(entry.path().filename().string());
