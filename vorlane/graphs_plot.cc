@@ -25,6 +25,10 @@ void MakeStepFriendly(float* r, int* decimals) {
   }
   const float t = std::fabs(*r) / 25.0f;
   const float e = toolkit::Log10(t);
+  // A range past a float, or too small for a step, stays as it is; the callers fall back.
+  if (!std::isfinite(e)) {
+    return;
+  }
   *decimals = std::max(0, -static_cast<int>(std::trunc(e)));
   const float p = std::floor(e);
   const float power = std::pow(10.0f, p);

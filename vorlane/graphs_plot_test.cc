@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,26 @@ TEST(PanelScaleOf, ValuesFarAboveTheirSpreadEndTheBaseSearch) {
   const PanelScale s = PanelScaleOf(1e8f, 1e8f + 16.0f, 1e8f, 1e8f + 16.0f);
   EXPECT_GT(s.Range, 0.0f);
   EXPECT_LE(s.Base, 1e8f);
+}
+
+// Values from a damaged results file: spreads past a float, and one too small for a step.
+TEST(PanelScaleOf, RangesWithoutAStepStayFinite) {
+  struct Case {
+    const char* name;
+    float low, high;
+  };
+  const Case cases[] = {
+      {"a spread past a float", -3e38f, 3e38f},
+      {"a top past a float", 0.0f, 3.4e38f},
+      {"the smallest float", 0.0f, 1e-45f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PanelScale s = PanelScaleOf(c.low, c.high, c.low, c.high);
+    EXPECT_GT(s.Range, 0.0f);
+    EXPECT_TRUE(std::isfinite(s.Range));
+    EXPECT_TRUE(std::isfinite(s.Base));
+  }
 }
 
 TEST(GraphPanel, LabelsOfTheEdgeCases) {
