@@ -51,5 +51,29 @@ TEST(ReaderContract, TellsALineMessage) {
   }
 }
 
+TEST(ReaderContract, TellsTheOneChangeOfARewrittenText) {
+  struct Case {
+    const char* name;
+    const char* written;
+    const char* rewritten;
+    bool same;
+  };
+  const Case cases[] = {
+      {"the same text", "N\r\n 1             2 \r\n", "N\r\n 1             2 \r\n", true},
+      {"a power of ten", " 1E+28         2 \r\n", " 9.999999E+27  2 \r\n", true},
+      {"a negative small one", " 1 -1E-18 \r\n", " 1 -9.999999E-19 \r\n", true},
+      {"the wrong exponent", " 1E+28 \r\n", " 9.999999E+26 \r\n", false},
+      {"another mantissa", " 2E+28 \r\n", " 1.999999E+28 \r\n", false},
+      {"the sign lost", "-1E+28 \r\n", " 9.999999E+27 \r\n", false},
+      {"another number", " 7 \r\n", " 8 \r\n", false},
+      {"blanks of a name", "SITE 7  \r\n", "SITE 7\r\n", false},
+      {"a line more", " 1 \r\n", " 1 \r\n 2 \r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.same, IsSameRewrittenText(c.written, c.rewritten));
+  }
+}
+
 }  // namespace
 }  // namespace common

@@ -1,6 +1,7 @@
 // Fuzz target for the engine input reader. Any text gives a record or a one-line message
 // naming the file and a line of the text, with the caller's record and lines left as they
-// were; a record read writes back as a text that reads again into the same text.
+// were; a record read writes back as a text that reads again into the same text (but for
+// the powers of ten that no float holds).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   models::EngineInput again;
   Check(models::ReadEngineInputText(written, FileName, &again, nullptr, &error),
         "the text written does not read");
-  Check(models::EngineInputText(again) == written, "the text written reads as another record");
+  Check(common::IsSameRewrittenText(written, models::EngineInputText(again)),
+        "the text written reads as another record");
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -487,9 +488,30 @@ TEST(ReadEngineInput, FuzzSeedsKeepTheReadersContract) {
     const std::string written = EngineInputText(input);
     EngineInput again;
     ASSERT_TRUE(ReadEngineInputText(written, "ZOLT$", &again, nullptr, &error)) << error;
-    EXPECT_EQ(written, EngineInputText(again));
+    EXPECT_TRUE(common::IsSameRewrittenText(written, EngineInputText(again)));
   }
   EXPECT_GT(count, 0);
+}
+
+// The float just above 1E+28 is written "1E+28", which reads as the float just below, written
+// "9.999999E+27": the one change a second save can make, and only once.
+TEST(EngineInputText, APowerOfTenNoFloatHoldsSettlesOnTheSecondSave) {
+  EngineInput input;
+  std::string error;
+  ASSERT_TRUE(
+      ReadEngineInputText(EngineInputText(StartUpInput()), "ZOLT$", &input, nullptr, &error))
+      << error;
+  input.EsalLastYear = std::nextafter(1e28f, 2e28f);
+  const std::string written = EngineInputText(input);
+  EngineInput again;
+  ASSERT_TRUE(ReadEngineInputText(written, "ZOLT$", &again, nullptr, &error)) << error;
+  const std::string rewritten = EngineInputText(again);
+  EXPECT_NE(std::string::npos, written.find(" 1E+28 "));
+  EXPECT_NE(std::string::npos, rewritten.find(" 9.999999E+27 "));
+  EXPECT_TRUE(common::IsSameRewrittenText(written, rewritten));
+  EngineInput third;
+  ASSERT_TRUE(ReadEngineInputText(rewritten, "ZOLT$", &third, nullptr, &error)) << error;
+  EXPECT_EQ(rewritten, EngineInputText(third));
 }
 
 // The sample engine input in the corpus reads from disk as the engine reads it.

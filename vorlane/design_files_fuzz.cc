@@ -1,6 +1,7 @@
 // Fuzz target for the design file reader. Any text gives a design or a one-line message
 // naming the file and a line of the text, with the design unchanged; a design read writes
-// back as a text that reads again into the same text.
+// back as a text that reads again into the same text (but for the powers of ten that no
+// float holds).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vorlane::DesignData again = before;
   Check(vorlane::ReadDesignData(written, FileName, &again, &error),
         "the text written does not read");
-  Check(vorlane::DesignFileText(again) == written, "the text written reads as another design");
+  Check(common::IsSameRewrittenText(written, vorlane::DesignFileText(again)),
+        "the text written reads as another design");
   return 0;
 }

@@ -467,7 +467,7 @@ TEST(ReadDesignData, FuzzSeedsKeepTheReadersContract) {
     const std::string written = DesignFileText(design);
     DesignData again = before;
     ASSERT_TRUE(ReadDesignData(written, "seed.def", &again, &error)) << error;
-    EXPECT_EQ(written, DesignFileText(again));
+    EXPECT_TRUE(common::IsSameRewrittenText(written, DesignFileText(again)));
   }
   EXPECT_GT(count, 0);
 }
