@@ -5,12 +5,23 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace common {
+
+// Ends the program at once, after naming `what` on standard error, when `condition` fails,
+// so that the fuzzer keeps the input that broke a reader's promise.
+inline void FuzzCheck(bool condition, const char* what = "a reader's promise") {
+  if (!condition) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+  }
+}
 
 // The number of lines of `text` as the group reader counts them: a line ends at LF, CR LF
 // or a CR alone; a last line without a line end counts, an empty tail does not.

@@ -16,13 +16,6 @@ namespace {
 
 constexpr const char* FileName = "ZOLT$";
 
-void Check(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "engine input reader: %s\n", what);
-    std::abort();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -38,19 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string error;
   if (!models::ReadEngineInputText(text, FileName, &input, &lines, &error)) {
-    Check(common::IsLineMessage(error, FileName, text),
-          "the message is not one line naming a line");
-    Check(input == inputBefore, "a failed read changed the record");
-    Check(lines.Group == linesBefore.Group, "a failed read changed the lines");
+    common::FuzzCheck(common::IsLineMessage(error, FileName, text),
+                      "the message is not one line naming a line");
+    common::FuzzCheck(input == inputBefore, "a failed read changed the record");
+    common::FuzzCheck(lines.Group == linesBefore.Group, "a failed read changed the lines");
     return 0;
   }
-  Check(input.ProjectName.size() == models::EngineNameLength, "the project name is not 11 long");
+  common::FuzzCheck(input.ProjectName.size() == models::EngineNameLength,
+                    "the project name is not 11 long");
 
   const std::string written = models::EngineInputText(input);
   models::EngineInput again;
-  Check(models::ReadEngineInputText(written, FileName, &again, nullptr, &error),
-        "the text written does not read");
-  Check(common::IsSameRewrittenText(written, models::EngineInputText(again)),
-        "the text written reads as another record");
+  common::FuzzCheck(models::ReadEngineInputText(written, FileName, &again, nullptr, &error),
+                    "the text written does not read");
+  common::FuzzCheck(common::IsSameRewrittenText(written, models::EngineInputText(again)),
+                    "the text written reads as another record");
   return 0;
 }

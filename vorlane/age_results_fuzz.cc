@@ -8,37 +8,28 @@
 #include <string>
 #include <string_view>
 
+#include "common/reader_contract.h"
 #include "vorlane/graphs_files.h"
 #include "vorlane/graphs_plot.h"
-
-namespace {
-
-void Check(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   vorlane::AgeResults results;
   std::string error;
   if (!vorlane::ReadAgeResults(text, "ZOLT.OUT", &results, &error)) {
-    Check(!error.empty() && error.find_first_of("\r\n") == std::string::npos);
-    Check(error.rfind("ZOLT.OUT", 0) == 0);
-    Check(results.Rows() == 0);
+    common::FuzzCheck(!error.empty() && error.find_first_of("\r\n") == std::string::npos);
+    common::FuzzCheck(error.rfind("ZOLT.OUT", 0) == 0);
+    common::FuzzCheck(results.Rows() == 0);
     return 0;
   }
-  Check(results.Rows() > 0);
+  common::FuzzCheck(results.Rows() > 0);
   for (int choice : {1, 2}) {
     const vorlane::AgeLayout layout = vorlane::AgePanels(results, choice);
     for (const vorlane::AgePanel& panel : layout.Panels) {
       const vorlane::PlotDrawing d =
           vorlane::GraphPanel(layout.Across, layout.Down, panel.I, panel.J, results, panel.Column,
                               panel.Low, panel.High, panel.Title);
-      Check(!d.Shapes.empty());
+      common::FuzzCheck(!d.Shapes.empty());
     }
   }
   return 0;

@@ -17,13 +17,6 @@ namespace {
 
 constexpr const char* FileName = "inputs.def";
 
-void Check(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "design file reader: %s\n", what);
-    std::abort();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vorlane::DesignData design = before;
   std::string error;
   if (!vorlane::ReadDesignData(text, FileName, &design, &error)) {
-    Check(common::IsLineMessage(error, FileName, text),
-          "the message is not one line naming a line");
-    Check(design == before, "a failed read changed the design");
+    common::FuzzCheck(common::IsLineMessage(error, FileName, text),
+                      "the message is not one line naming a line");
+    common::FuzzCheck(design == before, "a failed read changed the design");
     return 0;
   }
 
@@ -44,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // again over the same design.
   const std::string written = vorlane::DesignFileText(design);
   vorlane::DesignData again = before;
-  Check(vorlane::ReadDesignData(written, FileName, &again, &error),
-        "the text written does not read");
-  Check(common::IsSameRewrittenText(written, vorlane::DesignFileText(again)),
-        "the text written reads as another design");
+  common::FuzzCheck(vorlane::ReadDesignData(written, FileName, &again, &error),
+                    "the text written does not read");
+  common::FuzzCheck(common::IsSameRewrittenText(written, vorlane::DesignFileText(again)),
+                    "the text written reads as another design");
   return 0;
 }

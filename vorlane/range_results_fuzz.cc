@@ -6,37 +6,28 @@
 #include <string>
 #include <string_view>
 
+#include "common/reader_contract.h"
 #include "vorlane/graphs_files.h"
 #include "vorlane/graphs_plot.h"
-
-namespace {
-
-void Check(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   vorlane::RangeResults results;
   std::string error;
   if (!vorlane::ReadRangeResults(text, "ZOLT.OUT", &results, &error)) {
-    Check(!error.empty() && error.find_first_of("\r\n") == std::string::npos);
-    Check(error.rfind("ZOLT.OUT", 0) == 0);
-    Check(results.Values() == 0 && !results.NoResult);
+    common::FuzzCheck(!error.empty() && error.find_first_of("\r\n") == std::string::npos);
+    common::FuzzCheck(error.rfind("ZOLT.OUT", 0) == 0);
+    common::FuzzCheck(results.Values() == 0 && !results.NoResult);
     return 0;
   }
   if (results.NoResult) {
     return 0;
   }
-  Check(results.Values() > 0);
-  Check(results.Value.size() == results.LogEsal.size());
+  common::FuzzCheck(results.Values() > 0);
+  common::FuzzCheck(results.Value.size() == results.LogEsal.size());
   if (!vorlane::RangeHasSingleValue(results)) {
     const vorlane::PlotDrawing d = vorlane::RangePlot(results);
-    Check(d.Shapes.size() < 200000);
+    common::FuzzCheck(d.Shapes.size() < 200000);
   }
   return 0;
 }
