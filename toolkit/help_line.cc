@@ -65,15 +65,16 @@ void ShowHotLetterLine(Console& console, std::string_view text) {
   row.Blanks(ScreenColumns - row.Used());
 }
 
-// Centred status text followed by a blinking mark.
-void ShowStatusLine(Console& console, std::string_view text, std::string_view mark) {
+// Centred status text followed by a blinking mark and blanks up to `lastColumn`, all in the
+// blinking colour, which stays set.
+void ShowStatusLine(Console& console, std::string_view text, std::string_view mark,
+                    int lastColumn) {
   HelpRow row(console);
   row.Blanks(CentringPad(text.size()));
   row.Put(text);
   row.Colour(31);
   row.Put(mark);
-  row.Colour(15);
-  row.Blanks(ScreenColumns - row.Used());
+  row.Blanks(lastColumn - row.Used());
 }
 
 // The cells of rows `top` to `bottom` with the cursor and colour, taken before a box covers
@@ -147,7 +148,7 @@ void ShowHelpLine(Console& console, const ScreenSlots& slots, int index) {
       slots.HelpTexts[static_cast<size_t>(std::clamp(index, 0, HelpSlots - 1))];
   // Indices above 9 are status texts, marked by a blinking " !".
   if (index > 9) {
-    ShowStatusLine(console, text, " !");
+    ShowStatusLine(console, text, " !", ScreenColumns);
   } else {
     ShowHotLetterLine(console, text);
   }
@@ -155,7 +156,8 @@ void ShowHelpLine(Console& console, const ScreenSlots& slots, int index) {
 
 void ShowHelpText(Console& console, std::string_view text) {
   if (!text.empty() && text.back() == '!') {
-    ShowStatusLine(console, text.substr(0, text.size() - 1), "!");
+    // The range program's status line leaves column 80 alone.
+    ShowStatusLine(console, text.substr(0, text.size() - 1), "!", ScreenColumns - 1);
   } else {
     ShowHotLetterLine(console, text);
   }

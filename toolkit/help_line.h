@@ -30,14 +30,16 @@ void InitHelpTexts(ScreenSlots& slots);
 void InitMultrexHelpTexts(ScreenSlots& slots);
 
 // Shows entry `index` (0..14) of slots.HelpTexts centred on row 25 in 15 on 0. For indices
-// above 9 (status texts) a blinking " !" follows the text. Otherwise the character after
+// above 9 (status texts) a blinking " !" follows the text, and the blanks after it are in
+// that blinking colour too. Otherwise the character after
 // the first "\" is shown in yellow 14 and the "\" is hidden. All 80 cells of row 25 are
 // written; the row never scrolls. The colour is left as last set.
 void ShowHelpLine(Console& console, const ScreenSlots& slots, int index);
 
 // The range program's help line: shows `text` centred on row 25 in 15 on 0, a "\" marking
 // a yellow hot letter as above. A text ending in "!" is a status text: the part before the
-// "!" is centred and the "!" blinks (31 on 0). Row 25 never scrolls.
+// "!" is centred, and the "!" and the blanks after it up to column 79 blink (31 on 0);
+// column 80 keeps what it held. Row 25 never scrolls.
 void ShowHelpText(Console& console, std::string_view text);
 
 // Shows the help line a menu or form wants for slots.Variant: ShowHelpLine(index) for

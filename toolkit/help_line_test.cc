@@ -65,6 +65,12 @@ TEST(ShowHelpLine, StatusTextGetsBlinkingMark) {
   EXPECT_TRUE(console.CellAt(25, bang).blink);
   EXPECT_TRUE(console.CellAt(25, bang - 1).blink);
   EXPECT_FALSE(console.CellAt(25, bang - 2).blink);
+  // The blanks after the mark are printed in its colour, which stays set.
+  for (int column = bang + 1; column <= 80; ++column) {
+    ASSERT_TRUE(console.CellAt(25, column).blink) << column;
+    ASSERT_EQ(15, console.CellAt(25, column).fg) << column;
+  }
+  EXPECT_EQ(31, console.Foreground());
 }
 
 TEST(ShowHelpLine, NeverScrollsEvenWithOverlongText) {
@@ -83,13 +89,22 @@ TEST(ShowHelpLine, NeverScrollsEvenWithOverlongText) {
 
 TEST(ShowHelpText, MultrexStatusTextBlinksItsBang) {
   MemoryConsole console;
+  console.Locate(25, 80);
+  console.SetColour(2, 5);
+  console.Print("#");
   ShowHelpText(console, "Program Running !");
   const std::string row = console.RowText(25);
   EXPECT_EQ(std::string(32, ' ') + "Program Running !", row.substr(0, 49));
-  EXPECT_EQ(std::string(31, ' '), row.substr(49));
+  EXPECT_EQ(std::string(30, ' '), row.substr(49, 30));
   EXPECT_TRUE(console.CellAt(25, 49).blink);
   EXPECT_EQ(15, console.CellAt(25, 49).fg);
   EXPECT_FALSE(console.CellAt(25, 48).blink);
+  // Blanks in the blinking colour up to column 79; column 80 is left as it was.
+  for (int column = 50; column <= 79; ++column) {
+    ASSERT_TRUE(console.CellAt(25, column).blink) << column;
+  }
+  EXPECT_EQ('#', console.CellAt(25, 80).ch);
+  EXPECT_EQ(5, console.CellAt(25, 80).bg);
 }
 
 TEST(InitMultrexHelpTexts, HasNoBlankBeforeCommas) {
