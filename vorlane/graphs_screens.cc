@@ -107,14 +107,17 @@ toolkit::Canvas RangePlotCanvas(const RangeResults& results) {
   return canvas;
 }
 
-std::string ShowGraph(toolkit::Console& console, VorlaneState& state,
-                      const toolkit::Canvas& graph) {
+std::string ShowGraph(toolkit::Console& console, VorlaneState& state, const toolkit::Canvas& graph,
+                      GraphHelp help) {
   toolkit::BitmapFont loaded;
   const toolkit::BitmapFont* font = FontFor(graph, &loaded);
   const bool printer = state.GraphPrinterFlag > 0.0f;
   toolkit::Canvas shown = graph;
-  PutHelpLine(shown, printer ? "P prints the graph, any other key continues"
-                             : state.Slots.HelpTexts[toolkit::HelpAnyKey]);
+  if (printer) {
+    PutHelpLine(shown, "P prints the graph, any other key continues");
+  } else if (help == GraphHelp::AnyKey) {
+    PutHelpLine(shown, state.Slots.HelpTexts[toolkit::HelpAnyKey]);
+  }
   for (;;) {
     const std::string key = toolkit::ShowCanvas(console, shown, font);
     if (!printer || (key != "p" && key != "P")) {
@@ -178,7 +181,7 @@ PlotEnd PlotRangeResult(toolkit::Console& console, VorlaneState& state,
     console.ReadKey();
     return PlotEnd::Shown;
   }
-  ShowGraph(console, state, RangePlotCanvas(results));
+  ShowGraph(console, state, RangePlotCanvas(results), GraphHelp::None);
   return PlotEnd::Shown;
 }
 

@@ -52,12 +52,17 @@ PlotEnd PlotAgainstAge(toolkit::Console& console, VorlaneState& state, const std
 PlotEnd PlotRangeResult(toolkit::Console& console, VorlaneState& state,
                         const std::string& fileName);
 
-// Shows `graph` full-screen with a help line on its last text row and waits for a key,
-// which it returns. With state.GraphPrinterFlag set the help line says that P prints: P
-// writes the graph (without the help line) as the next free GRAPHnn.PNG in the current
-// folder and, when prs chose a destination, sends that file to it; the graph then shows
-// what was done and waits for another key.
-std::string ShowGraph(toolkit::Console& console, VorlaneState& state, const toolkit::Canvas& graph);
+// Which help line a graph shows without a graph printer: the age plot says "Enter any key
+// to continue"; the range plot shows none.
+enum class GraphHelp { AnyKey, None };
+
+// Shows `graph` full-screen with the help line `help` on its last text row and waits for a
+// key, which it returns. With state.GraphPrinterFlag set the help line (of either graph)
+// says that P prints: P writes the graph (without the help line) as the next free
+// GRAPHnn.PNG in the current folder and, when prs chose a destination, sends that file to
+// it; the graph then shows what was done and waits for another key.
+std::string ShowGraph(toolkit::Console& console, VorlaneState& state, const toolkit::Canvas& graph,
+                      GraphHelp help = GraphHelp::AnyKey);
 
 // The "Show Graphs" item of the design menu: the note box on the graph printer, the
 // "Fixed data set" / "One data over range" menu (Esc: clears it and returns with LastKey

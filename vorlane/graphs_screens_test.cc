@@ -218,6 +218,14 @@ TEST_F(GraphScreensTest, RangeReportsAndTheirMessages) {
   Run("o", "range_thickness.prn", "x");
   EXPECT_EQ(1, console_.Pictures());
   EXPECT_NE(std::string::npos, console_.LastPicture().find("Slab Thickness"));
+  // The range plot waits for its key without a help line, unless P prints it.
+  EXPECT_EQ(std::string::npos, console_.LastPicture().find("Enter any key to continue"));
+  toolkit::RecordingConsole printing;
+  state_.GraphPrinterFlag = 1.0f;
+  printing.Type("\r\rx");
+  ShowGraphs(printing, state_);
+  ASSERT_EQ(1, printing.Pictures());
+  EXPECT_NE(std::string::npos, printing.LastPicture().find("P prints the graph"));
 
   struct Case {
     const char* file;
