@@ -320,10 +320,11 @@ bool ReadStationTable(toolkit::Console& console, VorlaneState& state) {
   for (const models::StationEntry& station : models::StationTable) {
     names.push_back(station.Name);
   }
-  float selection = 1.0f;
   std::string text;
   const models::StationEntry* station = nullptr;
   while (station == nullptr) {
+    // The list starts on the first station each time it is shown, also after a file error.
+    float selection = 1.0f;
     toolkit::DrawBox(console, MenuText, FormBackground, 55.0f, 2.0f, 75.0f, 17.0f);
     SetMenuTexts(slots, "", names);
     toolkit::DrawMenuItems(console, slots, MenuText, FormBackground, 58.0f, 3.0f, 1.0f,

@@ -254,9 +254,11 @@ TEST(ReadStationTable, ListComesBackAfterAFileErrorAndEscLeavesIt) {
   const size_t folder = console.FirstScreenWith("Cannot read FARGO.TAB (");
   ASSERT_LT(folder, console.Screens.size());
   EXPECT_EQ("FARGO, ND", console.TextAt(folder + 1, 4, 58, 9));
-  // After each message the list is back, on the station chosen.
+  // After each message the list is back, on the first station again.
   EXPECT_EQ("CAIRO, IL", console.TextAt(missing + 1, 3, 58, 9));
   EXPECT_EQ(14, console.CellOn(missing + 1, 3, 58).fg);
+  EXPECT_EQ(14, console.CellOn(folder + 1, 3, 58).fg);
+  EXPECT_NE(14, console.CellOn(folder + 1, 4, 58).fg);
   // Esc in the list shows "Input from" again.
   const size_t inputFrom = console.Screens.size() - 5;
   EXPECT_EQ("Input from", console.TextAt(inputFrom, 12, 36, 10));
