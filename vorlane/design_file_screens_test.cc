@@ -178,6 +178,52 @@ TEST(ShowInputData, RowsFollowLayersShoulderTrafficAndModes) {
   }
 }
 
+TEST(ShowInputData, FollowUpsComeInTheOrderOfTheModes) {
+  // What stands on the first screen of each follow-up.
+  const std::string Distribution = "Temp.(-)   Freq.  ";
+  const std::string Monthly = "Month    % Trucks ";
+  const std::string Overview = "(1 Tire) Single Axle (2 Tires)";
+  struct Case {
+    const char* name;
+    int32_t temperature, foundation, traffic;
+    std::vector<std::string> followUps;  // in the order shown
+  };
+  const Case cases[] = {
+      {"a distribution comes instead of the monthly k table", 3, 2, 0, {Distribution}},
+      {"yearly values, ESALs: none", 1, 1, 0, {}},
+      {"monthly temperatures, then the spectra", 2, 1, 1, {Monthly, Overview}},
+      {"monthly k, then the spectra", 1, 2, 1, {Monthly, Overview}},
+      {"a distribution, then the spectra", 3, 2, 1, {Distribution, Overview}},
+  };
+  for (const Case& c : cases) {
+    for (const bool accept : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (accept ? ", accepted" : ", Esc"));
+      VorlaneState state = DesignState();
+      models::EngineInput& v = state.Design.Values;
+      v.TemperatureMode = c.temperature;
+      v.FoundationMode = c.foundation;
+      v.TrafficMode = c.traffic;
+      RecordingConsole console;
+      if (accept) {
+        console.PressExtended(KeyPgDn);
+      } else {
+        console.Press(Esc);
+      }
+      for (size_t i = 0; i < c.followUps.size(); ++i) {
+        console.Press(Esc);
+      }
+      EXPECT_EQ(accept, ShowInputData(console, state));
+      EXPECT_EQ(0, console.Overruns());
+      EXPECT_EQ(0u, console.KeysLeft());
+      ASSERT_EQ(1 + c.followUps.size(), console.Screens.size());
+      for (size_t i = 0; i < c.followUps.size(); ++i) {
+        const std::string& marker = c.followUps[i];
+        EXPECT_EQ(i + 1, console.FirstScreenWith(marker)) << marker;
+      }
+    }
+  }
+}
+
 TEST(ShowInputData, StoresTheSlabLengthInInches) {
   VorlaneState state = DesignState();
   DesignData expected = state.Design;
