@@ -14,7 +14,15 @@ namespace {
 constexpr int MaxBaseSteps = 100000;
 constexpr int MaxRangeTicks = 1000;
 
-int Nearest(float v) { return static_cast<int>(std::nearbyint(v)); }
+// The nearest whole cell; a position that is not a number, or lies far off the screen,
+// gives a cell that no screen has (the canvas drops its text).
+int Nearest(float v) {
+  constexpr float FarOff = 100000.0f;
+  if (!(std::fabs(v) < FarOff)) {
+    return -static_cast<int>(FarOff);
+  }
+  return static_cast<int>(std::nearbyint(v));
+}
 
 // The step-friendly form of range `r`, keeping its sign, with its label decimals.
 void MakeStepFriendly(float* r, int* decimals) {

@@ -283,6 +283,18 @@ TEST(RangePlot, LabelsOfAlphaAndSubbaseModulus) {
   }
 }
 
+// A report whose values span more than the largest real puts its tick labels at positions
+// that are not numbers: they land far off the screen instead of at a cell from an
+// undefined conversion.
+TEST(RangePlot, LabelsOfASpanBeyondTheRealsLandOffTheScreen) {
+  const PlotDrawing d = RangePlot(Range({-3e38f, 3e38f}, {5, 6}));
+  for (const PlotText& t : d.Texts) {
+    SCOPED_TRACE(t.Codes);
+    EXPECT_GE(t.Row, -100000);
+    EXPECT_LE(t.Row, 100000);
+  }
+}
+
 TEST(RangeHasSingleValue, OneDataLineOrNoSpread) {
   EXPECT_TRUE(RangeHasSingleValue(Range({8}, {5})));
   RangeResults oneAndMore = Range({8}, {5});
