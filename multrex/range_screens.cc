@@ -1,6 +1,9 @@
 // The parameter menu, the range form, the sweep screen and the start of the range program.
 #include "multrex/range_screens.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "common/number_text.h"
 #include "multrex/file_access.h"
 #include "toolkit/box.h"
@@ -33,8 +36,12 @@ void ClearMessageRow(toolkit::Console& console) {
   toolkit::DrawBox(console, 11, 11, MessageColumn, MessageRow, 79, MessageRow);
 }
 
+// The number of field `row`; one beyond the 32-bit reals is the largest real of its sign, so
+// that no sweep, form or message holds an infinity.
 float FieldNumber(const toolkit::ScreenSlots& slots, int row) {
-  return static_cast<float>(common::TextToNumber(slots.FieldValues[1][static_cast<size_t>(row)]));
+  constexpr double Largest = std::numeric_limits<float>::max();
+  const double value = common::TextToNumber(slots.FieldValues[1][static_cast<size_t>(row)]);
+  return static_cast<float>(std::clamp(value, -Largest, Largest));
 }
 
 }  // namespace

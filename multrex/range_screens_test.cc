@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "common/test_files.h"
@@ -91,6 +92,29 @@ TEST_F(RangeScreensTest, OneLayerOffersFiveParametersTwoLayersSeven) {
     // Esc clears the menu.
     EXPECT_EQ(' ', console.CellAt(3, 50).ch);
   }
+}
+
+// Numbers typed beyond the 32-bit reals are taken as the largest real of their sign, so
+// that no form or message shows an infinity: an increment of 1E+39 sweeps the one value 8,
+// a target of 1E+39 finds no ESAL, and the next form offers the increment it took (cut to
+// the field).
+TEST_F(RangeScreensTest, NumbersBeyondTheRealsAreTakenAsTheLargestReal) {
+  Start();
+  console.Type("\r");
+  Range("1E+39", "8", "12", "1E+39");
+  console.Type("\r\x1b");
+  RunParameterMenu(console, state);
+
+  const size_t outcome = console.FirstScreenWith("No ESAL value can cause");
+  ASSERT_LT(outcome, console.Screens.size());
+  EXPECT_EQ(console.Screens.size(), console.FirstScreenWith("Inf"));
+  size_t next = outcome;
+  while (next < console.Screens.size() && FormField(next, 1) != "20") {
+    ++next;
+  }
+  ASSERT_LT(next, console.Screens.size());
+  EXPECT_EQ("3.402823", FormField(next, 4));
+  EXPECT_EQ(std::numeric_limits<float>::max(), state.Ranges[1].Increment);
 }
 
 // The first form of the slab thickness offers its initial range; 8 to 12 by 1 sweeps five
