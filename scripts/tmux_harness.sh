@@ -24,9 +24,10 @@ fail() {
   screen || true
   exit 1
 }
-# Waits up to 10 seconds for every pattern (fixed strings) to be on the screen at once.
+# Waits up to 30 seconds (a loaded machine running sanitizer builds can be slow) for every
+# pattern (fixed strings) to be on the screen at once.
 wait_for() {
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + 30))
   while :; do
     local shown all=1 pattern
     shown=$(screen)
