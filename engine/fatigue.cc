@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/single_powers.h"
 #include "engine/stress_model.h"
 
 namespace engine {
@@ -408,9 +409,8 @@ double PcaRepetitions(float inputRupture, float load) {
 // The two parts of the field-slab relation: a power curve up to a stress ratio of 1.25,
 // a straight line beyond.
 constexpr float CurveEndRatio = 1.25f;
-float CurveLogRepetitions(float sr) {
-  return std::pow(-std::log10(0.5f) * 316.559f * std::pow(sr, -5.3673f), 0.22759861f);
-}
+constexpr float CurvePower = -5.3673f;
+constexpr float CurveRoot = 0.22759861f;
 float LineLogRepetitions(float sr) { return 4.284f - 1.7136f * sr; }
 
 // log10 N of field slabs and beams; MaxLogRepetitions or more means the cap.
@@ -432,63 +432,24 @@ float LogRepetitions(float rupture, float inputRupture, float curl, float load, 
   return LineLogRepetitions(sr);
 }
 
-// log2 10 in two parts. The high part has 28 significant bits, so a float (24) times it is
-// exact in double precision; the low part is the rest.
-constexpr double Log2TenHigh = 0x1.a934f0ap+1;
-constexpr double Log2TenLow = -0x1.0cb91d406db50p-28;
-constexpr double Ln2 = 0x1.62e42fefa39efp-1;
-// 2^(j / 32) for j = 0..31, each the double nearest the true value.
-constexpr int PowersOfTwoBits = 5;
-constexpr double PowersOfTwo[1 << PowersOfTwoBits] = {
-    0x1.0000000000000p+0, 0x1.059b0d3158574p+0, 0x1.0b5586cf9890fp+0, 0x1.11301d0125b51p+0,
-    0x1.172b83c7d517bp+0, 0x1.1d4873168b9aap+0, 0x1.2387a6e756238p+0, 0x1.29e9df51fdee1p+0,
-    0x1.306fe0a31b715p+0, 0x1.371a7373aa9cbp+0, 0x1.3dea64c123422p+0, 0x1.44e086061892dp+0,
-    0x1.4bfdad5362a27p+0, 0x1.5342b569d4f82p+0, 0x1.5ab07dd485429p+0, 0x1.6247eb03a5585p+0,
-    0x1.6a09e667f3bcdp+0, 0x1.71f75e8ec5f74p+0, 0x1.7a11473eb0187p+0, 0x1.82589994cce13p+0,
-    0x1.8ace5422aa0dbp+0, 0x1.93737b0cdc5e5p+0, 0x1.9c49182a3f090p+0, 0x1.a5503b23e255dp+0,
-    0x1.ae89f995ad3adp+0, 0x1.b7f76f2fb5e47p+0, 0x1.c199bdd85529cp+0, 0x1.cb720dcef9069p+0,
-    0x1.d5818dcfba487p+0, 0x1.dfc97337b9b5fp+0, 0x1.ea4afa2a490dap+0, 0x1.f50765b6e4540p+0};
-// Adding this to a double below 2^51 rounds it to a whole number, held in the low bits.
-constexpr double RoundingShift = 0x1.8p52;
-// The 29 bits a double has beyond a float, at a point halfway between two floats, and how
-// far from such a point a double may lie and still be rounded here: 2^20 units in its last
-// place, a thousand times the error of either value below. About one value in 250 is that
-// near.
-constexpr uint64_t DroppedBits = (uint64_t{1} << 29) - 1;
-constexpr uint64_t HalfwayBits = uint64_t{1} << 28;
-constexpr uint64_t HalfwayMargin = uint64_t{1} << 20;
+}  // namespace
 
-// static_cast<float>(std::pow(10.0, x)) for a float x, to the last bit, in a fraction of the
-// time. 10^x = 2^(k / 32) e^(r ln 2), k whole and |r| <= 1/64, is worked out in double
-// precision to within 2E-12 of its value (r exactly but for the low part of log2 10, the
-// power of two from a table, and a Taylor sum of five terms, whose remainder is below
-// 1.3E-12). The library's pow is within one unit in the last place of the true value, so
-// both round to the same float unless they lie near a point halfway between two floats;
-// there, and outside the range of normal floats, the library is asked.
-float SinglePowerOfTen(float x) {
-  if (!(x >= -37.0f && x <= 38.0f)) {
-    return static_cast<float>(std::pow(10.0, static_cast<double>(x)));
-  }
-  const double p = static_cast<double>(x) * Log2TenHigh;  // exact
-  const double scaled = p * (1 << PowersOfTwoBits);       // exact
-  const double shifted = scaled + RoundingShift;
-  const double whole = shifted - RoundingShift;
-  const int64_t k = static_cast<int64_t>(whole);
-  const double r = (p - whole / (1 << PowersOfTwoBits)) + static_cast<double>(x) * Log2TenLow;
-  const double g = r * Ln2;
-  const double g2 = g * g;
-  const double e = 1.0 + g + g2 * (0.5 + g * (1.0 / 6.0) + g2 * (1.0 / 24.0));
-  const uint64_t exponent = static_cast<uint64_t>((k >> PowersOfTwoBits) + 1023);
-  const double value =
-      PowersOfTwo[k & ((1 << PowersOfTwoBits) - 1)] * e * std::bit_cast<double>(exponent << 52);
-  const uint64_t dropped = std::bit_cast<uint64_t>(value) & DroppedBits;
-  if (dropped > HalfwayBits - HalfwayMargin && dropped < HalfwayBits + HalfwayMargin) {
-    return static_cast<float>(std::pow(10.0, static_cast<double>(x)));
-  }
-  return static_cast<float>(value);
+float CurveLogRepetitions(float ratio) {
+  return std::pow(-std::log10(0.5f) * 316.559f * std::pow(ratio, CurvePower), CurveRoot);
 }
 
-}  // namespace
+void CurveLogRepetitions(const float* ratios, size_t count, float* logs) {
+  constexpr size_t Chunk = 256;
+  float inner[Chunk];
+  for (size_t first = 0; first < count; first += Chunk) {
+    const size_t n = std::min(Chunk, count - first);
+    SinglePowers(ratios + first, CurvePower, n, inner);
+    for (size_t i = 0; i < n; ++i) {
+      inner[i] = -std::log10(0.5f) * 316.559f * inner[i];
+    }
+    SinglePowers(inner, CurveRoot, n, logs + first);
+  }
+}
 
 double AllowableRepetitions(float rupture, float inputRupture, float curl, float load,
                             int32_t model) {
@@ -514,9 +475,10 @@ float SingleAllowableRepetitions(float rupture, float inputRupture, float curl, 
   return SinglePowerOfTen(logN);
 }
 
-// The stresses go through in passes, so that the calls of the power curve, the slow part,
-// follow one another with nothing to guess in between: first the ratios, each stress's
-// logarithm off the curve and the list of those on it, then the curve, then the powers of ten.
+// The stresses go through in passes: first the ratios, each stress's logarithm off the curve
+// and the lists of those on it and of those past the cap, then the curve of the listed
+// ratios, then the powers of ten of the listed logarithms, each a list raised on vector
+// registers.
 void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, int32_t model,
                                 const float* loads, size_t count, float* allowable) {
   if (model == PcaModel || model == BeamsModel) {
@@ -525,12 +487,14 @@ void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, i
     }
     return;
   }
-  constexpr size_t Chunk = 64;
+  constexpr size_t Chunk = 256;
   float totals[Chunk];
   float ratios[Chunk];
   float logs[Chunk];
   uint32_t onCurve[Chunk];
   uint32_t powered[Chunk];
+  float listed[Chunk];  // the ratios on the curve, then the logarithms to raise
+  float listedLogs[Chunk];
   const float capped = static_cast<float>(MaxRepetitions);
   for (size_t first = 0; first < count; first += Chunk) {
     const size_t n = std::min(Chunk, count - first);
@@ -555,12 +519,19 @@ void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, i
       allowable[first + i] = capped;
     }
     for (size_t c = 0; c < curveCount; ++c) {
-      logs[onCurve[c]] = CurveLogRepetitions(ratios[onCurve[c]]);
+      listed[c] = ratios[onCurve[c]];
+    }
+    CurveLogRepetitions(listed, curveCount, listedLogs);
+    for (size_t c = 0; c < curveCount; ++c) {
+      logs[onCurve[c]] = listedLogs[c];
     }
     for (size_t c = 0; c < poweredCount; ++c) {
+      listed[c] = std::min(logs[powered[c]], MaxLogRepetitions);
+    }
+    SinglePowersOfTen(listed, poweredCount, listedLogs);
+    for (size_t c = 0; c < poweredCount; ++c) {
       const float logN = logs[powered[c]];
-      const float power = SinglePowerOfTen(std::min(logN, MaxLogRepetitions));
-      allowable[first + powered[c]] = logN >= MaxLogRepetitions ? capped : power;
+      allowable[first + powered[c]] = logN >= MaxLogRepetitions ? capped : listedLogs[c];
     }
   }
 }

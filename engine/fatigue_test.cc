@@ -137,6 +137,33 @@ TEST(SingleAllowableRepetitions, IsTheDoubleRoundedOnEveryBranch) {
   }
 }
 
+// The list form raises its own powers, asking the library only near rounding points: it
+// must give the library's logarithm for every float ratio on the curve, the ends included.
+TEST(CurveLogRepetitions, ListIsTheLibrarysForEveryRatioOnTheCurve) {
+  constexpr size_t Batch = 4096;
+  std::vector<float> ratios;
+  std::vector<float> logs(Batch);
+  size_t differing = 0;
+  size_t checked = 0;
+  for (float ratio = 0.125f; ratio <= 1.25f;) {
+    ratios.clear();
+    for (; ratio <= 1.25f && ratios.size() < Batch; ratio = std::nextafter(ratio, 2.0f)) {
+      ratios.push_back(ratio);
+    }
+    CurveLogRepetitions(ratios.data(), ratios.size(), logs.data());
+    for (size_t i = 0; i < ratios.size(); ++i) {
+      const float expected = CurveLogRepetitions(ratios[i]);
+      if (std::bit_cast<uint32_t>(logs[i]) != std::bit_cast<uint32_t>(expected) &&
+          ++differing <= 5) {
+        ADD_FAILURE() << "ratio " << ratios[i] << ": " << expected << " " << logs[i];
+      }
+    }
+    checked += ratios.size();
+  }
+  EXPECT_EQ(differing, 0u);
+  EXPECT_EQ(checked, size_t{27262977});  // every float from 0.125 to 1.25
+}
+
 TEST(DamageOfGroup, NoApplicationsNoDamage) {
   EXPECT_EQ(DamageOfGroup(0.0f, 0.0f), 0.0f);
   EXPECT_EQ(DamageOfGroup(0.0, 0.0), 0.0);
