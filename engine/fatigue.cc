@@ -19,6 +19,7 @@ constexpr float MaxLogRepetitions = 35.0f;  // log10 N of field slabs and beams 
 // N at that cap, from the same call as every other N. Most lateral positions bear no load
 // stress worth the name, so most N are this one; it is worked out once.
 const double MaxRepetitions = std::pow(10.0, static_cast<double>(MaxLogRepetitions));
+const float CappedRepetitions = static_cast<float>(MaxRepetitions);
 // Below this stress ratio the power curve of field slabs lies above the cap (log10 N is
 // 35.78 at 0.125 and rises as the ratio falls; checked for every single-precision ratio
 // below it), so N is the capped one without working the curve out.
@@ -411,6 +412,9 @@ double PcaRepetitions(float inputRupture, float load) {
 constexpr float CurveEndRatio = 1.25f;
 constexpr float CurvePower = -5.3673f;
 constexpr float CurveRoot = 0.22759861f;
+float CurveLogRepetitions(float sr) {
+  return std::pow(-std::log10(0.5f) * 316.559f * std::pow(sr, CurvePower), CurveRoot);
+}
 float LineLogRepetitions(float sr) { return 4.284f - 1.7136f * sr; }
 
 // log10 N of field slabs and beams; MaxLogRepetitions or more means the cap.
@@ -434,23 +438,6 @@ float LogRepetitions(float rupture, float inputRupture, float curl, float load, 
 
 }  // namespace
 
-float CurveLogRepetitions(float ratio) {
-  return std::pow(-std::log10(0.5f) * 316.559f * std::pow(ratio, CurvePower), CurveRoot);
-}
-
-void CurveLogRepetitions(const float* ratios, size_t count, float* logs) {
-  constexpr size_t Chunk = 256;
-  float inner[Chunk];
-  for (size_t first = 0; first < count; first += Chunk) {
-    const size_t n = std::min(Chunk, count - first);
-    SinglePowers(ratios + first, CurvePower, n, inner);
-    for (size_t i = 0; i < n; ++i) {
-      inner[i] = -std::log10(0.5f) * 316.559f * inner[i];
-    }
-    SinglePowers(inner, CurveRoot, n, logs + first);
-  }
-}
-
 double AllowableRepetitions(float rupture, float inputRupture, float curl, float load,
                             int32_t model) {
   if (model == PcaModel) {
@@ -470,15 +457,45 @@ float SingleAllowableRepetitions(float rupture, float inputRupture, float curl, 
   }
   const float logN = LogRepetitions(rupture, inputRupture, curl, load, model);
   if (logN >= MaxLogRepetitions) {
-    return static_cast<float>(MaxRepetitions);
+    return CappedRepetitions;
   }
   return SinglePowerOfTen(logN);
 }
 
-// The stresses go through in passes: first the ratios, each stress's logarithm off the curve
-// and the lists of those on it and of those past the cap, then the curve of the listed
-// ratios, then the powers of ten of the listed logarithms, each a list raised on vector
-// registers.
+namespace {
+
+// N of field slabs of `count` loads under one curling stress and modulus of rupture into
+// `allowable`, each as SingleAllowableRepetitions has it, with `asked` set to 1 where a power
+// of the lanes lay too near a rounding point (that N is then to be worked out alone) and 0
+// elsewhere. Every load goes through the curve and the power of ten, used or not, so that the
+// loop holds no branch and runs on vector registers.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void FieldSlabLanes(
+    float rupture, float curl, const float* __restrict loads, size_t count,
+    float* __restrict allowable, uint8_t* __restrict asked) {
+  const float capped = CappedRepetitions;
+  for (size_t i = 0; i < count; ++i) {
+    // As LogRepetitions: a ratio that is not a number goes with the line.
+    const float total = loads[i] + curl;
+    const float sr = total / rupture;
+    const bool pastCap = !(total <= 0.0f) & !(sr < CappedStressRatio);
+    const bool curve = pastCap & (sr < CurveEndRatio);
+    bool innerAsked = false;
+    bool rootAsked = false;
+    bool powerAsked = false;
+    const float inner = PowerLane(sr, CurvePower, innerAsked);
+    const float root = PowerLane(-std::log10(0.5f) * 316.559f * inner, CurveRoot, rootAsked);
+    const float logN = ChooseLane(curve, root, LineLogRepetitions(sr));
+    const float power = PowerOfTenLane(
+        ChooseLane(MaxLogRepetitions < logN, MaxLogRepetitions, logN), powerAsked);  // min
+    const bool raised = pastCap & !(logN >= MaxLogRepetitions);
+    allowable[i] = ChooseLane(raised, power, capped);
+    asked[i] = ((curve & (innerAsked | rootAsked)) | (raised & powerAsked)) ? 1 : 0;
+  }
+}
+
+}  // namespace
+
+// The lanes take the stresses of a chunk together; the few they leave are worked out alone.
 void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, int32_t model,
                                 const float* loads, size_t count, float* allowable) {
   if (model == PcaModel || model == BeamsModel) {
@@ -488,50 +505,15 @@ void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, i
     return;
   }
   constexpr size_t Chunk = 256;
-  float totals[Chunk];
-  float ratios[Chunk];
-  float logs[Chunk];
-  uint32_t onCurve[Chunk];
-  uint32_t powered[Chunk];
-  float listed[Chunk];  // the ratios on the curve, then the logarithms to raise
-  float listedLogs[Chunk];
-  const float capped = static_cast<float>(MaxRepetitions);
+  uint8_t asked[Chunk];
   for (size_t first = 0; first < count; first += Chunk) {
     const size_t n = std::min(Chunk, count - first);
-    size_t curveCount = 0;
-    size_t poweredCount = 0;
-    // The ratios on vector registers, then the lists.
+    FieldSlabLanes(rupture, curl, loads + first, n, allowable + first, asked);
     for (size_t i = 0; i < n; ++i) {
-      totals[i] = loads[first + i] + curl;
-      ratios[i] = totals[i] / rupture;
-      logs[i] = LineLogRepetitions(ratios[i]);
-    }
-    for (size_t i = 0; i < n; ++i) {
-      const float total = totals[i];
-      const float sr = ratios[i];
-      // As LogRepetitions: a ratio that is not a number goes with the line.
-      const bool pastCap = !(total <= 0.0f) && !(sr < CappedStressRatio);
-      const bool curve = pastCap && sr < CurveEndRatio;
-      onCurve[curveCount] = static_cast<uint32_t>(i);
-      curveCount += curve ? 1 : 0;
-      powered[poweredCount] = static_cast<uint32_t>(i);
-      poweredCount += pastCap ? 1 : 0;
-      allowable[first + i] = capped;
-    }
-    for (size_t c = 0; c < curveCount; ++c) {
-      listed[c] = ratios[onCurve[c]];
-    }
-    CurveLogRepetitions(listed, curveCount, listedLogs);
-    for (size_t c = 0; c < curveCount; ++c) {
-      logs[onCurve[c]] = listedLogs[c];
-    }
-    for (size_t c = 0; c < poweredCount; ++c) {
-      listed[c] = std::min(logs[powered[c]], MaxLogRepetitions);
-    }
-    SinglePowersOfTen(listed, poweredCount, listedLogs);
-    for (size_t c = 0; c < poweredCount; ++c) {
-      const float logN = logs[powered[c]];
-      allowable[first + powered[c]] = logN >= MaxLogRepetitions ? capped : listedLogs[c];
+      if (asked[i] != 0) {
+        allowable[first + i] =
+            SingleAllowableRepetitions(rupture, inputRupture, curl, loads[first + i], model);
+      }
     }
   }
 }

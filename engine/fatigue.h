@@ -40,15 +40,6 @@ float SingleAllowableRepetitions(float rupture, float inputRupture, float curl, 
 void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, int32_t model,
                                 const float* loads, size_t count, float* allowable);
 
-// log10 N of field slabs on their power curve at stress ratio `ratio`, the part of the
-// relation from a ratio of 0.125 (below it N is capped) up to 1.25 (a straight line beyond),
-// in single precision with the library's powers.
-float CurveLogRepetitions(float ratio);
-
-// CurveLogRepetitions of `count` ratios into `logs` (apart from them), to the last bit, in a
-// fraction of the time.
-void CurveLogRepetitions(const float* ratios, size_t count, float* logs);
-
 // False where AllowableRepetitions gives the same N whatever the modulus of rupture of the
 // step: beams and PCA (which take the input's), and field slabs under a total stress of 0 or
 // less.

@@ -137,31 +137,37 @@ TEST(SingleAllowableRepetitions, IsTheDoubleRoundedOnEveryBranch) {
   }
 }
 
-// The list form raises its own powers, asking the library only near rounding points: it
-// must give the library's logarithm for every float ratio on the curve, the ends included.
-TEST(CurveLogRepetitions, ListIsTheLibrarysForEveryRatioOnTheCurve) {
-  constexpr size_t Batch = 4096;
-  std::vector<float> ratios;
-  std::vector<float> logs(Batch);
+// The list form raises its own powers on the curve and the powers of ten, asking the library
+// only near rounding points. Under a modulus of rupture of 1 and no curling each load is its
+// own stress ratio, so every float ratio on the curve, the ends included, and a stretch of
+// the line beyond are given, in lists of several lengths; each N must be the one alone.
+TEST(SingleAllowableRepetitions, ListIsTheSingleForEveryRatioOnTheCurve) {
+  constexpr size_t Batch = 4093;
+  std::vector<float> loads;
+  std::vector<float> listed(Batch);
   size_t differing = 0;
   size_t checked = 0;
-  for (float ratio = 0.125f; ratio <= 1.25f;) {
-    ratios.clear();
-    for (; ratio <= 1.25f && ratios.size() < Batch; ratio = std::nextafter(ratio, 2.0f)) {
-      ratios.push_back(ratio);
+  const float last = 1.26f;
+  for (float ratio = std::nextafter(0.125f, 0.0f); ratio <= last;) {
+    loads.clear();
+    const size_t length = 1 + checked % Batch;
+    for (; ratio <= last && loads.size() < length; ratio = std::nextafter(ratio, 2.0f)) {
+      loads.push_back(ratio);
     }
-    CurveLogRepetitions(ratios.data(), ratios.size(), logs.data());
-    for (size_t i = 0; i < ratios.size(); ++i) {
-      const float expected = CurveLogRepetitions(ratios[i]);
-      if (std::bit_cast<uint32_t>(logs[i]) != std::bit_cast<uint32_t>(expected) &&
+    SingleAllowableRepetitions(1.0f, 700.0f, 0.0f, FieldSlabsModel, loads.data(), loads.size(),
+                               listed.data());
+    for (size_t i = 0; i < loads.size(); ++i) {
+      const float expected =
+          SingleAllowableRepetitions(1.0f, 700.0f, 0.0f, loads[i], FieldSlabsModel);
+      if (std::bit_cast<uint32_t>(listed[i]) != std::bit_cast<uint32_t>(expected) &&
           ++differing <= 5) {
-        ADD_FAILURE() << "ratio " << ratios[i] << ": " << expected << " " << logs[i];
+        ADD_FAILURE() << "ratio " << loads[i] << ": " << expected << " " << listed[i];
       }
     }
-    checked += ratios.size();
+    checked += loads.size();
   }
   EXPECT_EQ(differing, 0u);
-  EXPECT_EQ(checked, size_t{27262977});  // every float from 0.125 to 1.25
+  EXPECT_GT(checked, size_t{27262977});  // every float from 0.125 to 1.25, and more
 }
 
 TEST(DamageOfGroup, NoApplicationsNoDamage) {

@@ -1,5 +1,5 @@
-// The single-precision powers of many floats against the library's, bit for bit, where the
-// library is asked and where the powers are worked out, across the ends of the lists.
+// The lanes of the single-precision powers: which values they leave to the library, and
+// that the others are the library's, bit for bit.
 #include "engine/single_powers.h"
 
 #include <gtest/gtest.h>
@@ -8,72 +8,77 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace engine {
 namespace {
 
-bool SameFloat(float a, float b) {
-  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b) ||
-         (std::isnan(a) && std::isnan(b));
-}
-
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr float Smallest = std::numeric_limits<float>::denorm_min();
 
-// Powers that are exact, so any correct rounding gives them, and bases and exponents the
-// sums are not made for, which go to the library: zero, negative, subnormal, infinite and
-// not-a-number bases, powers that leave the floats, exponents beyond 16.
-TEST(SinglePowers, ExactPowersAndTheLibrarysCases) {
+// Exact powers, which any correct rounding gives and no halfway point is near, and the bases
+// and powers the lanes leave to the library: zero, negative, subnormal, infinite and
+// not-a-number bases, and powers beyond the normal floats.
+TEST(PowerLane, ExactPowersAndWhatItLeaves) {
   struct Case {
     const char* name;
-    float y;
-    std::vector<float> x;
+    float x, y;
+    bool asked;
   };
   const Case cases[] = {
-      {"squares and square roots", 2.0f, {1.0f, 3.0f, 0.5f, 1024.0f, 1E-10f, 3E18f}},
-      {"square roots", 0.5f, {4.0f, 0.25f, 1.0f, 2.0f, 1E30f}},
-      {"nought power", 0.0f, {1.0f, 7.5f, 0.0f, -3.0f, Infinity, NAN, Smallest}},
-      {"odd powers of negatives", 3.0f, {-2.0f, -0.5f, -0.0f, 0.0f, -Infinity}},
-      {"fractional powers of negatives", -5.3673f, {-0.5f, -1.0f, -Infinity, NAN}},
-      {"subnormal bases", 0.22759861f, {Smallest, 1E-40f, 1.1754942E-38f}},
-      {"overflow", 16.0f, {1E3f, 256.0f, 255.9f, 1E38f}},
-      {"underflow", -16.0f, {1E3f, 256.0f, 255.9f, 1E-38f}},
-      {"exponents beyond 16", 16.5f, {1.001f, 2.0f, 0.5f, 100.0f}},
-      {"exponents beyond 16, below", -40.0f, {1.001f, 2.0f, 0.5f}},
+      {"square", 3.0f, 2.0f, false},
+      {"square of a small number", 0.5f, 2.0f, false},
+      {"square root", 0.25f, 0.5f, false},
+      {"cube", 1024.0f, 3.0f, false},
+      {"one", 1.0f, -5.3673f, false},
+      {"nought power", 7.5f, 0.0f, false},
+      {"inverse", 8.0f, -1.0f, false},
+      {"power of sixteen", 2.0f, 16.0f, false},
+      {"zero", 0.0f, 2.0f, true},
+      {"negative zero", -0.0f, 3.0f, true},
+      {"negative", -2.0f, 3.0f, true},
+      {"negative, fractional power", -0.5f, -5.3673f, true},
+      {"smallest subnormal", Smallest, 0.22759861f, true},
+      {"largest subnormal", std::nextafter(1.17549435E-38f, 0.0f), 0.5f, true},
+      {"infinity", Infinity, 0.5f, true},
+      {"not a number", NAN, 2.0f, true},
+      {"beyond the largest float", 1E3f, 16.0f, true},
+      {"below the smallest normal", 1E3f, -16.0f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<float> out(c.x.size());
-    SinglePowers(c.x.data(), c.y, c.x.size(), out.data());
-    for (size_t i = 0; i < c.x.size(); ++i) {
-      const float expected = std::pow(c.x[i], c.y);
-      EXPECT_TRUE(SameFloat(out[i], expected)) << c.x[i] << ": " << expected << " " << out[i];
+    bool asked = false;
+    const float power = PowerLane(c.x, c.y, asked);
+    EXPECT_EQ(asked, c.asked);
+    if (!c.asked) {
+      EXPECT_EQ(std::bit_cast<uint32_t>(power), std::bit_cast<uint32_t>(std::pow(c.x, c.y)));
     }
   }
 }
 
-// The powers of ten of a list are those of one value, and both the double-precision power
-// rounded, for lists of every length around the vector widths and the chunks, with values
-// out of range and not numbers among them.
-TEST(SinglePowersOfTen, EachIsTheDoubleRoundedWhateverTheLength) {
-  std::vector<float> x;
-  for (float v = -45.0f; v < 45.0f; v += 0.0371f) {
-    x.push_back(v);
-  }
-  x.insert(x.end(), {-37.0f, 38.0f, std::nextafter(-37.0f, -40.0f), std::nextafter(38.0f, 40.0f),
-                     0.0f, -0.0f, Infinity, -Infinity, NAN, Smallest, 35.0f, 1E-30f});
-  for (const size_t length : {size_t{0}, size_t{1}, size_t{3}, size_t{8}, size_t{255}, size_t{256},
-                              size_t{257}, x.size()}) {
-    SCOPED_TRACE(length);
-    std::vector<float> out(length);
-    SinglePowersOfTen(x.data() + (x.size() - length), length, out.data());
-    for (size_t i = 0; i < length; ++i) {
-      const float v = x[x.size() - length + i];
-      const float expected = static_cast<float>(std::pow(10.0, static_cast<double>(v)));
-      EXPECT_TRUE(SameFloat(out[i], expected)) << v << ": " << expected << " " << out[i];
-      EXPECT_TRUE(SameFloat(SinglePowerOfTen(v), expected)) << v;
+// Where the lane keeps a power of ten it is the double-precision power rounded, and so is
+// the power of one value, over the whole range the lane takes and beyond it.
+TEST(PowerOfTenLane, IsTheDoubleRoundedWhereKept) {
+  size_t kept = 0;
+  size_t total = 0;
+  for (float x = -45.0f; x < 45.0f; x += 0.00371f) {
+    const float expected = static_cast<float>(std::pow(10.0, static_cast<double>(x)));
+    bool asked = false;
+    const float power = PowerOfTenLane(x, asked);
+    if (!asked) {
+      ++kept;
+      ASSERT_EQ(std::bit_cast<uint32_t>(power), std::bit_cast<uint32_t>(expected)) << x;
     }
+    ASSERT_EQ(std::bit_cast<uint32_t>(SinglePowerOfTen(x)), std::bit_cast<uint32_t>(expected)) << x;
+    ++total;
+  }
+  EXPECT_GT(kept, total * 8 / 10);  // -37 to 38 but the halfway points
+  for (const float x :
+       {std::nextafter(-37.0f, -40.0f), std::nextafter(38.0f, 40.0f), Infinity, -Infinity, NAN}) {
+    bool asked = false;
+    PowerOfTenLane(x, asked);
+    EXPECT_TRUE(asked) << x;
+    const float expected = static_cast<float>(std::pow(10.0, static_cast<double>(x)));
+    EXPECT_TRUE(std::isnan(x) || SinglePowerOfTen(x) == expected) << x;
   }
 }
 
