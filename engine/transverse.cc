@@ -87,9 +87,9 @@ namespace {
 // and N from `allowable` by class. A group without applications adds +0 whatever N, as
 // DamageOfGroup has it; the choice is made on the bits so that the division is not held
 // behind a branch and the loop over the steps runs on vector registers. Where the processor
-// has them, the wider AVX2 registers take twice the steps per division; every operation is
-// the same IEEE single-precision one (no fused multiply-add), so are the sums.
-__attribute__((target_clones("avx2", "default"))) void AddLevelDamages(
+// has them, the wider AVX-512 or AVX2 registers take more steps per division; every
+// operation is the same IEEE single-precision one (no fused multiply-add), so are the sums.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLevelDamages(
     const float* allowable, float days, float share, const float* __restrict repetitions,
     size_t count, float* __restrict damages) {
   for (int32_t i = -6; i <= 6; ++i) {
@@ -105,7 +105,7 @@ __attribute__((target_clones("avx2", "default"))) void AddLevelDamages(
 
 // AddLevelDamages for steps that each have their own N: `allowable` holds the N of each
 // class for every step, class by class.
-__attribute__((target_clones("avx2", "default"))) void AddLevelDamagesOfSteps(
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLevelDamagesOfSteps(
     const float* __restrict allowable, float days, float share, const float* __restrict repetitions,
     size_t count, float* __restrict damages) {
   for (int32_t i = -6; i <= 6; ++i) {
