@@ -51,15 +51,16 @@ TargetEsalResult TargetEsal(std::string_view results, float target, const std::s
   } while (line.size() < HeadingColumn + 4 || line.compare(HeadingColumn, 4, HeadingWord) != 0);
   const bool hasEsalColumn = line.find(EsalColumnMark) != std::string::npos;
   const int headingLine = reader.Line();
+  // The line under the heading holds no row; a text that ends with the heading has none.
   std::string skipped;
-  reader.ReadLineText(&skipped, "Year");
+  const bool lineSkipped = reader.ReadLineText(&skipped, "Year");
   if (!hasEsalColumn) {
     TargetEsalResult result;
     result.Outcome = TargetEsalResult::Kind::NoEsalColumn;
     return result;
   }
 
-  int lastLine = headingLine + 1;
+  int lastLine = lineSkipped ? headingLine + 1 : headingLine;
   auto endsEarly = [&] {
     return Unreadable(fileName + ", line " + std::to_string(lastLine + 1) +
                       ": the rows end before year " + std::to_string(LastSweepYear));

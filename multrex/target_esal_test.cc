@@ -91,14 +91,28 @@ TEST(TargetEsal, TellsResultsItCannotUse) {
   const TargetEsalResult noColumn = TargetEsal(Heading(false) + "        1    .31E+00\r\n", 20.0f);
   EXPECT_EQ(TargetEsalResult::Kind::NoEsalColumn, noColumn.Outcome);
 
-  const TargetEsalResult shortFile = TargetEsal(Results({{1.0f, 1.0f}}, 20), 30.0f);
-  EXPECT_EQ(TargetEsalResult::Kind::Unreadable, shortFile.Outcome);
-  // 7 heading lines, 20 rows, then the row of year 21 is missing on line 28.
-  EXPECT_EQ("ZOLT.OUT, line 28: the rows end before year 40", shortFile.Error);
-
-  const TargetEsalResult empty = TargetEsal("", 20.0f);
-  EXPECT_EQ(TargetEsalResult::Kind::Unreadable, empty.Outcome);
-  EXPECT_EQ("ZOLT.OUT: no year rows (no \"Year\" heading)", empty.Error);
+  struct Case {
+    const char* name;
+    std::string results;
+    const char* error;
+  };
+  const std::string heading = Heading(true);
+  const Case cases[] = {
+      // 7 heading lines, 20 rows, then the row of year 21 is missing on line 28.
+      {"rows up to year 20", Results({{1.0f, 1.0f}}, 20),
+       "ZOLT.OUT, line 28: the rows end before year 40"},
+      {"no row under the headings", heading, "ZOLT.OUT, line 8: the rows end before year 40"},
+      // The message names the line after the text, not one beyond it.
+      {"the text ends with the heading line", heading.substr(0, heading.size() - 2),
+       "ZOLT.OUT, line 7: the rows end before year 40"},
+      {"no heading", "", "ZOLT.OUT: no year rows (no \"Year\" heading)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TargetEsalResult result = TargetEsal(c.results, 30.0f);
+    EXPECT_EQ(TargetEsalResult::Kind::Unreadable, result.Outcome);
+    EXPECT_EQ(c.error, result.Error);
+  }
 }
 
 }  // namespace
