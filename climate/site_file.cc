@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "common/group_reader.h"
 #include "common/number_text.h"
 
 namespace climate {
@@ -73,7 +74,7 @@ class RowReader {
     size_t used = 0;
     double number = common::TextToNumber(text, &used);
     if (used != text.size() || !std::isfinite(number)) {
-      reason_ = "expected a number, found \"" + text + "\"";
+      reason_ = "expected a number, found " + common::ShownItem(text);
       return false;
     }
     *value = number;
@@ -113,10 +114,10 @@ bool ReadRow(RowReader& row, StationNormals* normals) {
   }
   const std::string& file = normals->FileName;
   if (file.find('/') != std::string::npos) {
-    return row.Fail(0, "the file name \"" + file + "\" holds a \"/\"");
+    return row.Fail(0, "the file name " + common::ShownItem(file) + " holds a \"/\"");
   }
   if (file == "." || file == "..") {
-    return row.Fail(0, "\"" + file + "\" is no file name");
+    return row.Fail(0, common::ShownItem(file) + " is no file name");
   }
   for (char c : file) {
     if (static_cast<unsigned char>(c) < 32 || c == 127) {
@@ -130,13 +131,13 @@ bool ReadRow(RowReader& row, StationNormals* normals) {
   // The table's first line is the station name: a digit anywhere would be taken for a slab
   // thickness, and a leading point or sign for the first data line.
   if (station.find_first_of("0123456789") != std::string::npos) {
-    return row.Fail(1, "the station name \"" + station +
-                           "\" holds a digit, which the table's reader would take for a "
+    return row.Fail(1, "the station name " + common::ShownItem(station) +
+                           " holds a digit, which the table's reader would take for a "
                            "thickness");
   }
   if (std::strchr(".+-", station[0]) != nullptr) {
-    return row.Fail(1, "the station name \"" + station +
-                           "\" starts with \".\", \"+\" or \"-\", which the table's reader "
+    return row.Fail(1, "the station name " + common::ShownItem(station) +
+                           " starts with \".\", \"+\" or \"-\", which the table's reader "
                            "would take for a data line");
   }
   if (!row.Number(2, &normals->Latitude) ||
@@ -196,7 +197,8 @@ bool ParseSiteFile(std::string_view text, std::string_view fileName, SiteFile* s
   std::map<std::string, size_t> position;
   for (size_t i = 0; i < names.size(); ++i) {
     if (!position.emplace(names[i], i).second) {
-      *error = Where(fileName, row + 1) + ": the column \"" + names[i] + "\" is named twice";
+      *error = Where(fileName, row + 1) + ": the column " + common::ShownItem(names[i]) +
+               " is named twice";
       return false;
     }
   }

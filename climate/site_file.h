@@ -32,7 +32,8 @@ struct SiteFile {
 // "-" (the table's reader would take it for a thickness or a data line), the latitude is
 // outside -66 to 66, the wind outside 0 to 100 mph, the sunshine outside 0 to 100 percent,
 // or a month's maximum is below its minimum, or the row holds more values than there are
-// columns.
+// columns. A value that a message quotes is shown as common::ShownItem shows it (a control
+// character as "?", cut after 24 characters).
 // Returns false with `*error` set to one line naming the file and the line when the file
 // names no columns, lacks one of SiteColumns() or names one twice, or has no row at all.
 bool ParseSiteFile(std::string_view text, std::string_view fileName, SiteFile* site,

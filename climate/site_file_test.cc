@@ -94,6 +94,15 @@ TEST(ParseSiteFile, RefusesBadRowsWithLineAndColumn) {
        "or \"-\", which the table's reader would take for a data line"},
       {"more values than columns", "A.TAB,\"A, B\",40,5,50" + months + ",7",
        "s.csv, line 3, column 30: more values than the column line names"},
+      // A value quoted in a message cannot reach the terminal as a control character.
+      {"an escape sequence in a station name", "A.TAB,\"\x1b[2J ROUTE 66\",40,5,50" + months,
+       "s.csv, line 3, column 2 (station): the station name \"?[2J ROUTE 66\" holds a digit, "
+       "which the table's reader would take for a thickness"},
+      {"a tab and a delete in a number", "A.TAB,\"A, B\",4\t0\x7f,5,50" + months,
+       "s.csv, line 3, column 3 (latitude): expected a number, found \"4?0?\""},
+      {"a long file name is cut", "x/" + std::string(30, 'A') + ",\"A, B\",40,5,50" + months,
+       "s.csv, line 3, column 1 (file): the file name \"x/AAAAAAAAAAAAAAAAAAAAAA...\" holds a "
+       "\"/\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,6 +131,8 @@ TEST(ParseSiteFile, RefusesFilesWithoutColumnsOrRows) {
        "s.csv, line 1: no column named \"wind_mph\""},
       {"a column twice", "# a\n" + header + ",file\n",
        "s.csv, line 2: the column \"file\" is named twice"},
+      {"a column with a control character twice", header + ",a\bb,\"a\bb\"\n",
+       "s.csv, line 1: the column \"a?b\" is named twice"},
       {"no row", header + "\n# none\n", "s.csv, line 2: no row of normals after the column line"},
   };
   for (const Case& c : cases) {
