@@ -52,7 +52,8 @@ bool WasReplaced(const FileStamp& before, const FileStamp& after);
 // blanks are skipped; an item that begins with a double quote runs to the next double quote
 // (the quotes dropped, blanks and commas inside kept); any other item ends at a comma.
 // A line with nothing but blanks (or nothing) gives one empty item, so that the printout
-// keeps the report's empty lines.
+// keeps the report's empty lines. A carriage return alone inside the line parts it as a
+// line end would: the items of each part follow those of the part before.
 std::vector<std::string> ReportLineItems(std::string_view line);
 
 }  // namespace vorlane

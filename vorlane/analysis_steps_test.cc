@@ -94,6 +94,9 @@ TEST(ReportLineItems, OneItemPerPrintedLine) {
       {"leading blanks of a plain item are skipped", "     1   .5   12.3", {"1   .5   12.3"}},
       {"an empty line stays an empty line", "", {""}},
       {"a line of blanks too", "    ", {""}},
+      // A carriage return alone parts the line as a line end would; nothing after it is lost.
+      {"a lone carriage return", " 10      10.00\r       1.00", {"10      10.00", "1.00"}},
+      {"empty parts between carriage returns", "A\r\r  \rB", {"A", "", "", "B"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
