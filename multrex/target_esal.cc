@@ -1,6 +1,8 @@
 // The target cracking search over the year rows of a results file.
 #include "multrex/target_esal.h"
 
+#include <cmath>
+
 #include "common/group_reader.h"
 
 namespace multrex {
@@ -82,6 +84,11 @@ TargetEsalResult TargetEsal(std::string_view results, float target, const std::s
       TargetEsalResult result;
       result.Outcome = TargetEsalResult::Kind::Found;
       result.Esal = e1 + (next.Esal - e1) * (target - c1) / (next.Cracked - c1);
+      // Only ESALs near the largest real number of a damaged file overflow on the way.
+      if (!std::isfinite(result.Esal)) {
+        return Unreadable(fileName + ", line " + std::to_string(lastLine) +
+                          ": the ESALs at the target cracking are too large");
+      }
       return result;
     }
     e1 = next.Esal;

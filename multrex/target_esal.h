@@ -14,7 +14,8 @@ struct TargetEsalResult {
     Found,         // Esal holds the cumulative ESALs (millions) at the target cracking
     NotReached,    // the cracking never rises through the target up to year 40
     NoEsalColumn,  // the results have no ESAL column (load spectra as repetitions)
-    Unreadable,    // no column heading, or the rows end or break off before year 40
+    Unreadable,    // no column heading, the rows end or break off before year 40, or the
+                   // ESALs at the target are too large for a real number
   };
   Kind Outcome = Kind::NotReached;
   float Esal = 0.0f;

@@ -106,6 +106,10 @@ TEST(TargetEsal, TellsResultsItCannotUse) {
       {"the text ends with the heading line", heading.substr(0, heading.size() - 2),
        "ZOLT.OUT, line 7: the rows end before year 40"},
       {"no heading", "", "ZOLT.OUT: no year rows (no \"Year\" heading)"},
+      {"ESALs whose difference is too large for a real number",
+       heading + "        1    -3E+38    .31E+00       1.0          .05         1          4.2\r\n"
+                 "        2     3E+38    .62E+00      50.0          .05         1          4.2\r\n",
+       "ZOLT.OUT, line 9: the ESALs at the target cracking are too large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
