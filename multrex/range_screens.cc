@@ -39,7 +39,7 @@ void ClearMessageRow(toolkit::Console& console) {
 // The number of field `row`; one beyond the 32-bit reals is the largest real of its sign, so
 // that no sweep, form or message holds an infinity.
 float FieldNumber(const toolkit::ScreenSlots& slots, int row) {
-  constexpr double Largest = std::numeric_limits<float>::max();
+  constexpr double Largest = static_cast<double>(std::numeric_limits<float>::max());
   const double value = common::TextToNumber(slots.FieldValues[1][static_cast<size_t>(row)]);
   return static_cast<float>(std::clamp(value, -Largest, Largest));
 }
