@@ -170,7 +170,7 @@ int RunClimtab(const std::vector<std::string>& args, std::ostream& out, std::ost
       err << "climtab: " << error << "\n";
       return 1;
     }
-    out << normals.FileName << ": " << normals.Station << "\n";
+    out << normals.FileName << ": " << common::PrintableText(normals.Station) << "\n";
   }
   return status;
 }

@@ -22,13 +22,13 @@ struct SiteFile {
   std::vector<std::string> RowErrors;
 };
 
-// Parses a site file. Lines end at LF or CR LF; a line whose first character other than a
-// blank is "#" is a comment and blank lines are skipped; the first other line names the
-// columns, separated by commas; each further line is a row. A value may be enclosed in double
-// quotes (then it may hold commas; "" stands for one quote); blanks around values are dropped.
-// A row is refused, with one message "<fileName>, line N, column C (name): <reason>", when a
-// value is missing, a number is not a number, the table's file name is empty or holds a "/"
-// (or is "." or ".."), the station name is empty, holds a digit or starts with ".", "+" or
+// Parses a site file. Lines end at LF, CR LF or a CR alone; a line whose first character other than
+// a blank is "#" is a comment and blank lines are skipped; the first other line names the columns,
+// separated by commas; each further line is a row. A value may be enclosed in double quotes (then
+// it may hold commas; "" stands for one quote); blanks around values are dropped. A row is refused,
+// with one message "<fileName>, line N, column C (name): <reason>", when a value is missing, a
+// number is not a number, the table's file name is empty or holds a "/" (or is "." or ".."), the
+// station name is empty, holds a digit or starts with ".", "+" or
 // "-" (the table's reader would take it for a thickness or a data line), the latitude is
 // outside -66 to 66, the wind outside 0 to 100 mph, the sunshine outside 0 to 100 percent,
 // or a month's maximum is below its minimum, or the row holds more values than there are
