@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts: one tmux server of our own with an 80 x 25 pane running a
-# plain shell in a scratch folder, and small helpers to type keys and wait for the screen.
-# Source it after setting `bin` (the program folder); it sets `work` and a cleanup trap.
+# plain shell in a scratch folder, and small helpers to type keys and wait for the screen, a file
+# or the program the shell started. Source it after setting `bin` (the program folder); it sets
+# `work` and a cleanup trap.
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux is not installed; skipping"
@@ -47,6 +48,30 @@ wait_for() {
   done
 }
 keys() { tmux_ send-keys -t e2e "$@"; }
+# Waits up to 5 seconds for the file to exist and hold something.
+wait_for_file() {
+  for _ in $(seq 50); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 was not written"
+}
+
+# The process id of the pane's shell, and the first child of the process $1 (empty when none).
+shell_pid() { tmux_ display -p -t e2e '#{pane_pid}'; }
+child_of() { ps -o pid= --ppid "$1" | tr -d ' ' | head -1; }
+# Waits up to 5 seconds for the program that the pane's shell started (named $1 in the
+# message when there is none) and prints its process id.
+running_program() {
+  local pid=""
+  for _ in $(seq 50); do
+    pid=$(child_of "$(shell_pid)")
+    [ -n "$pid" ] && break
+    sleep 0.1
+  done
+  [ -n "$pid" ] || fail "$1 is not running"
+  echo "$pid"
+}
 
 # Starts the pane with a clean shell whose prompt is "e2e-prompt$ ".
 start_shell() {
