@@ -9,7 +9,6 @@
 // VORLANE_MONKEY_FIRST (the first seed).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,47 +40,23 @@ std::string MonkeyRun(const MonkeyCase& sample, unsigned seed, int keys) {
         design.LayerSystem = sample.LayerSystem;
         common::WriteText(InputFileName, models::EngineInputText(design));
         toolkit::MonkeyConsole console(seed, keys, {"RANGE.PRN", "a", ""});
-        // The program is started again each time it ends, until the keys run out.
-        try {
-          while (true) {
-            auto state = std::make_unique<MultrexState>();
-            state->Runs.EnginePath = std::string(VORLANE_BIN) + "/zolto";
-            state->Runs.Jobs = 2;
-            RunRangeProgram(console, *state);
-          }
-        } catch (const toolkit::KeysEnded&) {
-        }
-        if (!console.Fault().empty()) {
-          *output = "the screen shows a value that is not a number " + console.Fault();
-          return 1;
-        }
-        const std::string files = toolkit::FilesWithNotANumber();
-        if (!files.empty()) {
-          *output = "files show a value that is not a number:" + files;
-          return 1;
-        }
-        return 0;
+        toolkit::RunUntilKeysEnd([&] {
+          auto state = std::make_unique<MultrexState>();
+          state->Runs.EnginePath = std::string(VORLANE_BIN) + "/zolto";
+          state->Runs.Jobs = 2;
+          RunRangeProgram(console, *state);
+        });
+        return toolkit::MonkeyVerdict(console, output);
       },
       120);
-  if (result.Signal != 0) {
-    return "ended by signal " + std::to_string(result.Signal) + " " + result.Output;
-  }
-  if (result.ExitCode != 0) {
-    return result.Output.empty() ? "exit " + std::to_string(result.ExitCode) : result.Output;
-  }
-  return "";
-}
-
-int EnvironmentNumber(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr ? std::atoi(text) : fallback;
+  return toolkit::MonkeyFailure(result);
 }
 
 TEST(MultrexMonkeyTest, RandomKeysEndCleanly) {
-  const int keys = EnvironmentNumber("VORLANE_MONKEY_KEYS", 300);
-  const int first = EnvironmentNumber("VORLANE_MONKEY_FIRST", 1);
+  const int keys = toolkit::MonkeySize("VORLANE_MONKEY_KEYS", 300);
+  const int first = toolkit::MonkeySize("VORLANE_MONKEY_FIRST", 1);
   for (const MonkeyCase& sample : Cases) {
-    const int seeds = EnvironmentNumber("VORLANE_MONKEY_SEEDS", sample.Seeds);
+    const int seeds = toolkit::MonkeySize("VORLANE_MONKEY_SEEDS", sample.Seeds);
     for (int seed = first; seed < first + seeds; ++seed) {
       EXPECT_EQ(MonkeyRun(sample, static_cast<unsigned>(seed), keys), "")
           << sample.Name << " seed " << seed;

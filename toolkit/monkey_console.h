@@ -2,7 +2,8 @@
 // picker weighted toward what the screens take (menu letters, Enter, Esc, arrows, digits,
 // large numbers and file names), a fixed number of them, after which any request for a key
 // throws KeysEnded. Before each key the screen is searched for a value that is not a number,
-// and appended to the file VORLANE_MONKEY_DUMP names, when set. For tests only.
+// and appended to the file VORLANE_MONKEY_DUMP names, when set. With the helpers that run
+// a program on it until its keys end and judge the run. For tests only.
 #pragma once
 
 #include <cstdlib>
@@ -170,6 +171,52 @@ inline std::string FilesWithNotANumber() {
     }
   }
   return found;
+}
+
+// Calls `runOnce` (one start of a whole program on a MonkeyConsole) again and again, as a
+// user starts the program again after it ends, until the console's keys run out.
+inline void RunUntilKeysEnd(const std::function<void()>& runOnce) {
+  try {
+    while (true) {
+      runOnce();
+    }
+  } catch (const KeysEnded&) {
+  }
+}
+
+// The end of a monkey run in its child: 0 when neither a screen of `console` nor a file of
+// the current folder showed a value that is not a number; otherwise 1, with `*output`
+// saying where.
+inline int MonkeyVerdict(const MonkeyConsole& console, std::string* output) {
+  if (!console.Fault().empty()) {
+    *output = "the screen shows a value that is not a number " + console.Fault();
+    return 1;
+  }
+  const std::string files = FilesWithNotANumber();
+  if (!files.empty()) {
+    *output = "files show a value that is not a number:" + files;
+    return 1;
+  }
+  return 0;
+}
+
+// What went wrong in a monkey run's child (common::RunInChild): the signal that ended it
+// (SIGALRM: the time bound), or its exit status and output; empty when it ended well.
+inline std::string MonkeyFailure(const common::ChildResult& result) {
+  if (result.Signal != 0) {
+    return "ended by signal " + std::to_string(result.Signal) + " " + result.Output;
+  }
+  if (result.ExitCode != 0) {
+    return result.Output.empty() ? "exit " + std::to_string(result.ExitCode) : result.Output;
+  }
+  return "";
+}
+
+// The size of the monkey runs that the environment variable `name` gives
+// (VORLANE_MONKEY_SEEDS, VORLANE_MONKEY_KEYS, VORLANE_MONKEY_FIRST), else `fallback`.
+inline int MonkeySize(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? std::atoi(text) : fallback;
 }
 
 }  // namespace toolkit

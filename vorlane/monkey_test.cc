@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -70,44 +69,20 @@ std::string MonkeyRun(unsigned seed, int keys) {
         toolkit::MonkeyConsole console(seed, keys, FileNames);
         MainMenuActions actions = VorlaneMenuActions();
         actions.RunCommand = nullptr;
-        // The program is started again each time it exits, until the keys run out.
-        try {
-          while (true) {
-            auto state = std::make_unique<VorlaneState>();
-            RunVorlane(console, *state, actions);
-          }
-        } catch (const toolkit::KeysEnded&) {
-        }
-        if (!console.Fault().empty()) {
-          *output = "the screen shows a value that is not a number " + console.Fault();
-          return 1;
-        }
-        const std::string files = toolkit::FilesWithNotANumber();
-        if (!files.empty()) {
-          *output = "files show a value that is not a number:" + files;
-          return 1;
-        }
-        return 0;
+        toolkit::RunUntilKeysEnd([&] {
+          auto state = std::make_unique<VorlaneState>();
+          RunVorlane(console, *state, actions);
+        });
+        return toolkit::MonkeyVerdict(console, output);
       },
       120);
-  if (result.Signal != 0) {
-    return "ended by signal " + std::to_string(result.Signal) + " " + result.Output;
-  }
-  if (result.ExitCode != 0) {
-    return result.Output.empty() ? "exit " + std::to_string(result.ExitCode) : result.Output;
-  }
-  return "";
-}
-
-int EnvironmentNumber(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr ? std::atoi(text) : fallback;
+  return toolkit::MonkeyFailure(result);
 }
 
 TEST(VorlaneMonkeyTest, RandomKeysEndCleanly) {
-  const int seeds = EnvironmentNumber("VORLANE_MONKEY_SEEDS", 4);
-  const int keys = EnvironmentNumber("VORLANE_MONKEY_KEYS", 400);
-  const int first = EnvironmentNumber("VORLANE_MONKEY_FIRST", 1);
+  const int seeds = toolkit::MonkeySize("VORLANE_MONKEY_SEEDS", 4);
+  const int keys = toolkit::MonkeySize("VORLANE_MONKEY_KEYS", 400);
+  const int first = toolkit::MonkeySize("VORLANE_MONKEY_FIRST", 1);
   for (int seed = first; seed < first + seeds; ++seed) {
     EXPECT_EQ(MonkeyRun(static_cast<unsigned>(seed), keys), "") << "seed " << seed;
   }
