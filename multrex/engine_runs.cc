@@ -92,14 +92,19 @@ void RemoveTreeAt(int parentFd, const char* name, int depth) {
   close(fd);
 }
 
+// Ends the engine run `child` at once and waits for it, with async-signal-safe calls only.
+void EndChild(pid_t child) {
+  kill(child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 void CleanUpOnSignal() {
   for (int slot = 0; slot < MaxJobs; ++slot) {
     const pid_t child = childPids[slot];
     if (child > 0) {
-      kill(child, SIGKILL);
-      int status = 0;
-      while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-      }
+      EndChild(child);
       childPids[slot] = 0;
     }
   }
@@ -404,10 +409,7 @@ class Runs {
   void EndAll() {
     for (Job& job : running_) {
       AllSignalsBlocked blocked;
-      kill(job.Pid, SIGKILL);
-      int status = 0;
-      while (waitpid(job.Pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      EndChild(job.Pid);
       childPids[job.Slot] = 0;
       close(job.ErrorFd);
     }
