@@ -340,14 +340,16 @@ class Runs {
       for (size_t i = 0; i < running_.size();) {
         int status = 0;
         pid_t got = 0;
+        bool ended = false;
         {
           AllSignalsBlocked blocked;
           got = waitpid(running_[i].Pid, &status, WNOHANG);
-          if (got == running_[i].Pid || (got < 0 && errno == ECHILD)) {
+          ended = got == running_[i].Pid || (got < 0 && errno == ECHILD);
+          if (ended) {
             childPids[running_[i].Slot] = 0;
           }
         }
-        if (got == running_[i].Pid || (got < 0 && errno == ECHILD)) {
+        if (ended) {
           running_[i].Status = got < 0 ? -1 : status;
           reaped.push_back(std::move(running_[i]));
           running_.erase(running_.begin() + static_cast<long>(i));
