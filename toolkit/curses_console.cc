@@ -412,6 +412,15 @@ void CursesConsole::Flush() {
   refresh();
 }
 
+void CursesConsole::EndIfTerminalGone(int* failedReads) {
+  if (errno != EINTR && ++*failedReads >= MaxFailedReads) {
+    Shutdown();
+    std::fprintf(stderr, "%s: the terminal has gone away; ending.\n",
+                 program_invocation_short_name);
+    std::exit(1);
+  }
+}
+
 std::string CursesConsole::ReadKey() {
   int failedReads = 0;
   for (;;) {
@@ -420,15 +429,7 @@ std::string CursesConsole::ReadKey() {
     errno = 0;
     int status = get_wch(&code);
     if (status == ERR) {
-      if (errno == EINTR) {
-        continue;
-      }
-      if (++failedReads >= MaxFailedReads) {
-        Shutdown();
-        std::fprintf(stderr, "%s: the terminal has gone away; ending.\n",
-                     program_invocation_short_name);
-        std::exit(1);
-      }
+      EndIfTerminalGone(&failedReads);
       continue;
     }
     failedReads = 0;
@@ -480,12 +481,7 @@ std::string CursesConsole::ShowPicture(
     errno = 0;
     const int status = get_wch(&code);
     if (status == ERR) {
-      if (errno != EINTR && ++failedReads >= MaxFailedReads) {
-        Shutdown();
-        std::fprintf(stderr, "%s: the terminal has gone away; ending.\n",
-                     program_invocation_short_name);
-        std::exit(1);
-      }
+      EndIfTerminalGone(&failedReads);
       continue;
     }
     failedReads = 0;

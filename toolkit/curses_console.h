@@ -93,6 +93,10 @@ class CursesConsole : public Console {
   CursesConsole() = default;
   bool WindowTooSmall() const;
   void ShowSizeNote();
+  // Counts a key read that failed other than by a signal; after 20 of them in a row the
+  // terminal is taken to be gone: it is put back, a line goes to standard error and the
+  // program exits with status 1.
+  void EndIfTerminalGone(int* failedReads);
 
   int colourCount_ = 0;
   bool sixel_ = false;  // the terminal's answer at start-up
