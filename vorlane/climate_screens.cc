@@ -105,7 +105,7 @@ bool RunGridForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float l
 std::vector<std::string> MonthLabels() {
   std::vector<std::string> labels;
   for (int m = 1; m <= models::Months; ++m) {
-    labels.push_back(MonthLabel(m));
+    labels.push_back(MonthPrompt(m));
   }
   return labels;
 }

@@ -126,11 +126,6 @@ std::string ThicknessMenuItem(float thickness) {
   return item;
 }
 
-std::string MonthLabel(int month) {
-  std::string number = std::to_string(month);
-  return std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number + std::string(7, ' ');
-}
-
 std::vector<std::string> MonthlyTableHeaders(bool foundationMonthly, bool temperatureMonthly) {
   std::vector<std::string> lines = {std::string(18, ' '), "Month    % Trucks ",
                                     std::string(18, ' ')};

@@ -70,10 +70,6 @@ std::string DistributionSumLine(float sum);
 // before the fourth character ("   \8 inch", "  1\0 inch").
 std::string ThicknessMenuItem(float thickness);
 
-// The label of month `month` (1..12) in the monthly forms: the number right-justified in 3
-// characters, then 7 blanks.
-std::string MonthLabel(int month);
-
 // The three header lines of the monthly table: the truck column always, the monthly k
 // column when `foundationMonthly`, the two differential columns when `temperatureMonthly`.
 std::vector<std::string> MonthlyTableHeaders(bool foundationMonthly, bool temperatureMonthly);

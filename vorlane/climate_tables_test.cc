@@ -135,8 +135,6 @@ TEST(MonthlyTableHeaders, JoinTheShownColumnsHeads) {
                 "Month    % Trucks     Support        through the slab    ",
                 std::string(18, ' ') + "  k (psi/in) " + "  Daytime(+)  Nighttime(-)"}),
             MonthlyTableHeaders(true, true));
-  EXPECT_EQ("  1       ", MonthLabel(1));
-  EXPECT_EQ(" 12       ", MonthLabel(12));
 }
 
 }  // namespace

@@ -104,5 +104,10 @@ TEST(ShowFormOnce, DrawsTheFormWithoutReadingAKey) {
   EXPECT_EQ(4, console.CellAt(9, 33).bg);
 }
 
+TEST(MonthPrompt, RightAlignsTheMonthBeforeSevenBlanks) {
+  EXPECT_EQ("  1       ", MonthPrompt(1));
+  EXPECT_EQ(" 12       ", MonthPrompt(12));
+}
+
 }  // namespace
 }  // namespace vorlane
