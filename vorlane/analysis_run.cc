@@ -119,8 +119,7 @@ void ShowNoResults(toolkit::Console& console, VorlaneState& state, const std::st
 // "Save Output? " and "File Name : ", then the copy of the results.
 void OfferResultsCopy(toolkit::Console& console, VorlaneState& state,
                       const AnalysisActions& actions) {
-  std::vector<FormField> save = {{"Save Output? ", "Yes", 0.0f, 0.0f}};
-  if (!RunForm(console, state.Slots, 20.0f, 22.0f, 1.0f, 11, save) || save[0].Text != "Yes") {
+  if (!AskYes(console, state.Slots, 20.0f, 22.0f, 11, "Save Output? ", true)) {
     return;
   }
   while (true) {

@@ -243,9 +243,7 @@ DistributionSide AcceptedSide(const GridColumn& differentials, const GridColumn&
 // "Save Table? " and the file name form of the entry layout. Esc in either saves nothing.
 void OfferToSaveDistribution(toolkit::Console& console, VorlaneState& state) {
   constexpr float SaveBackground = 2.0f;
-  std::vector<FormField> answer = {{"Save Table? ", "No", 0.0f, 0.0f}};
-  if (!RunForm(console, state.Slots, 52.0f, 18.0f, 1.0f, 12, answer, {}, SaveBackground) ||
-      answer[0].Text != "Yes") {
+  if (!AskYes(console, state.Slots, 52.0f, 18.0f, 12, "Save Table? ", false, SaveBackground)) {
     return;
   }
   while (true) {

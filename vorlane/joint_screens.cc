@@ -48,8 +48,7 @@ bool AskOneField(toolkit::Console& console, toolkit::ScreenSlots& slots, const c
 void SaveReport(toolkit::Console& console, VorlaneState& state, const FaultingResult& result) {
   toolkit::ScreenSlots& slots = state.Slots;
   std::string answer;
-  if (!AskOneField(console, slots, "Save Result? ", "No", 11, &answer) ||
-      toolkit::YesNoValue(answer) == 0.0f) {
+  if (!AskYes(console, slots, 45.0f, 18.0f, 11, "Save Result? ", false, AnalysisMenuBackground)) {
     return;
   }
   for (;;) {

@@ -2,10 +2,8 @@
 #include "vorlane/main_menu.h"
 
 #include <cmath>
-#include <vector>
 
 #include "toolkit/box.h"
-#include "toolkit/format_number.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "toolkit/run_command.h"
@@ -44,9 +42,7 @@ bool MayExit(toolkit::Console& console, VorlaneState& state) {
   if (DesignFileText(state.Design) == state.KeptDesignText) {
     return true;
   }
-  std::vector<FormField> fields = {{"Exit without saving? ", "No"}};
-  return RunForm(console, state.Slots, 38.0f, 16.0f, 1.0f, 11, fields) &&
-         toolkit::YesNoValue(fields[0].Text) != 0.0f;
+  return AskYes(console, state.Slots, 38.0f, 16.0f, 11, "Exit without saving? ", false);
 }
 
 }  // namespace

@@ -99,6 +99,13 @@ void ShowFormOnce(toolkit::Console& console, toolkit::ScreenSlots& slots, float 
   ShowFormRows(console, slots, FormBackground, left, top, rowStep, rows, header);
 }
 
+bool AskYes(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+            int width, std::string_view prompt, bool offerYes, float bg) {
+  std::vector<FormField> fields = {{std::string(prompt), offerYes ? "Yes" : "No"}};
+  // A Yes/No field holds exactly "Yes" or "No" when the form ends.
+  return RunForm(console, slots, left, top, 1.0f, width, fields, {}, bg) && fields[0].Text == "Yes";
+}
+
 bool RunBoxedForm(toolkit::Console& console, toolkit::ScreenSlots& slots, const BoxedForm& form,
                   const std::vector<std::string>& lines, std::vector<FormField>& fields) {
   toolkit::DrawBox(console, MenuText, FormBackground, form.Left, form.Top, form.Right, form.Bottom);

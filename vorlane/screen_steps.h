@@ -76,6 +76,12 @@ void ShowFormOnce(toolkit::Console& console, toolkit::ScreenSlots& slots, float 
                   float rowStep, int width, const std::vector<FormField>& fields,
                   std::string_view header = {});
 
+// Asks `prompt` on a one-field form (RunForm, 11 on `bg`) at (left, top), value width `width`,
+// whose Yes/No field starts on "Yes" when `offerYes`, else on "No". Returns true only when
+// the form was accepted on "Yes"; false on "No" or Esc. The form stays on the screen.
+bool AskYes(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+            int width, std::string_view prompt, bool offerYes, float bg = FormBackground);
+
 // A form whose fields lie `FieldRowStep` rows apart in a box of its own, with more prompt
 // lines than fields: the box from (Left, Top) to (Right, Bottom) in 11 on 4, the lines one
 // per row from (PromptColumn, PromptRow), the fields (value width `Width`) from
