@@ -6,10 +6,8 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "common/file_io.h"
-#include "common/number_text.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "toolkit/run_command.h"
@@ -122,20 +120,12 @@ void OfferResultsCopy(toolkit::Console& console, VorlaneState& state,
   if (!AskYes(console, state.Slots, 20.0f, 22.0f, 11, "Save Output? ", true)) {
     return;
   }
-  while (true) {
-    std::vector<FormField> name = {{"File Name : ", state.Design.OutputFileName, 0.0f, 0.0f}};
-    if (!RunForm(console, state.Slots, 20.0f, 22.0f, 1.0f, 12, name)) {
-      return;
-    }
-    const std::string fileName = common::Trim(name[0].Text);
-    if (fileName.empty()) {
-      continue;
-    }
-    state.Design.OutputFileName = fileName;
-    if (actions.RunCommand) {
-      actions.RunCommand(console, state.Slots, "copy zolt.out " + fileName);
-    }
+  if (!AskFileName(console, state.Slots, 20.0f, 22.0f, 12,
+                   "File Name : ", state.Design.OutputFileName)) {
     return;
+  }
+  if (actions.RunCommand) {
+    actions.RunCommand(console, state.Slots, "copy zolt.out " + state.Design.OutputFileName);
   }
 }
 
@@ -202,14 +192,10 @@ bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state,
 
 void ShowPrintReport(toolkit::Console& console, VorlaneState& state) {
   while (true) {
-    std::vector<FormField> fields = {{"Input File Name : ", "", 0.0f, 0.0f}};
-    if (!RunForm(console, state.Slots, 40.0f, 13.0f, 1.0f, 11, fields)) {
+    std::string name;
+    if (!AskFileName(console, state.Slots, 40.0f, 13.0f, 11, "Input File Name : ", name)) {
       ClearArea(console, 40.0f, 13.0f, 80.0f, 15.0f);
       return;
-    }
-    const std::string name = common::Trim(fields[0].Text);
-    if (name.empty()) {
-      continue;
     }
     std::string path;
     if (!FindFileToRead(console, state, name, &path)) {

@@ -20,22 +20,11 @@
 namespace vorlane {
 namespace {
 
-// Asks for the design file name with the one-field form at (32, top); returns false on
-// Esc. An empty name asks again. The accepted name, without surrounding blanks, becomes the
-// design file name.
+// Asks for the design file name with the one-field form at (32, top), which the accepted
+// name becomes; returns false on Esc.
 bool AskDesignFileName(toolkit::Console& console, VorlaneState& state, float top) {
-  while (true) {
-    std::vector<FormField> fields = {
-        {"Input File Name : ", state.Design.DesignFileName, 0.0f, 0.0f}};
-    if (!RunForm(console, state.Slots, 32.0f, top, 1.0f, 13, fields)) {
-      return false;
-    }
-    const std::string name = common::Trim(fields[0].Text);
-    if (!name.empty()) {
-      state.Design.DesignFileName = name;
-      return true;
-    }
-  }
+  return AskFileName(console, state.Slots, 32.0f, top, 13,
+                     "Input File Name : ", state.Design.DesignFileName);
 }
 
 // Where Save Input Data notes that the monthly k values are not saved.

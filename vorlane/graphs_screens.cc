@@ -208,17 +208,12 @@ void ShowGraphs(toolkit::Console& console, VorlaneState& state) {
     return;
   }
   for (;;) {
-    std::vector<FormField> fields = {
-        {"Output File Name: ", state.Design.OutputFileName, 0.0f, 0.0f}};
-    if (!RunForm(console, state.Slots, 32.0f, 13.0f, 1.0f, 12, fields)) {
+    if (!AskFileName(console, state.Slots, 32.0f, 13.0f, 12,
+                     "Output File Name: ", state.Design.OutputFileName)) {
       state.Slots.LastKey = toolkit::EscKey;
       return;
     }
-    const std::string name = common::Trim(fields[0].Text);
-    if (name.empty()) {
-      continue;
-    }
-    state.Design.OutputFileName = name;
+    const std::string name = state.Design.OutputFileName;
     const PlotEnd end = state.GraphsOutputSelection == 2.0f ? PlotRangeResult(console, state, name)
                                                             : PlotAgainstAge(console, state, name);
     if (end == PlotEnd::FileFailed) {

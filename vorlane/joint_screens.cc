@@ -32,35 +32,15 @@ void PrintListing(toolkit::Console& console, const std::vector<std::string>& lin
   }
 }
 
-// A one-field form at column 45, row 18 in 11 on 2, `width` cells wide; returns the
-// accepted text, or false on Esc.
-bool AskOneField(toolkit::Console& console, toolkit::ScreenSlots& slots, const char* prompt,
-                 const std::string& text, int width, std::string* answer) {
-  std::vector<FormField> fields = {{prompt, text}};
-  if (!RunForm(console, slots, 45.0f, 18.0f, 1.0f, width, fields, {}, AnalysisMenuBackground)) {
-    return false;
-  }
-  *answer = fields[0].Text;
-  return true;
-}
-
 // The report asks for a file name until one is written or the user gives up with Esc.
 void SaveReport(toolkit::Console& console, VorlaneState& state, const FaultingResult& result) {
   toolkit::ScreenSlots& slots = state.Slots;
-  std::string answer;
   if (!AskYes(console, slots, 45.0f, 18.0f, 11, "Save Result? ", false, AnalysisMenuBackground)) {
     return;
   }
-  for (;;) {
-    if (!AskOneField(console, slots, "File Name: ", state.Design.JointReportFileName, 13,
-                     &answer)) {
-      return;
-    }
-    const std::string name = common::Trim(answer);
-    if (name.empty()) {
-      continue;
-    }
-    state.Design.JointReportFileName = name;
+  std::string& name = state.Design.JointReportFileName;
+  while (
+      AskFileName(console, slots, 45.0f, 18.0f, 13, "File Name: ", name, AnalysisMenuBackground)) {
     if (WriteWholeFile(console, state, name, FaultingReportText(state.Design, result))) {
       return;
     }

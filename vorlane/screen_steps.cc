@@ -106,6 +106,21 @@ bool AskYes(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, 
   return RunForm(console, slots, left, top, 1.0f, width, fields, {}, bg) && fields[0].Text == "Yes";
 }
 
+bool AskFileName(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+                 int width, std::string_view prompt, std::string& name, float bg) {
+  while (true) {
+    std::vector<FormField> fields = {{std::string(prompt), name}};
+    if (!RunForm(console, slots, left, top, 1.0f, width, fields, {}, bg)) {
+      return false;
+    }
+    std::string typed = common::Trim(fields[0].Text);
+    if (!typed.empty()) {
+      name = std::move(typed);
+      return true;
+    }
+  }
+}
+
 bool RunBoxedForm(toolkit::Console& console, toolkit::ScreenSlots& slots, const BoxedForm& form,
                   const std::vector<std::string>& lines, std::vector<FormField>& fields) {
   toolkit::DrawBox(console, MenuText, FormBackground, form.Left, form.Top, form.Right, form.Bottom);

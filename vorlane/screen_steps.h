@@ -82,6 +82,13 @@ void ShowFormOnce(toolkit::Console& console, toolkit::ScreenSlots& slots, float 
 bool AskYes(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
             int width, std::string_view prompt, bool offerYes, float bg = FormBackground);
 
+// Asks for a file name on the one-field form `prompt` (RunForm, 11 on `bg`) at (left, top),
+// value width `width`, starting with `name`; an empty answer asks again. Returns true when a
+// name was accepted; it is then in `name` without surrounding blanks. On Esc returns false
+// with `name` untouched. The form stays on the screen.
+bool AskFileName(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+                 int width, std::string_view prompt, std::string& name, float bg = FormBackground);
+
 // A form whose fields lie `FieldRowStep` rows apart in a box of its own, with more prompt
 // lines than fields: the box from (Left, Top) to (Right, Bottom) in 11 on 4, the lines one
 // per row from (PromptColumn, PromptRow), the fields (value width `Width`) from

@@ -125,18 +125,11 @@ void AskMonthlyTraffic(toolkit::Console& console, VorlaneState& state) {
 // name used last. Returns false on Esc (the form area cleared); an empty name asks again.
 // The accepted name, without surrounding blanks, becomes the name used last.
 bool AskAxleLoadFileName(toolkit::Console& console, VorlaneState& state, float top) {
-  while (true) {
-    std::vector<FormField> fields = {{"File Name : ", state.AxleLoadFileName, 0.0f, 0.0f}};
-    if (!RunForm(console, state.Slots, 52.0f, top, 1.0f, 12, fields)) {
-      ClearArea(console, 52.0f, top, 80.0f, top + 2.0f);
-      return false;
-    }
-    const std::string name = common::Trim(fields[0].Text);
-    if (!name.empty()) {
-      state.AxleLoadFileName = name;
-      return true;
-    }
+  if (AskFileName(console, state.Slots, 52.0f, top, 12, "File Name : ", state.AxleLoadFileName)) {
+    return true;
   }
+  ClearArea(console, 52.0f, top, 80.0f, top + 2.0f);
+  return false;
 }
 
 // "Read from \File": reads a whole axle load distribution file into the design, or changes
