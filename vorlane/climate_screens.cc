@@ -5,7 +5,6 @@
 #include "vorlane/climate_screens.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,82 +24,6 @@ namespace vorlane {
 namespace {
 
 using common::NumberText;
-
-// One value column of a grid form: its texts, rows top down, and the bounds of every cell.
-struct GridColumn {
-  std::vector<std::string> Texts;
-  float Min = 0.0f;
-  float Max = 0.0f;
-};
-
-// A text drawn over a grid form after its box, before the editing starts.
-struct GridNote {
-  int Row;
-  int Column;
-  std::string Text;
-};
-
-// The form of several value columns (ShowForm, 11 on 4) at (left, top), one row per label,
-// `width` cells per column, with no, one or three header lines. The notes are drawn in
-// 15 on 4 once the box stands. Returns true when accepted; the texts of `columns` are then
-// trimmed; on Esc they are as edited.
-bool RunGridForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
-                 int width, const std::vector<std::string>& labels,
-                 const std::vector<std::string>& headers, std::vector<GridColumn>& columns,
-                 const std::vector<GridNote>& notes = {}) {
-  assert(headers.size() == 0 || headers.size() == 1 || headers.size() == 3);
-  const size_t rows = labels.size();
-  for (size_t r = 1; r <= rows; ++r) {
-    slots.MenuTexts[r] = labels[r - 1];
-  }
-  // Three header lines share their slots with the prompts of rows 19 and 20.
-  assert(headers.size() < 3 || rows < toolkit::ThirdFormHeaderSlot);
-  if (!headers.empty()) {
-    slots.MenuTexts[toolkit::FirstFormHeaderSlot] = headers[0];
-  }
-  if (headers.size() == 3) {
-    slots.MenuTexts[toolkit::SecondFormHeaderSlot] = headers[1];
-    slots.MenuTexts[toolkit::ThirdFormHeaderSlot] = headers[2];
-  }
-  const float headerLines = headers.empty() ? 0.0f : (headers.size() == 1 ? 1.0f : 2.0f);
-  for (size_t c = 1; c <= columns.size(); ++c) {
-    const GridColumn& column = columns[c - 1];
-    for (size_t r = 1; r <= rows; ++r) {
-      slots.FieldValues[c][r] = column.Texts[r - 1];
-      slots.FieldMin[c][r] = column.Min;
-      slots.FieldMax[c][r] = column.Max;
-    }
-  }
-  // One width digit per column: its code minus 48 is the width.
-  slots.WidthDigits = std::string(columns.size(), static_cast<char>('0' + width));
-  const float nrows = static_cast<float>(rows);
-  if (notes.empty()) {
-    slots.LastKey.clear();
-    toolkit::ShowForm(console, slots, MenuText, FormBackground, left, top, 1.0f, nrows,
-                      headerLines);
-  } else {
-    // Draw the form, then the notes over it, then edit its fields where ShowForm puts them.
-    slots.LastKey = toolkit::DisplayOnlyKey;
-    toolkit::ShowForm(console, slots, MenuText, FormBackground, left, top, 1.0f, nrows,
-                      headerLines);
-    console.SetColour(15, static_cast<int>(FormBackground));
-    for (const GridNote& note : notes) {
-      console.Locate(note.Row, note.Column);
-      console.Print(note.Text);
-    }
-    slots.LastKey.clear();
-    const float fieldsLeft =
-        left + static_cast<float>(labels.empty() ? 0 : labels[0].size()) + 3.0f;
-    toolkit::EditGrid(console, slots, MenuText, FormBackground, fieldsLeft,
-                      top + 1.0f + 2.0f * headerLines, 1.0f, nrows);
-  }
-  for (size_t c = 1; c <= columns.size(); ++c) {
-    for (size_t r = 1; r <= rows; ++r) {
-      columns[c - 1].Texts[r - 1] = slots.FieldValues[c][r];
-    }
-  }
-  return slots.LastKey != toolkit::EscKey;
-}
 
 std::vector<std::string> MonthLabels() {
   std::vector<std::string> labels;

@@ -1,6 +1,6 @@
 // Small steps that every menu screen repeats: the colours, filling the menu slots, running
-// a menu on a copy of its selection, running a form over a list of fields, and clearing a
-// screen area to the cyan background.
+// a menu on a copy of its selection, running a form over a list of fields or columns, the
+// Yes/No question and the file name form, and clearing a screen area to the cyan background.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +88,31 @@ bool AskYes(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, 
 // with `name` untouched. The form stays on the screen.
 bool AskFileName(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
                  int width, std::string_view prompt, std::string& name, float bg = FormBackground);
+
+// One value column of a grid form: its texts, rows top down, and the bounds of every cell.
+struct GridColumn {
+  std::vector<std::string> Texts;
+  float Min = 0.0f;
+  float Max = 0.0f;
+};
+
+// A text drawn over a grid form after its box, before the editing starts.
+struct GridNote {
+  int Row;
+  int Column;
+  std::string Text;
+};
+
+// The form of several value columns (ShowForm, 11 on 4) at (left, top), one row per label
+// (at most 20, 18 with three header lines), `width` (1..13) cells per column, with no, one
+// or three header lines; every column holds one text per label. The notes are drawn in
+// 15 on 4 once the box stands. Returns true when accepted; the texts of `columns` are then
+// trimmed; on Esc they are as edited. slots.LastKey is reset first; the form stays on the
+// screen.
+bool RunGridForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+                 int width, const std::vector<std::string>& labels,
+                 const std::vector<std::string>& headers, std::vector<GridColumn>& columns,
+                 const std::vector<GridNote>& notes = {});
 
 // A form whose fields lie `FieldRowStep` rows apart in a box of its own, with more prompt
 // lines than fields: the box from (Left, Top) to (Right, Bottom) in 11 on 4, the lines one

@@ -295,14 +295,15 @@ void ShowTrafficSubMenu(toolkit::Console& console, VorlaneState& state) {
 bool AskKeyboardFactors(toolkit::Console& console, VorlaneState& state,
                         models::LevelFactors* factors) {
   const models::EngineInput& v = state.Design.Values;
-  toolkit::ScreenSlots& slots = state.Slots;
   const char* const titles[AxleTypes] = {"SINGLE AXLE", "DUAL AXLE", "DUAL TANDEM AXLE",
                                          "TRIDEM AXLE"};
   for (int t = 0; t < AxleTypes; ++t) {
     const int n = LevelsOf(v, t);
     for (int first = 1; first <= n; first += FactorPageRows) {
       const int rows = std::min(FactorPageRows, n - first + 1);
-      std::vector<FormField> fields;
+      std::vector<std::string> prompts;
+      std::vector<GridColumn> columns = {{{}, 0.0f, 2000.0f}};
+      std::vector<std::string>& texts = columns[0].Texts;
       std::vector<std::string> offered;
       for (int j = first; j < first + rows; ++j) {
         std::string lower = j == 1 ? "   0" : NumberText(v.LevelLoad[t][j - 1]);
@@ -310,32 +311,21 @@ bool AskKeyboardFactors(toolkit::Console& console, VorlaneState& state,
         if (j == first && prompt.size() < 12) {
           prompt.append(12 - prompt.size(), ' ');
         }
-        fields.push_back(NumberField(prompt, (*factors)[t][j], 0.0f, 2000.0f));
-        offered.push_back(common::Trim(fields.back().Text));
+        prompts.push_back(prompt);
+        texts.push_back(NumberText((*factors)[t][j]));
+        offered.push_back(common::Trim(texts.back()));
       }
-      slots.MenuTexts[toolkit::SecondFormHeaderSlot] = "Load Level   Axle Load";
-      slots.MenuTexts[toolkit::ThirdFormHeaderSlot] = "  (kips)    Eq. Factor";
-      // Three header lines, so the form is laid out here rather than by RunForm.
-      const size_t count = fields.size();
-      for (size_t r = 1; r <= count; ++r) {
-        slots.MenuTexts[r] = fields[r - 1].Prompt;
-        slots.FieldValues[1][r] = fields[r - 1].Text;
-        slots.FieldMin[1][r] = fields[r - 1].Min;
-        slots.FieldMax[1][r] = fields[r - 1].Max;
-      }
-      slots.MenuTexts[toolkit::FirstFormHeaderSlot] = titles[t];
-      toolkit::SetFieldWidths(slots, {9});
-      slots.LastKey.clear();
-      toolkit::ShowForm(console, slots, MenuText, FormBackground, 54.0f,
-                        static_cast<float>(19 - rows), 1.0f, static_cast<float>(rows), 2.0f);
+      const bool accepted =
+          RunGridForm(console, state.Slots, 54.0f, static_cast<float>(19 - rows), 9, prompts,
+                      {titles[t], "Load Level   Axle Load", "  (kips)    Eq. Factor"}, columns);
       ClearArea(console, 54.0f, 1.0f, 80.0f, 24.0f);
-      if (slots.LastKey == toolkit::EscKey) {
+      if (!accepted) {
         return false;
       }
       for (int i = 0; i < rows; ++i) {
         // A factor left as offered keeps its exact value, so that the defaults accepted
         // unchanged give the default mean factor to the last bit.
-        const std::string& text = slots.FieldValues[1][static_cast<size_t>(i + 1)];
+        const std::string& text = texts[static_cast<size_t>(i)];
         if (text != offered[static_cast<size_t>(i)]) {
           (*factors)[t][first + i] = FieldNumber(text);
         }
