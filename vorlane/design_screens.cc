@@ -82,17 +82,11 @@ bool AskYearlyK(toolkit::Console& console, VorlaneState& state) {
 // The monthly k form; true when accepted (the months stored, k their mean).
 bool AskMonthlyK(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
-  std::vector<FormField> fields;
-  for (int m = 1; m <= models::Months; ++m) {
-    fields.push_back({MonthPrompt(m), NumberText(values.MonthlySubgradeModulus[m]), 50.0f, 700.0f});
-  }
   const bool accepted =
-      RunForm(console, state.Slots, 46.0f, 7.0f, 1.0f, 10, fields, " Month      k (psi/in)");
+      AskMonthlyValues(console, state.Slots, 46.0f, 7.0f, 10, " Month      k (psi/in)", 50.0f,
+                       700.0f, values.MonthlySubgradeModulus);
   ClearArea(console, 46.0f, 7.0f, 75.0f, 22.0f);
   if (accepted) {
-    for (int m = 1; m <= models::Months; ++m) {
-      values.MonthlySubgradeModulus[m] = FieldNumber(fields[static_cast<size_t>(m - 1)].Text);
-    }
     values.SubgradeModulus = YearlySubgradeModulus(values.MonthlySubgradeModulus);
   }
   return accepted;

@@ -92,6 +92,22 @@ bool RunForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float left,
   return slots.LastKey != toolkit::EscKey;
 }
 
+bool AskMonthlyValues(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+                      int width, std::string_view header, float min, float max,
+                      std::array<float, models::Months + 1>& monthly) {
+  std::vector<FormField> fields;
+  for (int m = 1; m <= models::Months; ++m) {
+    fields.push_back(NumberField(MonthPrompt(m), monthly[static_cast<size_t>(m)], min, max));
+  }
+  if (!RunForm(console, slots, left, top, 1.0f, width, fields, header)) {
+    return false;
+  }
+  for (int m = 1; m <= models::Months; ++m) {
+    monthly[static_cast<size_t>(m)] = FieldNumber(fields[static_cast<size_t>(m - 1)].Text);
+  }
+  return true;
+}
+
 void ShowFormOnce(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
                   float rowStep, int width, const std::vector<FormField>& fields,
                   std::string_view header) {

@@ -3,11 +3,13 @@
 // Yes/No question and the file name form, and clearing a screen area to the cyan background.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "models/engine_input.h"
 #include "toolkit/console.h"
 #include "toolkit/screen_slots.h"
 
@@ -69,6 +71,14 @@ FormField NumberField(std::string prompt, float value, float min, float max);
 bool RunForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
              float rowStep, int width, std::vector<FormField>& fields, std::string_view header = {},
              float bg = FormBackground);
+
+// Runs RunForm (rows 1 apart) on the twelve months of `monthly` (elements 1..12), each
+// prompted with MonthPrompt and bounded by min..max, under `header`. On acceptance stores
+// the twelve values and returns true; on Esc returns false with `monthly` untouched. The
+// form stays on the screen.
+bool AskMonthlyValues(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
+                      int width, std::string_view header, float min, float max,
+                      std::array<float, models::Months + 1>& monthly);
 
 // Draws the same form as RunForm (11 on 4) with the texts as they are, for display only:
 // reads no key and leaves slots.LastKey as the display-only key.

@@ -108,16 +108,8 @@ void AskGeneralTraffic(toolkit::Console& console, VorlaneState& state) {
 
 // The monthly truck distribution form; its sum is not tested.
 void AskMonthlyTraffic(toolkit::Console& console, VorlaneState& state) {
-  models::EngineInput& v = state.Design.Values;
-  std::vector<FormField> fields;
-  for (int m = 1; m <= models::Months; ++m) {
-    fields.push_back(NumberField(MonthPrompt(m), v.MonthlyTruckPercent[m], 0.0f, 100.0f));
-  }
-  if (RunForm(console, state.Slots, 47.0f, 4.0f, 1.0f, 6, fields, " Month     %")) {
-    for (int m = 1; m <= models::Months; ++m) {
-      v.MonthlyTruckPercent[m] = FieldNumber(fields[static_cast<size_t>(m - 1)].Text);
-    }
-  }
+  AskMonthlyValues(console, state.Slots, 47.0f, 4.0f, 6, " Month     %", 0.0f, 100.0f,
+                   state.Design.Values.MonthlyTruckPercent);
   ClearArea(console, 47.0f, 4.0f, 75.0f, 19.0f);
 }
 
