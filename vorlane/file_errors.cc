@@ -47,8 +47,6 @@ bool ReportReadError(toolkit::Console& console, VorlaneState& state, const std::
 
 }  // namespace
 
-bool IsValidFileName(std::string_view name) { return toolkit::IsValidFileName(name); }
-
 bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                    std::string* contents) {
   std::string path;
@@ -79,7 +77,7 @@ bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::s
 
 bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     const std::string& contents) {
-  if (!IsValidFileName(name)) {
+  if (!toolkit::IsValidFileName(name)) {
     ReportFileError(console, state, FileError::BadName, "Bad File Name");
     return false;
   }

@@ -13,10 +13,6 @@ namespace vorlane {
 
 struct VorlaneState;
 
-// True when `name` can name a file: not empty after trimming, and without * ? < > | " or
-// control characters.
-bool IsValidFileName(std::string_view name);
-
 // Reads the whole file `name` (typed on the screens in PC character codes, found as its
 // UTF-8 form, toolkit::FileSystemName; blanks around it dropped; in the current folder
 // unless it holds a path; a file whose name differs only in case is found too) into `*contents`. A
