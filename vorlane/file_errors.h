@@ -15,12 +15,12 @@ struct VorlaneState;
 
 // Reads the whole file `name` (typed on the screens in PC character codes, found as its
 // UTF-8 form, toolkit::FileSystemName; blanks around it dropped; in the current folder
-// unless it holds a path; a file whose name differs only in case is found too) into `*contents`. A
-// bad name shows "Bad File Name" (code 64), a missing file "File Not Found" (code 53), a
-// file that exists but cannot be read "Cannot read NAME (reason)" (code 57: no permission,
-// a folder, a pipe or a device of that name, larger than the bound of common/file_io; a
-// pipe never blocks), each with ShowMessage (one key read); returns false and sets
-// state.FileErrorCode. `*contents` is untouched on failure.
+// unless it holds a path; a file whose name differs only in case is found too) into
+// `*contents`. A bad name shows "Bad File Name" (code 64), a missing file "File Not Found"
+// (code 53), a file that exists but cannot be read "Cannot read NAME (reason)" (code 57: no
+// permission, a folder, a pipe or a device of that name, larger than the bound of
+// common/file_io; a pipe never blocks), each with ShowMessage (one key read); returns false
+// and sets state.FileErrorCode. `*contents` is untouched on failure.
 bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                    std::string* contents);
 
@@ -33,15 +33,15 @@ bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::s
 
 // Writes `contents` as the file `name` (typed in PC character codes and written under its
 // UTF-8 form; blanks around it dropped; an existing file whose name differs only in case is
-// the one replaced), replacing the old file only once the new
-// text is complete (common::ReplacingFile: a uniquely named temporary file in the same
-// folder, renamed over the old one; a link at the name is followed and stays a link;
-// temporary files that a killed run of the program left for this name are removed). A bad
-// name shows "Bad File Name" (code 64); a file that cannot be created or written (no
-// permission, a read-only file, the disk full, the file size limit, a folder, pipe or
-// device of that name) shows "Cannot write NAME (reason)" (code 75); both with ShowMessage
-// (one key read); returns false and sets state.FileErrorCode, and the caller asks again.
-// An existing file stays as it was on failure and no temporary file is left.
+// the one replaced), replacing the old file only once the new text is complete
+// (common::ReplacingFile: a uniquely named temporary file in the same folder, renamed over
+// the old one; a link at the name is followed and stays a link; temporary files that a
+// killed run of the program left for this name are removed). A bad name shows "Bad File
+// Name" (code 64); a file that cannot be created or written (no permission, a read-only
+// file, the disk full, the file size limit, a folder, pipe or device of that name) shows
+// "Cannot write NAME (reason)" (code 75); both with ShowMessage (one key read); returns
+// false and sets state.FileErrorCode, and the caller asks again. An existing file stays as
+// it was on failure and no temporary file is left.
 bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     const std::string& contents);
 
