@@ -1,6 +1,7 @@
 // The temperature tables as the climate screens show, read back and save them: the two sides
 // of the distribution editor, the distribution text file, the sum shown when the
-// frequencies do not add up, and the labels of the thickness menu and the monthly forms.
+// frequencies do not add up, the items of the thickness menu and the header lines of the
+// monthly table.
 // Pure: no screen or file I/O here.
 #pragma once
 

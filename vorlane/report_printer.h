@@ -1,6 +1,7 @@
 // The report printer: one plain-text job on the print service's default destination, or
 // the file "LPT1.PRN" in the current folder when there is no print service or no
-// destination. The only file that talks to the print service.
+// destination. It and the graph printer reach the print service, both through
+// cups_library.
 #pragma once
 
 #include <memory>
