@@ -25,10 +25,10 @@ fail() {
   screen || true
   exit 1
 }
-# Waits up to 30 seconds (a loaded machine running sanitizer builds can be slow) for every
-# pattern (fixed strings) to be on the screen at once.
+# Waits up to WAIT_SECONDS (default 30: a loaded machine running sanitizer builds can be
+# slow) for every pattern (fixed strings) to be on the screen at once.
 wait_for() {
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + ${WAIT_SECONDS:-30}))
   while :; do
     local shown all=1 pattern
     shown=$(screen)
