@@ -169,15 +169,8 @@ void OfferToSaveDistribution(toolkit::Console& console, VorlaneState& state) {
   if (!AskYes(console, state.Slots, 52.0f, 18.0f, 12, "Save Table? ", false, SaveBackground)) {
     return;
   }
-  while (true) {
-    std::vector<FormField> name = {{"File Name : ", state.Design.ClimateFileName, 0.0f, 0.0f}};
-    if (!RunForm(console, state.Slots, 52.0f, 18.0f, 1.0f, 12, name, {}, SaveBackground)) {
-      return;
-    }
-    state.Design.ClimateFileName = common::Trim(name[0].Text);
-    if (state.Design.ClimateFileName.empty()) {
-      continue;
-    }
+  while (AskFileName(console, state.Slots, 52.0f, 18.0f, 12,
+                     "File Name : ", state.Design.ClimateFileName, SaveBackground)) {
     if (WriteWholeFile(console, state, state.Design.ClimateFileName,
                        DistributionFileText(state.Design.Values))) {
       return;

@@ -405,6 +405,31 @@ TEST(EditTemperatureDistribution, SavesTheTableAndAsksAgainForANameThatFails) {
   EXPECT_EQ(std::string(36, ' '), console.RowText(19).substr(44));
 }
 
+// A blanked name asks again without forgetting the name offered, and Esc keeps it too.
+TEST(EditTemperatureDistribution, EscAtTheSaveNameKeepsTheRememberedName) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  VorlaneState state = DesignState();
+  state.Design.ClimateFileName = "kept.txt";
+  models::EngineInput& v = state.Design.Values;
+  v.TemperatureClassCount = 3;
+  v.NegativeClassCount = 1;
+  v.PositiveClassCount = 2;
+  v.ClassDifferential = {0.0f, -3.0f, 0.0f, 12.5f};
+  v.ClassFrequency = {0.0f, 0.25f, 0.5f, 0.25f};
+  RecordingConsole console;
+  console.PressExtended(KeyPgDn);
+  console.Type("y\r");             // Save Table? Yes
+  console.Type("            \r");  // blanked: asked again
+  console.Type("\x1b");            // Esc saves nothing
+  EditTemperatureDistribution(console, state, DistributionLayout::Entry);
+  EXPECT_EQ(0u, console.KeysLeft());
+  EXPECT_EQ("kept.txt", state.Design.ClimateFileName);
+  EXPECT_FALSE(std::filesystem::exists("kept.txt"));
+  const size_t again = console.Screens.size() - 1;
+  EXPECT_EQ("kept.txt", console.TextAt(again, 19, 67, 8));
+}
+
 TEST(EditTemperatureDistribution, SavedDistributionReadsBackAsOneColumn) {
   ScratchDir dir;
   ASSERT_TRUE(dir.Ready());
