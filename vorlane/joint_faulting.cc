@@ -47,6 +47,12 @@ JointGeometry JointFaultingGeometry(const models::EngineInput& values) {
   return g;
 }
 
+// The shared terms (base indicators, joint opening, corner deflection, dowel bearing stress)
+// come from models/faulting. What differs from the engine's regression: the base code
+// rules (JointAnalysisBaseRules), the deflection exponent 1.7229 (the engine's 1.723), the
+// doweled coefficient held at 0 or above, the undoweled faulting as the larger of the
+// pumping term and the fixed 1-in. dowel term, and the erosion term taken per year from
+// c(2) rather than inside the coefficient.
 std::array<float, 4> JointFaultingCoefficients(const models::EngineInput& values,
                                                const JointGeometry& geometry) {
   const float l = geometry.StiffnessRadius;
