@@ -371,17 +371,21 @@ TEST(EditTemperatureDistribution, SumOffByMoreThanAHundredthShowsTheGridAgain) {
   EXPECT_EQ("Temp.(-)   Freq.    Temp.(+)   Freq.   ", console.TextAt(0, 2, 12, 39));
 }
 
-TEST(EditTemperatureDistribution, SavesTheTableAndAsksAgainForANameThatFails) {
-  ScratchDir dir;
-  ASSERT_TRUE(dir.Ready());
-  std::filesystem::create_directory("adir");
-  VorlaneState state = DesignState();
-  models::EngineInput& v = state.Design.Values;
+// The three classes of testdata/distribution.txt: -3 at .25, 0 at .5, 12.5 at .25.
+void SetSavedDistribution(models::EngineInput& v) {
   v.TemperatureClassCount = 3;
   v.NegativeClassCount = 1;
   v.PositiveClassCount = 2;
   v.ClassDifferential = {0.0f, -3.0f, 0.0f, 12.5f};
   v.ClassFrequency = {0.0f, 0.25f, 0.5f, 0.25f};
+}
+
+TEST(EditTemperatureDistribution, SavesTheTableAndAsksAgainForANameThatFails) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  std::filesystem::create_directory("adir");
+  VorlaneState state = DesignState();
+  SetSavedDistribution(state.Design.Values);
   RecordingConsole console;
   console.PressExtended(KeyPgDn);
   console.Type("y\r");             // Save Table? Yes
@@ -411,12 +415,7 @@ TEST(EditTemperatureDistribution, EscAtTheSaveNameKeepsTheRememberedName) {
   ASSERT_TRUE(dir.Ready());
   VorlaneState state = DesignState();
   state.Design.ClimateFileName = "kept.txt";
-  models::EngineInput& v = state.Design.Values;
-  v.TemperatureClassCount = 3;
-  v.NegativeClassCount = 1;
-  v.PositiveClassCount = 2;
-  v.ClassDifferential = {0.0f, -3.0f, 0.0f, 12.5f};
-  v.ClassFrequency = {0.0f, 0.25f, 0.5f, 0.25f};
+  SetSavedDistribution(state.Design.Values);
   RecordingConsole console;
   console.PressExtended(KeyPgDn);
   console.Type("y\r");             // Save Table? Yes
