@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "climate/file_access.h"
+#include "climate/climtab_files.h"
 #include "climate/site_file.h"
-#include "climate/station_table.h"
+#include "climate/table_maker.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "climate/file_access.h"
+#include "climate/climtab_files.h"
 #include "climate/site_file.h"
 
 namespace climate {

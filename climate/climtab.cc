@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "climate/file_access.h"
+#include "climate/climtab_files.h"
 #include "climate/site_file.h"
-#include "climate/station_table.h"
+#include "climate/table_maker.h"
 #include "common/number_text.h"
 
 namespace climate {

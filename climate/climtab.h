@@ -1,5 +1,5 @@
 // The table maker's run: its command line, the site file, and one station table per row.
-// Writes files only through file_access; prints to the streams it is given.
+// Writes files only through climtab_files; prints to the streams it is given.
 #pragma once
 
 #include <ostream>

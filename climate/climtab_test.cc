@@ -15,7 +15,7 @@
 
 #include "climate/site_file.h"
 #include "common/test_files.h"
-#include "models/station_table.h"
+#include "models/station_list.h"
 
 namespace climate {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "climate/file_access.h"
-#include "models/station_table.h"
+#include "climate/climtab_files.h"
+#include "models/station_list.h"
 
 namespace climate {
 namespace {

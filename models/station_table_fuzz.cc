@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/reader_contract.h"
-#include "models/station_table.h"
+#include "models/station_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

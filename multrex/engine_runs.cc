@@ -20,7 +20,7 @@
 #include <string_view>
 #include <thread>
 
-#include "multrex/file_access.h"
+#include "multrex/text_files.h"
 #include "toolkit/curses_console.h"
 
 extern char** environ;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "common/number_text.h"
-#include "multrex/file_access.h"
+#include "multrex/text_files.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
 #include "toolkit/help_line.h"

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "common/number_text.h"
-#include "multrex/file_access.h"
 #include "multrex/target_esal.h"
+#include "multrex/text_files.h"
 
 namespace multrex {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "models/station_table.h"
+#include "models/station_list.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
 #include "toolkit/help_line.h"

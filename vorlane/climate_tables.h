@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "models/engine_input.h"
-#include "models/station_table.h"
+#include "models/station_list.h"
 
 namespace vorlane {
 

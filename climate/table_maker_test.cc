@@ -1,4 +1,4 @@
-#include "climate/station_table.h"
+#include "climate/table_maker.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "models/station_table.h"
+#include "models/station_list.h"
 
 namespace climate {
 namespace {

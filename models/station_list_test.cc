@@ -1,4 +1,4 @@
-#include "models/station_table.h"
+#include "models/station_list.h"
 
 #include <gtest/gtest.h>
 

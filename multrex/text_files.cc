@@ -1,5 +1,5 @@
 // Whole-file reading and replacing for the range program, over common/file_io.
-#include "multrex/file_access.h"
+#include "multrex/text_files.h"
 
 #include "common/file_io.h"
 

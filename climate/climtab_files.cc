@@ -1,6 +1,6 @@
 // The table maker's files through the package's one file mechanism (common/file_io), with
 // climtab's messages.
-#include "climate/file_access.h"
+#include "climate/climtab_files.h"
 
 #include "common/file_io.h"
 

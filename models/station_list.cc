@@ -1,6 +1,6 @@
 // Parsing of the climate station tables: header lines with the thicknesses, the first data
 // line that fixes the column count, then free-form groups to the end of the text.
-#include "models/station_table.h"
+#include "models/station_list.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Classes, largest-remainder rounding and the layout of a station table.
-#include "climate/station_table.h"
+#include "climate/table_maker.h"
 
 #include <algorithm>
 #include <cassert>
