@@ -17,7 +17,8 @@ constexpr size_t PieceBytes = 65536;     // one read, and the writer's buffer
 constexpr int MaxLinkDepth = 40;         // as the system's own limit for a path
 constexpr int TemporaryNameTries = 100;  // unique names tried before giving up
 constexpr size_t TemporarySuffixLength = 6;
-constexpr char TemporaryMarker[] = ".tmp-";
+// Only this package writes this mark; 11 bytes beside the name, so that a long name still fits.
+constexpr char TemporaryMarker[] = ".~vl-";
 constexpr char NameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // Taken when the program starts; a caller before that (another start-up) sees 0, which
@@ -132,6 +133,42 @@ bool FollowLinks(const std::string& path, std::string* resolved) {
 
 std::string TemporaryPrefix(const std::string& target) {
   return "." + LeafOf(target) + TemporaryMarker;
+}
+
+// flock() that goes on after a signal; 0 or -1 with errno.
+int LockOrWait(int fd, int operation) {
+  int result = 0;
+  do {
+    result = flock(fd, operation);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+// Removes the temporary file `path` (whose entry said `info`) when it is a regular file last
+// changed before `before` and no process holds its lock: its writer is gone. The lock is the
+// one test of liveness, as a process id says nothing across containers or machines.
+bool RemoveDeadTemporary(const std::string& path, const struct stat& info, std::time_t before) {
+  if (!S_ISREG(info.st_mode) || info.st_mtime >= before) {
+    return false;
+  }
+  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) {
+    fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  }
+  if (fd < 0) {
+    return false;
+  }
+  struct stat held;
+  bool removed = false;
+  if (fstat(fd, &held) == 0 && held.st_dev == info.st_dev && held.st_ino == info.st_ino &&
+      LockOrWait(fd, LOCK_EX | LOCK_NB) == 0) {
+    // The name may have been given to another file since it was looked at.
+    struct stat named;
+    removed = lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+              named.st_ino == held.st_ino && unlink(path.c_str()) == 0;
+  }
+  close(fd);
+  return removed;
 }
 
 // Writes all of `text` to `fd`; false with errno set when the system refuses (EFBIG under
@@ -318,6 +355,14 @@ void ReplacingFile::Abandon() {
     unlink(temporary_.c_str());
     temporary_.clear();
   }
+  ReleaseLock();
+}
+
+void ReplacingFile::ReleaseLock() {
+  if (lock_ >= 0) {
+    close(lock_);
+    lock_ = -1;
+  }
 }
 
 bool ReplacingFile::Open(const std::string& path, FileError* error) {
@@ -366,6 +411,15 @@ bool ReplacingFile::Open(const std::string& path, FileError* error) {
   }
   fd_ = fd;
   temporary_ = temporary;
+  // The lock marks the temporary file live until it is renamed or removed: a cleanup never
+  // takes a file whose lock it cannot take. It is held on a second descriptor, so that
+  // Finish can close the one written (and hear of a late write error) and keep the lock.
+  lock_ = dup(fd_);
+  if (lock_ < 0 || LockOrWait(lock_, LOCK_EX) != 0) {
+    const int number = errno;
+    Abandon();
+    return Fail(error, number);
+  }
 
   mode_t mode = 0;
   if (haveOld) {
@@ -452,6 +506,7 @@ bool ReplacingFile::Commit(FileError* error) {
     return Fail(error, number);
   }
   temporary_.clear();
+  ReleaseLock();
   // The new name is lasting only once the folder is on the disk too; a folder that cannot be
   // synced (some file systems refuse) still holds the complete file.
   const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -491,8 +546,7 @@ int RemoveStaleTemporaries(const std::string& path, std::time_t before) {
     }
     const std::string entryPath = folder + "/" + std::string(name);
     struct stat info;
-    if (lstat(entryPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < before &&
-        unlink(entryPath.c_str()) == 0) {
+    if (lstat(entryPath.c_str(), &info) == 0 && RemoveDeadTemporary(entryPath, info, before)) {
       ++removed;
     }
   }

@@ -76,8 +76,9 @@ bool ReadWholeFile(const std::string& path, std::string* contents, FileError* er
 bool ReadFileLines(const std::string& path, const std::function<bool(std::string_view)>& take,
                    FileError* error);
 
-// A file being replaced. Open makes a temporary file with a unique name (".NAME.tmp-XXXXXX")
-// in the target's folder, created anew (never through a link or a file already there);
+// A file being replaced. Open makes a temporary file with a unique name (".NAME.~vl-XXXXXX")
+// in the target's folder, created anew (never through a link or a file already there), and
+// holds its lock (flock) until it is renamed or removed;
 // Write puts text into it as it comes, so a large output is never held whole; Commit
 // syncs it and renames it over the target. The old file stays whole until Commit succeeds,
 // and the temporary file is removed on every failure and when the object goes uncommitted.
@@ -115,10 +116,12 @@ class ReplacingFile {
  private:
   bool Flush();
   void Abandon();
+  void ReleaseLock();
 
   std::string target_;     // after following links
   std::string temporary_;  // empty when none exists
   int fd_ = -1;
+  int lock_ = -1;  // the temporary file's lock, held from Open to Commit or Abandon
   std::string buffer_;
   int writeErrno_ = 0;  // errno of the first failed write, 0 while all went well
   bool finished_ = false;
@@ -129,9 +132,9 @@ class ReplacingFile {
 bool ReplaceFile(const std::string& path, std::string_view contents, FileError* error);
 
 // Removes the temporary files that a ReplacingFile for `path` makes (in the folder of the
-// file `path` names after following links) whose last change is before `before`: the
-// leftovers of a run that was killed while writing. A writer that can run in several
-// processes at once calls this only while it holds a lock that keeps the others out.
+// file `path` names after following links): regular files with exactly that mark whose
+// last change is before `before` and whose lock no process holds, the leftovers of a run
+// that was killed while writing. A live writer's file, and any other name, stay.
 // Returns how many were removed; errors are ignored.
 int RemoveStaleTemporaries(const std::string& path, std::time_t before);
 

@@ -376,25 +376,59 @@ TEST(ReplacingFile, StreamsLargeOutputAndChangesNothingUntilCommitted) {
   EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt"}), FolderNames());
 }
 
-TEST(RemoveStaleTemporaries, RemovesOnlyOldTemporariesOfItsTarget) {
+TEST(RemoveStaleTemporaries, RemovesOnlyOldUnlockedTemporariesWithThePackagesMark) {
   ScratchDir dir("file-io-test");
   const std::time_t now = std::time(nullptr);
-  const auto plant = [](const char* name, std::time_t changed) {
-    WriteText(name, "left by a killed run");
+  const auto age = [](const char* name, std::time_t changed) {
     const timespec times[2] = {{changed, 0}, {changed, 0}};
-    utimensat(AT_FDCWD, name, times, 0);
+    utimensat(AT_FDCWD, name, times, AT_SYMLINK_NOFOLLOW);
   };
-  plant(".ZOLT.OUT.tmp-Ab12Cd", now - 3600);  // stale
-  plant(".ZOLT.OUT.tmp-Zz99Yy", now + 3600);  // a run that is writing now
-  plant(".ZOLT.OUT.tmp-short", now - 3600);   // not a name of ours
-  plant(".ZOLT.TST.tmp-Ab12Cd", now - 3600);  // another target's
+  const auto plant = [&age](const char* name, std::time_t changed) {
+    WriteText(name, "left by a killed run");
+    age(name, changed);
+  };
+  plant(".ZOLT.OUT.~vl-Ab12Cd", now - 3600);  // its writer is gone
+  plant(".ZOLT.OUT.~vl-Zz99Yy", now + 3600);  // changed after the run began
+  plant(".ZOLT.OUT.~vl-short", now - 3600);   // not a name of ours
+  plant(".ZOLT.OUT.tmp-backup", now - 3600);  // a user's file of the old pattern
+  plant(".ZOLT.TST.~vl-Ab12Cd", now - 3600);  // another target's
   plant("ZOLT.OUT", now - 3600);
-  fs::create_directory(".ZOLT.OUT.tmp-Folder");
+  fs::create_directory(".ZOLT.OUT.~vl-Folder");
+  fs::create_symlink("ZOLT.OUT", ".ZOLT.OUT.~vl-Linked");
+  age(".ZOLT.OUT.~vl-Linked", now - 3600);
+  // A writer that has been at it since before the run: old, but its lock is held.
+  ReplacingFile live;
+  FileError error;
+  ASSERT_TRUE(live.Open("ZOLT.OUT", &error)) << error.Reason;
+  std::string liveName;
+  for (const std::string& name : FolderNames()) {
+    if (name.size() == 20 && name.starts_with(".ZOLT.OUT.~vl-") && name != ".ZOLT.OUT.~vl-Ab12Cd" &&
+        name != ".ZOLT.OUT.~vl-Zz99Yy") {
+      liveName = name;
+    }
+  }
+  ASSERT_FALSE(liveName.empty()) << "the temporary file carries the mark";
+  age(liveName.c_str(), now - 3600);
+
   EXPECT_EQ(1, RemoveStaleTemporaries("ZOLT.OUT", now));
-  EXPECT_EQ((std::vector<std::string>{".ZOLT.OUT.tmp-Folder", ".ZOLT.OUT.tmp-Zz99Yy",
-                                      ".ZOLT.OUT.tmp-short", ".ZOLT.TST.tmp-Ab12Cd", "ZOLT.OUT"}),
-            FolderNames());
+  std::vector<std::string> expected = {".ZOLT.OUT.tmp-backup",
+                                       ".ZOLT.OUT.~vl-Folder",
+                                       ".ZOLT.OUT.~vl-Linked",
+                                       ".ZOLT.OUT.~vl-Zz99Yy",
+                                       ".ZOLT.OUT.~vl-short",
+                                       ".ZOLT.TST.~vl-Ab12Cd",
+                                       "ZOLT.OUT",
+                                       liveName};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, FolderNames());
   EXPECT_EQ(0, RemoveStaleTemporaries("ZOLT.OUT", now));
+  // Once written and renamed into place, the lock is gone with the temporary name.
+  live.Write("new");
+  ASSERT_TRUE(live.Commit(&error)) << error.Reason;
+  EXPECT_EQ("new", ReadText("ZOLT.OUT"));
+  const int fd = open("ZOLT.OUT", O_RDONLY);
+  EXPECT_EQ(0, flock(fd, LOCK_EX | LOCK_NB));
+  close(fd);
   EXPECT_LE(ProgramStartTime(), now);
   EXPECT_GT(ProgramStartTime(), 0);
 }

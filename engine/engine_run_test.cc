@@ -388,12 +388,12 @@ TEST(RunEngine, RemovesTheTemporariesOfAKilledRunOnly) {
     ASSERT_EQ(0, utimensat(AT_FDCWD, (dir / name).c_str(), times, 0));
   };
   const std::time_t start = common::ProgramStartTime();
-  plant(".ZOLT.OUT.tmp-Killed", start - 3600);
-  plant(".ZOLT.TST.tmp-Killed", start - 3600);
-  plant(".ZOLT.OUT.tmp-Runner", start + 3600);  // as if another run were writing it now
+  plant(".ZOLT.OUT.~vl-Killed", start - 3600);
+  plant(".ZOLT.TST.~vl-Killed", start - 3600);
+  plant(".ZOLT.OUT.~vl-Runner", start + 3600);  // as if another run were writing it now
   const common::ChildResult child = RunEngineInChild(dir);
   EXPECT_EQ(0, child.ExitCode) << child.Output;
-  EXPECT_EQ((std::vector<std::string>{".ZOLT.OUT.tmp-Runner", "ZOLT$", "ZOLT.OUT"}),
+  EXPECT_EQ((std::vector<std::string>{".ZOLT.OUT.~vl-Runner", "ZOLT$", "ZOLT.OUT"}),
             FolderNames(dir));
 }
 

@@ -239,15 +239,15 @@ TEST_F(FileErrorsTest, WriteFollowsALinkAndRemovesTemporariesOfAKilledRun) {
   fs::create_directory("designs");
   WriteText("designs/site.def", "old");
   fs::create_symlink("designs/site.def", "site.def");
-  WriteText("designs/.site.def.tmp-Killed", "left by a killed run");
+  WriteText("designs/.site.def.~vl-Killed", "left by a killed run");
   const std::time_t longAgo = common::ProgramStartTime() - 3600;
   const timespec times[2] = {{longAgo, 0}, {longAgo, 0}};
-  ASSERT_EQ(0, utimensat(AT_FDCWD, "designs/.site.def.tmp-Killed", times, 0));
+  ASSERT_EQ(0, utimensat(AT_FDCWD, "designs/.site.def.~vl-Killed", times, 0));
   toolkit::MemoryConsole console;
   EXPECT_TRUE(WriteWholeFile(console, state_, "site.def", "new"));
   EXPECT_TRUE(fs::is_symlink("site.def"));
   EXPECT_EQ("new", ReadText("designs/site.def"));
-  EXPECT_FALSE(fs::exists("designs/.site.def.tmp-Killed"));
+  EXPECT_FALSE(fs::exists("designs/.site.def.~vl-Killed"));
   EXPECT_EQ((std::vector<std::string>{"designs", "site.def"}), Files());
 }
 
