@@ -1,28 +1,14 @@
-// The damage analysis driver: the two analyses that step through every slab case and write
-// the year rows, and what they share (the values of a slab case, its heading, rows and end).
-// The analyses write lines to the caller's results text, echo and trace; no file I/O here.
+// What the two damage analyses share for each slab case: its values, heading, rows and end.
+// Lines go to the caller's results text and echo; no file I/O here.
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 #include "engine/echo.h"
 #include "models/engine_input.h"
 
 namespace engine {
-
-// --- The analyses. Both expect an input that CheckEngineInput accepted.
-
-// Runs the transverse analysis (CrackingMode other than 1) over every slab case: appends
-// the heading blocks, year rows, empty lines and page breaks of "ZOLT.OUT" to `*results`
-// (lines ended by CR LF) and sends the screen side to `echo`.
-void RunTransverseAnalysis(const models::EngineInput& input, std::string* results, Echo& echo);
-
-// Runs the longitudinal analysis (CrackingMode 1) the same way. With TraceFlag 1 and `trace`
-// not null, the damage routine's trace lines go to `*trace` as they come, CR LF each.
-void RunLongitudinalAnalysis(const models::EngineInput& input, std::string* results,
-                             std::ostream* trace, Echo& echo);
 
 // --- What both analyses do for each slab case.
 

@@ -10,6 +10,7 @@
 
 #include "engine/damage_references.h"
 #include "engine/engine_test_support.h"
+#include "engine/longitudinal.h"
 #include "engine/results_file.h"
 #include "engine/traffic.h"
 #include "engine/transverse.h"

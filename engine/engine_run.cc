@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "common/file_io.h"
-#include "engine/driver.h"
 #include "engine/input_check.h"
+#include "engine/longitudinal.h"
+#include "engine/transverse.h"
 #include "models/engine_input.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "engine/faulting.h"
+#include "engine/faulting_model.h"
 #include "engine/stress_model.h"
 #include "engine/time_steps.h"
 #include "engine/traffic.h"

@@ -1,11 +1,14 @@
 // The longitudinal analysis: the damage of year 1 from its time steps, and the later years
 // scaled by their traffic.
+#include "engine/longitudinal.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/driver.h"
 #include "engine/fatigue.h"
+#include "engine/longitudinal_damage.h"
 #include "engine/results_file.h"
 #include "engine/time_steps.h"
 #include "engine/traffic.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fatigue.h"
+#include "engine/longitudinal_damage.h"
 #include "models/engine_input.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/driver.h"
-#include "engine/faulting.h"
+#include "engine/faulting_model.h"
 #include "engine/results_file.h"
 #include "engine/stress_model.h"
 #include "engine/time_steps.h"

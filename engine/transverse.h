@@ -1,16 +1,24 @@
-// The transverse-path damage: fatigue damage at the slab edge midway between the joints,
-// summed over the load levels and the lateral wheel position classes of each time step.
-// Pure computations: no file or screen I/O here.
+// The transverse analysis and its damage: fatigue damage at the slab edge midway between the
+// joints, summed over the load levels and the lateral wheel position classes of each time
+// step. Pure computations: no file or screen I/O here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/echo.h"
 #include "engine/fatigue.h"
 #include "models/engine_input.h"
 
 namespace engine {
+
+// Runs the transverse analysis (CrackingMode other than 1) over every slab case of an input
+// that CheckEngineInput accepted: appends the heading blocks, year rows, empty lines and page
+// breaks of "ZOLT.OUT" to `*results` (lines ended by CR LF) and sends the screen side to
+// `echo`.
+void RunTransverseAnalysis(const models::EngineInput& input, std::string* results, Echo& echo);
 
 // The lateral wheel position classes 0..6 (used for i and -i): shares of a normal
 // distribution in bands of half a standard deviation.

@@ -1,6 +1,6 @@
 // Spalling, faulting and PSR against the start-up pavement, whose faulting coefficients
 // were worked out by hand for the joint analysis (same regressions).
-#include "engine/faulting.h"
+#include "engine/faulting_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Spalling, faulting and serviceability regressions of the transverse analysis.
-#include "engine/faulting.h"
+#include "engine/faulting_model.h"
 
 #include <algorithm>
 #include <cmath>
