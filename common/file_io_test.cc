@@ -397,17 +397,18 @@ TEST(RemoveStaleTemporaries, RemovesOnlyOldUnlockedTemporariesWithThePackagesMar
   fs::create_symlink("ZOLT.OUT", ".ZOLT.OUT.~vl-Linked");
   age(".ZOLT.OUT.~vl-Linked", now - 3600);
   // A writer that has been at it since before the run: old, but its lock is held.
+  const std::vector<std::string> planted = FolderNames();
   ReplacingFile live;
   FileError error;
   ASSERT_TRUE(live.Open("ZOLT.OUT", &error)) << error.Reason;
   std::string liveName;
   for (const std::string& name : FolderNames()) {
-    if (name.size() == 20 && name.starts_with(".ZOLT.OUT.~vl-") && name != ".ZOLT.OUT.~vl-Ab12Cd" &&
-        name != ".ZOLT.OUT.~vl-Zz99Yy") {
+    if (std::find(planted.begin(), planted.end(), name) == planted.end()) {
       liveName = name;
     }
   }
-  ASSERT_FALSE(liveName.empty()) << "the temporary file carries the mark";
+  ASSERT_TRUE(liveName.size() == 20 && liveName.starts_with(".ZOLT.OUT.~vl-"))
+      << "the temporary file carries the mark: " << liveName;
   age(liveName.c_str(), now - 3600);
 
   EXPECT_EQ(1, RemoveStaleTemporaries("ZOLT.OUT", now));
