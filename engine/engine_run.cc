@@ -8,9 +8,7 @@
 #include <string_view>
 
 #include "common/file_io.h"
-#include "engine/input_check.h"
-#include "engine/longitudinal.h"
-#include "engine/transverse.h"
+#include "engine/engine_analysis.h"
 #include "models/engine_input.h"
 
 namespace engine {
@@ -69,9 +67,7 @@ int RunEngine(const std::string& folder, Echo& echo, std::ostream& errors) {
   }
   std::string error;
   models::EngineInput input;
-  models::InputLines lines;
-  if (!models::ReadEngineInputText(text, InputFileName, &input, &lines, &error) ||
-      !CheckEngineInput(input, lines, InputFileName, &error)) {
+  if (!ReadCheckedInput(text, InputFileName, &input, &error)) {
     errors << error << '\n';
     return 1;
   }
@@ -103,11 +99,7 @@ int RunEngine(const std::string& folder, Echo& echo, std::ostream& errors) {
   }
 
   std::string results;
-  if (input.CrackingMode == 1) {
-    RunLongitudinalAnalysis(input, &results, traceStream ? &*traceStream : nullptr, echo);
-  } else {
-    RunTransverseAnalysis(input, &results, echo);
-  }
+  RunAnalysis(input, &results, traceStream ? &*traceStream : nullptr, echo);
   resultsFile.Write(results);
 
   if (!echo.Flush()) {

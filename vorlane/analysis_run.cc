@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "models/design_files.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "toolkit/run_command.h"
@@ -41,11 +42,11 @@ FileStamp StampOf(const char* path) {
 // cancelled the factor screen.
 bool TakeEquivalencyFactor(toolkit::Console& console, VorlaneState& state,
                            const AnalysisActions& actions) {
-  switch (EquivalencyFactorSource(state.Design.Values)) {
-    case FactorSource::One:
+  switch (models::EquivalencyFactorSource(state.Design.Values)) {
+    case models::FactorSource::One:
       state.EquivalencyFactor = 1.0f;
       return true;
-    case FactorSource::Screen: {
+    case models::FactorSource::Screen: {
       const float factor =
           actions.EquivalencyFactor ? actions.EquivalencyFactor(console, state) : 0.0f;
       if (factor == 0.0f) {
@@ -54,7 +55,7 @@ bool TakeEquivalencyFactor(toolkit::Console& console, VorlaneState& state,
       state.EquivalencyFactor = factor;
       return true;
     }
-    case FactorSource::Previous:
+    case models::FactorSource::Previous:
     default:
       return true;
   }
@@ -63,7 +64,7 @@ bool TakeEquivalencyFactor(toolkit::Console& console, VorlaneState& state,
 // Replaces "ZOLT$" with the input of this run; false, after a message, when it cannot.
 bool WriteEngineInput(toolkit::Console& console, VorlaneState& state, int crackingMode) {
   const std::string text =
-      AnalysisInputText(state.Design.Values, state.EquivalencyFactor, crackingMode);
+      models::AnalysisInputText(state.Design.Values, state.EquivalencyFactor, crackingMode);
   common::RemoveStaleTemporaries(EngineInputFileName, common::ProgramStartTime());
   common::FileError error;
   if (!common::ReplaceFile(EngineInputFileName, text, &error)) {

@@ -13,10 +13,10 @@
 
 #include "common/file_io.h"
 #include "common/test_files.h"
+#include "models/design_files.h"
 #include "toolkit/recording_console.h"
 #include "toolkit/run_command.h"
 #include "vorlane/analysis_steps.h"
-#include "vorlane/design_files.h"
 #include "vorlane/design_screens.h"
 #include "vorlane/design_test_console.h"
 #include "vorlane/report_printer.h"
@@ -104,7 +104,8 @@ TEST_F(AnalysisRunTest, EsalTrafficWritesGroupOneAndTheDesignAsADesignFileHoldsI
     EXPECT_TRUE(ShowPerformAnalysis(console, state_, children.Actions()));
     EXPECT_EQ(0, console.Overruns());
     ASSERT_EQ(std::vector<std::string>{c.command}, children.commands);
-    EXPECT_EQ(GroupOne("1", c.crackingMode) + DesignFileText(state_.Design), children.inputs[0])
+    EXPECT_EQ(GroupOne("1", c.crackingMode) + models::DesignFileText(state_.Design.Values),
+              children.inputs[0])
         << "ZOLT$ is complete before the child starts";
     EXPECT_EQ(1.0f, state_.EquivalencyFactor);
     EXPECT_EQ(0, children.factorScreens);

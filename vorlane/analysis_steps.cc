@@ -1,28 +1,10 @@
-// The engine input of one run, the results-file check and the report line items.
+// The results-file check and the report line items.
 #include "vorlane/analysis_steps.h"
 
 #include "common/group_reader.h"
 #include "common/number_text.h"
 
 namespace vorlane {
-
-FactorSource EquivalencyFactorSource(const models::EngineInput& design) {
-  if (design.TrafficMode == 0) {
-    return FactorSource::One;
-  }
-  return design.SpectraGivenAs == 1 ? FactorSource::Screen : FactorSource::Previous;
-}
-
-std::string AnalysisInputText(const models::EngineInput& design, float equivalencyFactor,
-                              int crackingMode) {
-  // Group 1 goes through the same writer as the rest, so that the engine reads back what
-  // a design file holds after it.
-  models::EngineInput run = design;
-  run.EquivalencyFactor = equivalencyFactor;
-  run.TraceFlag = 0;
-  run.CrackingMode = crackingMode;
-  return models::EngineInputText(run);
-}
 
 bool WasReplaced(const FileStamp& before, const FileStamp& after) {
   return after.Exists && !(before == after);

@@ -1,6 +1,6 @@
-// The pure steps of the analysis run and of report printing: the engine input text of one
-// run, where its equivalency factor comes from, whether a run replaced the results file,
-// and the items of one line of a report. No screen or file I/O here.
+// The pure steps of the analysis run and of report printing: whether a run replaced the
+// results file and the items of one line of a report (the engine input text of a run is
+// models/design_files.h). No screen or file I/O here.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "models/engine_input.h"
+#include "models/design_files.h"
 
 namespace vorlane {
 
@@ -17,20 +17,8 @@ constexpr const char* EngineInputFileName = "ZOLT$";
 constexpr const char* EngineResultsFileName = "ZOLT.OUT";
 
 // The cracking-mode menu's items, as CrackingMode holds them.
-constexpr int LongitudinalCracking = 1;
-constexpr int TransverseCracking = 2;
-
-// Where the equivalency factor of a run comes from: 1 for ESAL traffic, the equivalency
-// factor screen for load spectra given as percentages of the trucks, and the value of the
-// run before (0 at start-up) for load spectra given as repetitions.
-enum class FactorSource { One, Screen, Previous };
-FactorSource EquivalencyFactorSource(const models::EngineInput& design);
-
-// The text of "ZOLT$" for a run of `design`: group 1 as one line of `equivalencyFactor`,
-// the trace flag 0 and `crackingMode` (1 or 2) in print zones, then groups 2 to 19 exactly
-// as a design file holds them; CR LF lines. Group 1 of `design` itself is not used.
-std::string AnalysisInputText(const models::EngineInput& design, float equivalencyFactor,
-                              int crackingMode);
+constexpr int LongitudinalCracking = models::LongitudinalCracking;
+constexpr int TransverseCracking = models::TransverseCracking;
 
 // What identifies a file's contents between two looks at it: whether it exists, its device
 // and inode, and its last modification time.

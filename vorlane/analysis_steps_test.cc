@@ -1,4 +1,4 @@
-// The engine input of a run, the results-file check and the report line items.
+// The results-file check and the report line items.
 #include "vorlane/analysis_steps.h"
 
 #include <gtest/gtest.h>
@@ -6,55 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "vorlane/design_data.h"
-#include "vorlane/design_files.h"
-
 namespace vorlane {
 namespace {
-
-TEST(EquivalencyFactorSource, FollowsTheTrafficMode) {
-  struct Case {
-    const char* name;
-    int32_t trafficMode, spectraGivenAs;
-    FactorSource source;
-  };
-  const Case cases[] = {
-      {"ESALs", 0, 0, FactorSource::One},
-      {"ESALs, a stray spectra setting", 0, 1, FactorSource::One},
-      {"spectra as percentages", 1, 1, FactorSource::Screen},
-      {"spectra as repetitions", 1, 0, FactorSource::Previous},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    models::EngineInput design;
-    design.TrafficMode = c.trafficMode;
-    design.SpectraGivenAs = c.spectraGivenAs;
-    EXPECT_EQ(c.source, EquivalencyFactorSource(design));
-  }
-}
-
-TEST(AnalysisInputText, GroupOneInPrintZonesThenTheDesignFileText) {
-  struct Case {
-    const char* name;
-    float factor;
-    int crackingMode;
-    const char* groupOne;  // the first line, by hand: zones at columns 1, 15 and 29
-  };
-  const Case cases[] = {
-      {"ESAL traffic, transverse", 1.0f, 2, " 1             0             2 \r\n"},
-      {"ESAL traffic, longitudinal", 1.0f, 1, " 1             0             1 \r\n"},
-      {"a factor from the screen", 1.125f, 2, " 1.125         0             2 \r\n"},
-  };
-  DesignData design;
-  InitDesignData(design);
-  design.Values.TraceFlag = 1;  // the run never asks for a trace file
-  design.Values.CrackingMode = 7;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string text = AnalysisInputText(design.Values, c.factor, c.crackingMode);
-    EXPECT_EQ(c.groupOne + DesignFileText(design), text);
-  }
-}
 
 TEST(WasReplaced, OnlyAFileThatIsNewOrWrittenSince) {
   const FileStamp old = {true, 2049, 77, 1700000000, 5};

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/test_files.h"
+#include "models/design_files.h"
 #include "toolkit/recording_console.h"
 #include "vorlane/climate_tables.h"
 #include "vorlane/design_file_screens.h"
-#include "vorlane/design_files.h"
 #include "vorlane/design_test_console.h"
 
 namespace vorlane {
@@ -148,11 +148,11 @@ TEST(ReadStationTable, ADesignFileKeepsWhatTheTableGave) {
   TemperatureDifferentialInput(console, state);
   EXPECT_EQ(0, console.Overruns());
   // Group 10 holds the three counts, the class lines follow, and the file reads back.
-  const std::string text = DesignFileText(state.Design);
+  const std::string text = models::DesignFileText(state.Design.Values);
   EXPECT_NE(std::string::npos, text.find("\r\n 4             2             2 \r\n-6  "));
   DesignData read = DesignState().Design;
   std::string error;
-  ASSERT_TRUE(ReadDesignData(text, "inputs.def", &read, &error)) << error;
+  ASSERT_TRUE(models::ReadDesignFile(text, "inputs.def", &read.Values, &error)) << error;
   EXPECT_EQ(state.Design.Values, read.Values);
 }
 

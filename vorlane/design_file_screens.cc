@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "models/design_files.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
 #include "toolkit/help_line.h"
 #include "vorlane/climate_screens.h"
 #include "vorlane/design_data.h"
-#include "vorlane/design_files.h"
 #include "vorlane/file_errors.h"
 #include "vorlane/screen_steps.h"
 #include "vorlane/traffic_screens.h"
@@ -138,12 +138,12 @@ bool ShowReadInputData(toolkit::Console& console, VorlaneState& state) {
       continue;
     }
     std::string error;
-    if (!ReadDesignData(text, name, &state.Design, &error)) {
+    if (!models::ReadDesignFile(text, name, &state.Design.Values, &error)) {
       // The design in memory is as it was; say what is wrong with the file and ask again.
       toolkit::ShowMessage(console, state.Slots, error);
       continue;
     }
-    state.KeptDesignText = DesignFileText(state.Design);
+    state.KeptDesignText = models::DesignFileText(state.Design.Values);
     ClearArea(console, 34.0f, 3.0f, 78.0f, 5.0f);
     return true;
   }
@@ -164,7 +164,7 @@ bool ShowSaveInputData(toolkit::Console& console, VorlaneState& state) {
   }
   bool saved = false;
   while (AskDesignFileName(console, state, 14.0f)) {
-    const std::string text = DesignFileText(state.Design);
+    const std::string text = models::DesignFileText(state.Design.Values);
     if (!WriteWholeFile(console, state, state.Design.DesignFileName, text)) {
       state.FileErrorCode = FileError::None;
       continue;

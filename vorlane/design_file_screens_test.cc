@@ -13,10 +13,10 @@
 #include "common/file_io.h"
 #include "common/number_text.h"
 #include "common/test_files.h"
+#include "models/design_files.h"
 #include "toolkit/help_line.h"
 #include "toolkit/recording_console.h"
 #include "vorlane/design_data.h"
-#include "vorlane/design_files.h"
 #include "vorlane/design_test_console.h"
 
 namespace vorlane {
@@ -306,7 +306,7 @@ TEST(DesignFileScreens, SaveAndReadBack) {
   ASSERT_TRUE(ShowSaveInputData(console, state));
   EXPECT_EQ("Input File Name : ", console.TextAt(0, 15, 35, 18));
   EXPECT_EQ("mine.def", state.Design.DesignFileName);
-  EXPECT_EQ(DesignFileText(state.Design), common::ReadText("mine.def"));
+  EXPECT_EQ(models::DesignFileText(state.Design.Values), common::ReadText("mine.def"));
   EXPECT_EQ(common::ReadText("mine.def"), state.KeptDesignText) << "nothing left unsaved";
   // The form area is cleared.
   EXPECT_EQ(std::string(47, ' '), console.RowText(15).substr(31, 47));
@@ -333,7 +333,7 @@ TEST(DesignFileScreens, TypedNamesAreTheFileSystemsUtf8Names) {
   RecordingConsole saver;
   saver.Type(NameKeys("t\x89st.def") + "\r");
   ASSERT_TRUE(ShowSaveInputData(saver, state));
-  EXPECT_EQ(DesignFileText(state.Design), common::ReadText("t\u00ebst.def"));
+  EXPECT_EQ(models::DesignFileText(state.Design.Values), common::ReadText("t\u00ebst.def"));
   EXPECT_FALSE(std::filesystem::exists("t\x89st.def"));
 
   VorlaneState other = DesignState();
@@ -344,7 +344,7 @@ TEST(DesignFileScreens, TypedNamesAreTheFileSystemsUtf8Names) {
   EXPECT_EQ("t\x89st.def", other.Design.DesignFileName) << "kept as typed, for the screens";
 
   // A file that was there before is found by its name as typed.
-  common::WriteText("\u00fcn\u00efc\u00f6d\u00e9.def", DesignFileText(state.Design));
+  common::WriteText("\u00fcn\u00efc\u00f6d\u00e9.def", models::DesignFileText(state.Design.Values));
   VorlaneState third = DesignState();
   RecordingConsole again;
   again.Type(NameKeys("\x81n\x8b"
@@ -402,11 +402,11 @@ TEST(DesignFileScreens, BrokenFileLeavesTheDesignUntouched) {
   ScratchDir dir;
   ASSERT_TRUE(dir.Ready());
   VorlaneState source = DesignState();
-  const std::string good = DesignFileText(source.Design);
+  const std::string good = models::DesignFileText(source.Design.Values);
   std::string textForNumber = good;
   textForNumber.replace(textForNumber.find(" 700"), 4, " abc");
   source.Design.Values.TrafficMode = 1;
-  std::string tooManyLevels = DesignFileText(source.Design);
+  std::string tooManyLevels = models::DesignFileText(source.Design.Values);
   // Group 7, the level counts, is the sixth line of a load spectra file.
   size_t line7 = 0;
   for (int i = 0; i < 5; ++i) {
@@ -486,7 +486,7 @@ TEST(DesignFileScreens, LongMessageShowsTheWholeValue) {
   ScratchDir dir;
   ASSERT_TRUE(dir.Ready());
   VorlaneState state = DesignState();
-  std::string text = DesignFileText(state.Design);
+  std::string text = models::DesignFileText(state.Design.Values);
   text.replace(text.find(" 20 "), 4, " 99 ");
   common::WriteText("life99.def", text);
   RecordingConsole console;
@@ -524,7 +524,7 @@ TEST(DesignFileScreens, SaveThatCannotBeWrittenAsksAgain) {
 // its values with points ("30" for a design life of 30, not "3,").
 TEST(DesignFileScreens, CommaLocaleRoundTripsTheFileAndShowInputData) {
   const std::string golden =
-      common::ReadText(std::filesystem::path(VORLANE_TESTDATA) / "three_cases.def");
+      common::ReadText(std::filesystem::path(VORLANE_SOURCE) / "models/testdata/three_cases.def");
   common::CommaLocale locale;
   if (!locale.SelectForProcess()) {
     GTEST_SKIP() << "localedef cannot make " << common::CommaLocale::Name;
@@ -608,7 +608,7 @@ TEST(DesignFileScreens, SaveThatFailsPartWayKeepsTheOldDesignFile) {
   ASSERT_TRUE(dir.Ready());
   VorlaneState old = DesignState();
   old.Design.Values.ProjectName = "Old site";
-  const std::string oldText = DesignFileText(old.Design);
+  const std::string oldText = models::DesignFileText(old.Design.Values);
   common::WriteText("mine.def", oldText);
   // Under a file size limit of 100 bytes the design text fails with EFBIG part way.
   const common::ChildResult child = common::RunInChild(

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "models/design_files.h"
 #include "toolkit/box.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
@@ -10,7 +11,6 @@
 #include "vorlane/analysis_run.h"
 #include "vorlane/credits.h"
 #include "vorlane/design_data.h"
-#include "vorlane/design_files.h"
 #include "vorlane/design_screens.h"
 #include "vorlane/joint_screens.h"
 #include "vorlane/screen_steps.h"
@@ -39,7 +39,7 @@ constexpr const char* MainMenuItems[MainMenuItemCount] = {"\\Stress Analysis    
 // Unsaved work is lost only after a "Yes": true when the design is as last read or saved,
 // or when the user says so.
 bool MayExit(toolkit::Console& console, VorlaneState& state) {
-  if (DesignFileText(state.Design) == state.KeptDesignText) {
+  if (models::DesignFileText(state.Design.Values) == state.KeptDesignText) {
     return true;
   }
   return AskYes(console, state.Slots, 38.0f, 16.0f, 11, "Exit without saving? ", false);
@@ -65,7 +65,7 @@ void PrepareVorlane(VorlaneState& state) {
   state.FileErrorCode = FileError::None;
   state.GraphPrinterFlag = false;
   InitDesignData(state.Design);
-  state.KeptDesignText = DesignFileText(state.Design);
+  state.KeptDesignText = models::DesignFileText(state.Design.Values);
   toolkit::InitHelpTexts(state.Slots);
 }
 

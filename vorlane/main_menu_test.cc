@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "models/design_files.h"
 #include "toolkit/help_line.h"
 #include "toolkit/memory_console.h"
 #include "vorlane/credits.h"
-#include "vorlane/design_files.h"
 
 namespace vorlane {
 namespace {
@@ -173,7 +173,7 @@ TEST_F(MainMenuTest, ExitAsksOnlyWhenTheDesignDiffersFromTheKeptOne) {
       {"a change that was saved exits at once",
        [&](VorlaneState& s) {
          thicker(s);
-         s.KeptDesignText = DesignFileText(s.Design);
+         s.KeptDesignText = models::DesignFileText(s.Design.Values);
        },
        "e", false, true},
   };

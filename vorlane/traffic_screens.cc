@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "models/design_files.h"
 #include "models/equivalency_factors.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
@@ -395,9 +396,12 @@ float AxleLoadEquivalencyFactor(toolkit::Console& console, VorlaneState& state) 
     if (!chosen) {
       return 0.0f;
     }
+    if (ItemOf(choice) == 1) {
+      return models::DefaultSpectraFactor(v);
+    }
     // The default table is built afresh each time; typed factors are not kept.
     models::LevelFactors factors = models::DefaultLevelFactors(v);
-    if (ItemOf(choice) == 1 || AskKeyboardFactors(console, state, &factors)) {
+    if (AskKeyboardFactors(console, state, &factors)) {
       return models::MeanEquivalencyFactor(v, factors);
     }
   }

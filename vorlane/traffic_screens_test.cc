@@ -8,10 +8,10 @@
 #include <string>
 
 #include "common/test_files.h"
+#include "models/design_files.h"
 #include "models/equivalency_factors.h"
 #include "toolkit/recording_console.h"
 #include "vorlane/axle_loads.h"
-#include "vorlane/design_files.h"
 #include "vorlane/design_test_console.h"
 
 namespace vorlane {
@@ -326,7 +326,7 @@ TEST(ShowAxleLoadDistribution, SaveAndReadBackThroughTheFiles) {
   EXPECT_EQ(AxleLoadFileText(other), AxleLoadFileText(v));
   // A design saved now holds the spectra after group 6: the level counts, the one level
   // (upper load, percentage, pressure, repetitions, lower load), the spacings of types 1..3.
-  const std::string design = DesignFileText(state.Design);
+  const std::string design = models::DesignFileText(state.Design.Values);
   EXPECT_NE(std::string::npos,
             design.find(" .8            1.2           1             3             0 \r\n"
                         " 1             0             0             0 \r\n"

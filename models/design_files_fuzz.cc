@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "common/reader_contract.h"
-#include "vorlane/design_data.h"
-#include "vorlane/design_files.h"
+#include "models/design_files.h"
+#include "models/engine_input.h"
 
 namespace {
 
@@ -22,11 +22,10 @@ constexpr const char* FileName = "inputs.def";
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  vorlane::DesignData before;
-  vorlane::InitDesignData(before);
-  vorlane::DesignData design = before;
+  const models::EngineInput before = models::StartUpInput();
+  models::EngineInput design = before;
   std::string error;
-  if (!vorlane::ReadDesignData(text, FileName, &design, &error)) {
+  if (!models::ReadDesignFile(text, FileName, &design, &error)) {
     common::FuzzCheck(common::IsLineMessage(error, FileName, text),
                       "the message is not one line naming a line");
     common::FuzzCheck(design == before, "a failed read changed the design");
@@ -35,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Groups that the file leaves out keep the design's values, so the text written is read
   // again over the same design.
-  const std::string written = vorlane::DesignFileText(design);
-  vorlane::DesignData again = before;
-  common::FuzzCheck(vorlane::ReadDesignData(written, FileName, &again, &error),
+  const std::string written = models::DesignFileText(design);
+  models::EngineInput again = before;
+  common::FuzzCheck(models::ReadDesignFile(written, FileName, &again, &error),
                     "the text written does not read");
-  common::FuzzCheck(common::IsSameRewrittenText(written, vorlane::DesignFileText(again)),
+  common::FuzzCheck(common::IsSameRewrittenText(written, models::DesignFileText(again)),
                     "the text written reads as another design");
   return 0;
 }

@@ -1,4 +1,4 @@
-#include "vorlane/design_files.h"
+#include "models/design_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,9 @@
 
 #include "common/reader_contract.h"
 #include "models/engine_input.h"
-#include "vorlane/design_data.h"
 
-namespace vorlane {
+namespace models {
 namespace {
-
-using models::AxleTypes;
-using models::EngineInput;
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -30,11 +26,7 @@ std::string TestFile(const std::string& name) {
   return FileText(std::filesystem::path(VORLANE_TESTDATA) / name);
 }
 
-DesignData InitialDesign() {
-  DesignData design;
-  InitDesignData(design);
-  return design;
-}
+EngineInput InitialDesign() { return StartUpInput(); }
 
 // Gives every member that a design file holds in the current modes a value of its own,
 // exactly representable and short enough for the 7-digit number text. Level loads rise
@@ -94,7 +86,7 @@ void Scramble(EngineInput& v) {
       real(v.ClassFrequency[i]);
     }
   } else {
-    for (int m = 1; m <= models::Months; ++m) {
+    for (int m = 1; m <= Months; ++m) {
       real(v.DayDifferential[m]);
       v.NightDifferential[m] = -static_cast<float>(m);
       real(v.MonthlySubgradeModulus[m]);
@@ -133,54 +125,6 @@ void Scramble(EngineInput& v) {
   v.FreezingIndex = -1.5f;
 }
 
-TEST(InitDesignData, InitialAxleLoadDistributionAndCompanions) {
-  const DesignData design = InitialDesign();
-  const EngineInput& v = design.Values;
-  EXPECT_EQ((std::array<int32_t, AxleTypes>{2, 9, 10, 8}), v.LevelCount);
-  float sum = 0.0f;
-  for (int t = 0; t < AxleTypes; ++t) {
-    for (int j = 1; j <= v.LevelCount[t]; ++j) {
-      sum += v.LevelPercent[t][j];
-      EXPECT_EQ(100.0f, v.LevelTirePressure[t][j]);
-      EXPECT_FLOAT_EQ(20.0f * v.LevelPercent[t][j], v.LevelRepetitions[t][j]);
-    }
-    EXPECT_EQ(88.0f, v.TransverseSpacing[t]);
-    EXPECT_EQ(12.0f, v.DualSpacing[t]);
-    EXPECT_EQ(48.0f, v.LongitudinalSpacing[t]);
-  }
-  EXPECT_NEAR(100.0f, sum, 0.001f);
-  // Spot levels from the initial table: type 0 level 1 is 18-20 kips, type 1 level 4
-  // 9-12 kips at 22 percent (440 thousand repetitions), tridem level 1 0-20 kips.
-  EXPECT_EQ(18.0f, v.LevelLowerLoad[0][1]);
-  EXPECT_EQ(20.0f, v.LevelLoad[0][1]);
-  EXPECT_EQ(9.0f, v.LevelLowerLoad[1][4]);
-  EXPECT_EQ(12.0f, v.LevelLoad[1][4]);
-  EXPECT_EQ(440.0f, v.LevelRepetitions[1][4]);
-  EXPECT_EQ(50.0f, v.LevelLoad[2][10]);
-  EXPECT_EQ(0.0f, v.LevelLowerLoad[3][1]);
-  EXPECT_EQ(20.0f, v.LevelLoad[3][1]);
-  EXPECT_EQ(55.0f, v.LevelLoad[3][8]);
-  // Members the initial design file does not hold.
-  EXPECT_EQ(25.0f, v.NighttimeTruckPercent);
-  for (int m = 1; m <= models::Months; ++m) {
-    EXPECT_EQ(15.0f, v.DayDifferential[m]);
-    EXPECT_EQ(-10.0f, v.NightDifferential[m]);
-    EXPECT_EQ(200.0f, v.MonthlySubgradeModulus[m]);
-    EXPECT_EQ(8.333f, v.MonthlyTruckPercent[m]);
-  }
-  EXPECT_EQ(1.25f, v.DowelDiameter);
-  EXPECT_EQ(29000000.0f, v.DowelModulus);
-  EXPECT_EQ(1500000.0f, v.DowelSupportModulus);
-  EXPECT_EQ("inputs.def", design.DesignFileName);
-  EXPECT_EQ("REPORTS.PRN", design.OutputFileName);
-  EXPECT_EQ("JOINTS.PRN", design.JointReportFileName);
-  EXPECT_EQ(18000.0f, design.StressAxleLoad);
-  EXPECT_EQ(100.0f, design.StressTirePressure);
-  EXPECT_EQ(25.0f, design.StressTemperatureDifferential);
-  EXPECT_EQ(0.8f, design.JointEsalFirstYear);
-  EXPECT_EQ(1.2f, design.JointEsalLastYear);
-}
-
 TEST(DesignFileText, InitialDesignByteForByte) {
   const std::string text = DesignFileText(InitialDesign());
   EXPECT_EQ(TestFile("initial.def"), text);
@@ -188,7 +132,7 @@ TEST(DesignFileText, InitialDesignByteForByte) {
   EXPECT_EQ(0u, text.find("\r\n 700           0             20            .1            1 \r\n"));
 }
 
-TEST(ReadDesignData, SaveAndReadBackRestoresEveryMember) {
+TEST(ReadDesignFile, SaveAndReadBackRestoresEveryMember) {
   struct Case {
     const char* name;
     int32_t trafficMode, temperatureMode, doweled;
@@ -200,32 +144,32 @@ TEST(ReadDesignData, SaveAndReadBackRestoresEveryMember) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DesignData saved = InitialDesign();
-    saved.Values.TrafficMode = c.trafficMode;
-    saved.Values.TemperatureMode = c.temperatureMode;
-    saved.Values.Doweled = c.doweled;
-    Scramble(saved.Values);
-    DesignData read = InitialDesign();
+    EngineInput saved = InitialDesign();
+    saved.TrafficMode = c.trafficMode;
+    saved.TemperatureMode = c.temperatureMode;
+    saved.Doweled = c.doweled;
+    Scramble(saved);
+    EngineInput read = InitialDesign();
     std::string error;
-    ASSERT_TRUE(ReadDesignData(DesignFileText(saved), "inputs.def", &read, &error)) << error;
+    ASSERT_TRUE(ReadDesignFile(DesignFileText(saved), "inputs.def", &read, &error)) << error;
     EXPECT_EQ(saved, read);
 
     // An engine input minus its first line reads as the same design.
-    const std::string engineText = models::EngineInputText(saved.Values);
-    DesignData fromEngine = InitialDesign();
+    const std::string engineText = EngineInputText(saved);
+    EngineInput fromEngine = InitialDesign();
     ASSERT_TRUE(
-        ReadDesignData(engineText.substr(engineText.find('\n') + 1), "ZOLT$", &fromEngine, &error))
+        ReadDesignFile(engineText.substr(engineText.find('\n') + 1), "ZOLT$", &fromEngine, &error))
         << error;
     EXPECT_EQ(saved, fromEngine);
   }
 }
 
-TEST(ReadDesignData, ThreeSlabCasesWrittenBackUnchanged) {
+TEST(ReadDesignFile, ThreeSlabCasesWrittenBackUnchanged) {
   const std::string file = TestFile("three_cases.def");
-  DesignData design = InitialDesign();
+  EngineInput design = InitialDesign();
   std::string error;
-  ASSERT_TRUE(ReadDesignData(file, "three_cases.def", &design, &error)) << error;
-  const EngineInput& v = design.Values;
+  ASSERT_TRUE(ReadDesignFile(file, "three_cases.def", &design, &error)) << error;
+  const EngineInput& v = design;
   EXPECT_EQ("Interstate 80 Westbound lane 2", v.ProjectName);
   EXPECT_EQ(3, v.SlabCaseCount);
   EXPECT_EQ(9.5f, v.SlabThickness[2]);
@@ -238,7 +182,7 @@ TEST(ReadDesignData, ThreeSlabCasesWrittenBackUnchanged) {
   EXPECT_EQ(file, DesignFileText(design));
 }
 
-TEST(ReadDesignData, ProjectNameUpToTheFirstComma) {
+TEST(ReadDesignFile, ProjectNameUpToTheFirstComma) {
   struct Case {
     const char* line;
     const char* name;
@@ -251,19 +195,19 @@ TEST(ReadDesignData, ProjectNameUpToTheFirstComma) {
   const std::string rest = DesignFileText(InitialDesign()).substr(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    DesignData design = InitialDesign();
-    design.Values.ProjectName = "old";
+    EngineInput design = InitialDesign();
+    design.ProjectName = "old";
     std::string error;
-    ASSERT_TRUE(ReadDesignData(std::string(c.line) + "\r\n" + rest, "inputs.def", &design, &error))
+    ASSERT_TRUE(ReadDesignFile(std::string(c.line) + "\r\n" + rest, "inputs.def", &design, &error))
         << error;
-    EXPECT_EQ(c.name, design.Values.ProjectName);
-    EXPECT_EQ(700.0f, design.Values.ModulusOfRupture);
+    EXPECT_EQ(c.name, design.ProjectName);
+    EXPECT_EQ(700.0f, design.ModulusOfRupture);
   }
 }
 
 // A name is saved without quotes and read back up to its first comma, so a quoted name
 // with a comma or a double quote in it would come back cut: it is refused, with the line.
-TEST(ReadDesignData, QuotedNameWithACommaOrQuoteIsRefused) {
+TEST(ReadDesignFile, QuotedNameWithACommaOrQuoteIsRefused) {
   struct Case {
     const char* line;
     const char* error;
@@ -279,29 +223,29 @@ TEST(ReadDesignData, QuotedNameWithACommaOrQuoteIsRefused) {
   const std::string rest = DesignFileText(InitialDesign()).substr(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    DesignData design = InitialDesign();
-    design.Values.ProjectName = "old";
-    const DesignData before = design;
+    EngineInput design = InitialDesign();
+    design.ProjectName = "old";
+    const EngineInput before = design;
     std::string error;
-    EXPECT_FALSE(ReadDesignData(std::string(c.line) + "\r\n" + rest, "site.def", &design, &error));
+    EXPECT_FALSE(ReadDesignFile(std::string(c.line) + "\r\n" + rest, "site.def", &design, &error));
     EXPECT_EQ(c.error, error);
     EXPECT_EQ(before, design);
   }
   // A quoted name that reads is saved so that it reads back the same, without the blanks
   // in front that a bare name would lose.
-  DesignData design = InitialDesign();
+  EngineInput design = InitialDesign();
   std::string error;
-  ASSERT_TRUE(ReadDesignData("\"  SITE 7 RAMP B\"\r\n" + rest, "site.def", &design, &error))
+  ASSERT_TRUE(ReadDesignFile("\"  SITE 7 RAMP B\"\r\n" + rest, "site.def", &design, &error))
       << error;
-  EXPECT_EQ("SITE 7 RAMP B", design.Values.ProjectName);
-  DesignData again = InitialDesign();
-  ASSERT_TRUE(ReadDesignData(DesignFileText(design), "site.def", &again, &error)) << error;
+  EXPECT_EQ("SITE 7 RAMP B", design.ProjectName);
+  EngineInput again = InitialDesign();
+  ASSERT_TRUE(ReadDesignFile(DesignFileText(design), "site.def", &again, &error)) << error;
   EXPECT_EQ(design, again);
 }
 
-TEST(ReadDesignData, LowerLoadRaisedToTheUpperLoadBefore) {
-  DesignData saved = InitialDesign();
-  EngineInput& v = saved.Values;
+TEST(ReadDesignFile, LowerLoadRaisedToTheUpperLoadBefore) {
+  EngineInput saved = InitialDesign();
+  EngineInput& v = saved;
   v.TrafficMode = 1;
   v.LevelCount = {0, 4, 0, 0};
   const float lower[] = {0, 3, 5, 5, 30};
@@ -310,34 +254,34 @@ TEST(ReadDesignData, LowerLoadRaisedToTheUpperLoadBefore) {
     v.LevelLowerLoad[1][j] = lower[j];
     v.LevelLoad[1][j] = upper[j];
   }
-  DesignData read = InitialDesign();
+  EngineInput read = InitialDesign();
   std::string error;
-  ASSERT_TRUE(ReadDesignData(DesignFileText(saved), "inputs.def", &read, &error)) << error;
+  ASSERT_TRUE(ReadDesignFile(DesignFileText(saved), "inputs.def", &read, &error)) << error;
   // Level 1 keeps its own lower load; level 2 (3 below 5) becomes 5; level 3 (5 below
   // 10) becomes 10; level 4 (30 above 15) stays.
-  EXPECT_EQ(3.0f, read.Values.LevelLowerLoad[1][1]);
-  EXPECT_EQ(5.0f, read.Values.LevelLowerLoad[1][2]);
-  EXPECT_EQ(10.0f, read.Values.LevelLowerLoad[1][3]);
-  EXPECT_EQ(30.0f, read.Values.LevelLowerLoad[1][4]);
+  EXPECT_EQ(3.0f, read.LevelLowerLoad[1][1]);
+  EXPECT_EQ(5.0f, read.LevelLowerLoad[1][2]);
+  EXPECT_EQ(10.0f, read.LevelLowerLoad[1][3]);
+  EXPECT_EQ(30.0f, read.LevelLowerLoad[1][4]);
 }
 
-TEST(ReadDesignData, EsalFilesHaveNoLevelLinesAndKeepTheLevels) {
-  DesignData saved = InitialDesign();
-  saved.Values.TemperatureMode = 1;
-  saved.Values.LevelLoad[2][3] = 99.0f;
-  saved.Values.LevelCount[1] = 3;
+TEST(ReadDesignFile, EsalFilesHaveNoLevelLinesAndKeepTheLevels) {
+  EngineInput saved = InitialDesign();
+  saved.TemperatureMode = 1;
+  saved.LevelLoad[2][3] = 99.0f;
+  saved.LevelCount[1] = 3;
   const std::string text = DesignFileText(saved);
   // Groups 2 to 6, twelve months, groups 13, 14, one slab case, 16, 17 and 19.
   EXPECT_EQ(23, std::count(text.begin(), text.end(), '\n'));
-  DesignData read = InitialDesign();
+  EngineInput read = InitialDesign();
   std::string error;
-  ASSERT_TRUE(ReadDesignData(text, "inputs.def", &read, &error)) << error;
-  EXPECT_EQ(InitialDesign().Values.LevelLoad, read.Values.LevelLoad);
-  EXPECT_EQ(InitialDesign().Values.LevelCount, read.Values.LevelCount);
-  EXPECT_EQ(1, read.Values.TemperatureMode);
+  ASSERT_TRUE(ReadDesignFile(text, "inputs.def", &read, &error)) << error;
+  EXPECT_EQ(InitialDesign().LevelLoad, read.LevelLoad);
+  EXPECT_EQ(InitialDesign().LevelCount, read.LevelCount);
+  EXPECT_EQ(1, read.TemperatureMode);
 }
 
-TEST(ReadDesignData, FailedReadLeavesTheDesignUntouched) {
+TEST(ReadDesignFile, FailedReadLeavesTheDesignUntouched) {
   const std::string initial = TestFile("initial.def");
   auto replaced = [&initial](const std::string& from, const std::string& to) {
     std::string text = initial;
@@ -397,18 +341,18 @@ TEST(ReadDesignData, FailedReadLeavesTheDesignUntouched) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DesignData design = InitialDesign();
-    design.Values.ProjectName = "kept";
-    design.Values.ModulusOfRupture = 650.0f;
-    const DesignData before = design;
+    EngineInput design = InitialDesign();
+    design.ProjectName = "kept";
+    design.ModulusOfRupture = 650.0f;
+    const EngineInput before = design;
     std::string error;
-    EXPECT_FALSE(ReadDesignData(c.text, "inputs.def", &design, &error));
+    EXPECT_FALSE(ReadDesignFile(c.text, "inputs.def", &design, &error));
     EXPECT_EQ(c.error, error);
     EXPECT_EQ(before, design);
   }
 }
 
-TEST(ReadDesignData, ValuesTheEngineAcceptsStayReadable) {
+TEST(ReadDesignFile, ValuesTheEngineAcceptsStayReadable) {
   const std::string initial = TestFile("initial.def");
   struct Case {
     const char* name;
@@ -429,26 +373,26 @@ TEST(ReadDesignData, ValuesTheEngineAcceptsStayReadable) {
     const size_t at = text.find(c.from);
     ASSERT_NE(std::string::npos, at);
     text.replace(at, std::string(c.from).size(), c.to);
-    DesignData design = InitialDesign();
+    EngineInput design = InitialDesign();
     std::string error;
-    EXPECT_TRUE(ReadDesignData(text, "inputs.def", &design, &error)) << error;
+    EXPECT_TRUE(ReadDesignFile(text, "inputs.def", &design, &error)) << error;
   }
 }
 
-TEST(ReadDesignData, OtherSlabCasesAreNamedByNumber) {
-  DesignData saved = InitialDesign();
-  saved.Values.SlabCaseCount = 2;
-  saved.Values.SlabThickness[2] = 8.0f;
-  saved.Values.SlabLength[2] = -1.0f;
-  DesignData read = InitialDesign();
+TEST(ReadDesignFile, OtherSlabCasesAreNamedByNumber) {
+  EngineInput saved = InitialDesign();
+  saved.SlabCaseCount = 2;
+  saved.SlabThickness[2] = 8.0f;
+  saved.SlabLength[2] = -1.0f;
+  EngineInput read = InitialDesign();
   std::string error;
-  EXPECT_FALSE(ReadDesignData(DesignFileText(saved), "two.def", &read, &error));
+  EXPECT_FALSE(ReadDesignFile(DesignFileText(saved), "two.def", &read, &error));
   EXPECT_EQ("two.def, line 29: Slab Length (slab case 2) must be above 0, found -1", error);
 }
 
 // Every seed of the fuzz corpus gives a design that saves and reads back as the same text,
 // or a one-line message naming a line, with the design untouched.
-TEST(ReadDesignData, FuzzSeedsKeepTheReadersContract) {
+TEST(ReadDesignFile, FuzzSeedsKeepTheReadersContract) {
   const std::filesystem::path seeds =
       std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds" / "design_files";
   int count = 0;
@@ -456,21 +400,86 @@ TEST(ReadDesignData, FuzzSeedsKeepTheReadersContract) {
     SCOPED_TRACE(entry.path().filename().string());
     ++count;
     const std::string text = FileText(entry.path());
-    const DesignData before = InitialDesign();
-    DesignData design = before;
+    const EngineInput before = InitialDesign();
+    EngineInput design = before;
     std::string error;
-    if (!ReadDesignData(text, "seed.def", &design, &error)) {
+    if (!ReadDesignFile(text, "seed.def", &design, &error)) {
       EXPECT_TRUE(common::IsLineMessage(error, "seed.def", text)) << error;
       EXPECT_EQ(before, design);
       continue;
     }
     const std::string written = DesignFileText(design);
-    DesignData again = before;
-    ASSERT_TRUE(ReadDesignData(written, "seed.def", &again, &error)) << error;
+    EngineInput again = before;
+    ASSERT_TRUE(ReadDesignFile(written, "seed.def", &again, &error)) << error;
     EXPECT_TRUE(common::IsSameRewrittenText(written, DesignFileText(again)));
   }
   EXPECT_GT(count, 0);
 }
 
+TEST(EquivalencyFactorSource, FollowsTheTrafficMode) {
+  struct Case {
+    const char* name;
+    int32_t trafficMode, spectraGivenAs;
+    FactorSource source;
+  };
+  const Case cases[] = {
+      {"ESALs", 0, 0, FactorSource::One},
+      {"ESALs, a stray spectra setting", 0, 1, FactorSource::One},
+      {"spectra as percentages", 1, 1, FactorSource::Screen},
+      {"spectra as repetitions", 1, 0, FactorSource::Previous},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineInput design;
+    design.TrafficMode = c.trafficMode;
+    design.SpectraGivenAs = c.spectraGivenAs;
+    EXPECT_EQ(c.source, EquivalencyFactorSource(design));
+  }
+}
+
+// A run that asks nobody takes the factor the screens give after start-up, the factor
+// screen accepted with its defaults (0.7531 for the start-up spectra, as the screen shows).
+TEST(StartUpEquivalencyFactor, OneDefaultsOrZeroByTheTraffic) {
+  struct Case {
+    const char* name;
+    int32_t trafficMode, spectraGivenAs;
+    float factor;
+  };
+  const Case cases[] = {
+      {"ESALs", 0, 1, 1.0f},
+      {"spectra as percentages", 1, 1, 0.7531f},
+      {"spectra as repetitions", 1, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineInput design = StartUpInput();
+    design.TrafficMode = c.trafficMode;
+    design.SpectraGivenAs = c.spectraGivenAs;
+    EXPECT_NEAR(c.factor, StartUpEquivalencyFactor(design), 5e-5f);
+  }
+}
+
+TEST(AnalysisInputText, GroupOneInPrintZonesThenTheDesignFileText) {
+  struct Case {
+    const char* name;
+    float factor;
+    int crackingMode;
+    const char* groupOne;  // the first line, by hand: zones at columns 1, 15 and 29
+  };
+  const Case cases[] = {
+      {"ESAL traffic, transverse", 1.0f, 2, " 1             0             2 \r\n"},
+      {"ESAL traffic, longitudinal", 1.0f, 1, " 1             0             1 \r\n"},
+      {"a factor from the screen", 1.125f, 2, " 1.125         0             2 \r\n"},
+  };
+  EngineInput design = StartUpInput();
+  design.TraceFlag = 1;  // the run never asks for a trace file
+  design.CrackingMode = 7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = AnalysisInputText(design, c.factor, c.crackingMode);
+    EXPECT_EQ(c.groupOne + DesignFileText(design), text);
+  }
+}
+
 }  // namespace
-}  // namespace vorlane
+}  // namespace models
