@@ -19,6 +19,7 @@ constexpr int TemporaryNameTries = 100;  // unique names tried before giving up
 constexpr size_t TemporarySuffixLength = 6;
 // Only this package writes this mark; 11 bytes beside the name, so that a long name still fits.
 constexpr char TemporaryMarker[] = ".~vl-";
+constexpr char DanglingLinkReason[] = "it is a link to a file that does not exist";
 constexpr char NameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // Taken when the program starts; a caller before that (another start-up) sees 0, which
@@ -375,6 +376,11 @@ bool ReplacingFile::Open(const std::string& path, FileError* error) {
   }
   struct stat old;
   const bool haveOld = stat(target_.c_str(), &old) == 0;
+  // A link is followed only to a file that exists: a link planted to a new name elsewhere
+  // would have this program write outside the folder it names.
+  if (!haveOld && target_ != path) {
+    return Fail(error, DanglingLinkReason);
+  }
   if (haveOld && !S_ISREG(old.st_mode)) {
     return Fail(error, KindOf(old.st_mode));
   }

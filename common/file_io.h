@@ -83,11 +83,13 @@ bool ReadFileLines(const std::string& path, const std::function<bool(std::string
 // syncs it and renames it over the target. The old file stays whole until Commit succeeds,
 // and the temporary file is removed on every failure and when the object goes uncommitted.
 //
-// A target that is a symbolic link is followed: the file it names is replaced and the link
-// stays a link. A folder, pipe, device or socket of that name is never replaced, and
-// neither is a file without its owner's write bit ("the file is read-only", for every user
-// including root) or one this user may not write ("no permission"). A replaced file keeps
-// its permissions (and, where the system allows, its owner); a new one gets the usual ones.
+// A target that is a symbolic link is followed to an existing regular file: the file it
+// names is replaced and the link stays a link. A link to a file that does not exist is
+// refused ("it is a link to a file that does not exist"), so nothing is written elsewhere. A
+// folder, pipe, device or socket of that name is never replaced, and neither is a file without its
+// owner's write bit ("the file is read-only", for every user including root) or one this user may
+// not write ("no permission"). A replaced file keeps its permissions (and, where the system allows,
+// its owner); a new one gets the usual ones.
 class ReplacingFile {
  public:
   ReplacingFile() = default;

@@ -225,24 +225,12 @@ TEST(ReplaceFile, FollowsALinkAtTheTargetAndKeepsTheLink) {
   WriteText("real/report.prn", "old");
   fs::create_symlink("real/report.prn", "report.prn");
   fs::create_symlink("report.prn", "second-link");
-  fs::create_symlink("real/later.prn", "dangling");
   FileError error;
   ASSERT_TRUE(ReplaceFile("second-link", "new", &error)) << error.Reason;
   EXPECT_EQ("new", ReadText("real/report.prn"));
   EXPECT_TRUE(fs::is_symlink("report.prn"));
   EXPECT_TRUE(fs::is_symlink("second-link"));
-  // A link to a file not there yet makes that file.
-  ASSERT_TRUE(ReplaceFile("dangling", "made", &error)) << error.Reason;
-  EXPECT_TRUE(fs::is_symlink("dangling"));
-  EXPECT_EQ("made", ReadText("real/later.prn"));
-  EXPECT_EQ((std::vector<std::string>{"later.prn", "report.prn"}), [] {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("real")) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }());
+  EXPECT_EQ(1, std::distance(fs::directory_iterator("real"), fs::directory_iterator()));
 }
 
 TEST(ReplaceFile, NeverReplacesWhatItMustNot) {
@@ -256,6 +244,9 @@ TEST(ReplaceFile, NeverReplacesWhatItMustNot) {
   chmod("kept.def", 0444);
   fs::create_symlink("kept.def", "link-to-kept");
   fs::create_symlink("loop", "loop");
+  fs::create_directory("outside");
+  fs::create_symlink("outside/planted.png", "dangling");
+  fs::create_symlink("dangling", "link-to-dangling");
   struct Case {
     const char* name;
     const char* path;
@@ -271,6 +262,9 @@ TEST(ReplaceFile, NeverReplacesWhatItMustNot) {
       {"a link to a read-only file", "link-to-kept", false, "the file is read-only"},
       {"a missing folder", "absent/x.def", true, "not found"},
       {"a link loop", "loop", false, std::strerror(ELOOP)},
+      {"a dangling link", "dangling", false, "it is a link to a file that does not exist"},
+      {"a link to a dangling link", "link-to-dangling", false,
+       "it is a link to a file that does not exist"},
   };
   const std::vector<std::string> before = FolderNames();
   for (const Case& c : cases) {
@@ -289,6 +283,7 @@ TEST(ReplaceFile, NeverReplacesWhatItMustNot) {
   EXPECT_EQ("old", ReadText("kept.def"));
   EXPECT_EQ("kept", ReadText("folder/inside"));
   EXPECT_TRUE(fs::is_fifo("pipe"));
+  EXPECT_TRUE(fs::is_empty("outside")) << "nothing written through a dangling link";
 }
 
 TEST(ReplaceFile, LinksAndPipesAtTheOldFixedTemporaryNamesAreLeftAlone) {
