@@ -427,14 +427,31 @@ TEST_F(PrintReportTest, AFileThatCannotBeReadIsAskedForAgain) {
 
 TEST_F(PrintReportTest, APrinterFileThatCannotBeWrittenPrintsNothing) {
   WriteText("report.prn", "a\r\n");
-  fs::create_directory(PrinterFileName);
-  console_.Type(Name("report.prn"));
-  console_.Type(" ");
-  ShowPrintReport(console_, state_);
-  EXPECT_EQ(0, console_.Overruns());
-  EXPECT_LT(console_.FirstScreenWith("Cannot write LPT1.PRN (a folder has that name)"),
-            console_.Screens.size());
-  EXPECT_TRUE(fs::is_directory(PrinterFileName));
+  fs::create_directory("outside");
+  struct Case {
+    const char* name;
+    void (*plant)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a folder", [] { fs::create_directory(PrinterFileName); },
+       "Cannot write LPT1.PRN: a folder has that name"},
+      {"a dangling link", [] { fs::create_symlink("outside/planted.prn", PrinterFileName); },
+       "Cannot write LPT1.PRN: it is a link to a file that does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(PrinterFileName);
+    c.plant();
+    RecordingConsole console;
+    console.Type(Name("report.prn"));
+    console.Type(" ");
+    ShowPrintReport(console, state_);
+    EXPECT_EQ(0, console.Overruns());
+    EXPECT_LT(console.FirstScreenWith(c.message), console.Screens.size());
+    EXPECT_TRUE(fs::is_empty("outside"));
+    EXPECT_FALSE(fs::is_regular_file(PrinterFileName));
+  }
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ std::string NextGraphFileName() {
   for (int n = 1; n <= MaxGraphFiles; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "GRAPH%02d.PNG", n);
+    // Anything of that name takes it, a dangling link too.
     struct stat info;
-    if (stat(toolkit::FindFileIgnoringCase(name).c_str(), &info) != 0) {
+    if (lstat(toolkit::FindFileIgnoringCase(name).c_str(), &info) != 0) {
       return name;
     }
   }

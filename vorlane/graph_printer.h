@@ -24,8 +24,8 @@ bool SaveGraphDestination(const std::string& destination, std::string* error);
 // or CUPS_SERVER), instances as "name/instance"; empty when there is no server.
 std::vector<std::string> PrintDestinations();
 
-// "GRAPH01.PNG" ... "GRAPH99.PNG": the first whose name, in any case, no file of the
-// current folder has; empty when all are taken.
+// "GRAPH01.PNG" ... "GRAPH99.PNG": the first whose name, in any case, nothing in the
+// current folder has (a link counts, also one to nothing); empty when all are taken.
 std::string NextGraphFileName();
 
 // Sends the file at `path` to `destination` as one job (its format found by the server).

@@ -48,7 +48,7 @@ std::string PrintGraph(const toolkit::Canvas& graph, const toolkit::BitmapFont* 
   }
   std::string error;
   if (!toolkit::WriteCanvasPng(name, graph, font, &error)) {
-    return "Cannot write " + name + " (" + error + ")";
+    return "Cannot write " + name + ": " + error;
   }
   const std::string destination = ChosenGraphDestination();
   if (destination.empty()) {

@@ -297,6 +297,9 @@ TEST(GraphPrinter, ChoiceFileAndNextGraphName) {
   EXPECT_EQ("GRAPH01.PNG", NextGraphFileName());
   common::WriteText("graph01.png", "");
   EXPECT_EQ("GRAPH02.PNG", NextGraphFileName());
+  // A dangling link has the name too: the picture never goes where it points.
+  fs::create_symlink("../outside/planted.png", "GRAPH02.PNG");
+  EXPECT_EQ("GRAPH03.PNG", NextGraphFileName());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ bool ReportPrinter::Open(const std::string& title, std::string* error) {
     common::RemoveStaleTemporaries(PrinterFileName, common::ProgramStartTime());
     common::FileError fileError;
     if (!job_->File.Open(PrinterFileName, &fileError)) {
-      *error = std::string("Cannot write ") + PrinterFileName + " (" + fileError.Reason + ")";
+      *error = std::string("Cannot write ") + PrinterFileName + ": " + fileError.Reason;
       job_.reset();
       return false;
     }
@@ -126,7 +126,7 @@ bool ReportPrinter::Finish(std::string* error) {
     common::FileError fileError;
     const bool committed = job_->File.Commit(&fileError);
     if (!committed) {
-      *error = std::string("Cannot write ") + PrinterFileName + " (" + fileError.Reason + ")";
+      *error = std::string("Cannot write ") + PrinterFileName + ": " + fileError.Reason;
     }
     job_.reset();
     return committed;
