@@ -53,8 +53,9 @@ bool ParseThicknesses(const std::string& list, std::vector<double>* thicknesses,
     }
     start = comma + 1;
   }
-  if (thicknesses->size() > static_cast<size_t>(MaxTableThicknesses)) {
-    *error = "--thickness: more than 10 thicknesses";
+  if (thicknesses->size() > static_cast<size_t>(models::MaxStationThicknesses)) {
+    *error =
+        "--thickness: more than " + std::to_string(models::MaxStationThicknesses) + " thicknesses";
     return false;
   }
   return true;
@@ -115,12 +116,16 @@ std::string PathIn(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::string ClimtabUsage() {
-  return "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
-         "Makes one climate station table per row of SITEFILE: an hourly weather year built\n"
-         "from the row's climate normals drives a heat model of the slab, its base and the\n"
-         "subgrade, and the table gives the frequency of the temperature differential (top\n"
-         "minus bottom of the slab) for each slab thickness. The tables are synthetic samples.\n"
-         "  --thickness LIST   slab thicknesses in inches, 4 to 20, at most 10 (default 8,10,12)\n"
+  return std::string(
+             "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
+             "Makes one climate station table per row of SITEFILE: an hourly weather year built\n"
+             "from the row's climate normals drives a heat model of the slab, its base and the\n"
+             "subgrade, and the table gives the frequency of the temperature differential (top\n"
+             "minus bottom of the slab) for each slab thickness. The tables are synthetic "
+             "samples.\n"
+             "  --thickness LIST   slab thicknesses in inches, 4 to 20, at most ") +
+         std::to_string(models::MaxStationThicknesses) +
+         " (default 8,10,12)\n"
          "  --class-width N    width of the differential classes, whole deg F (default 3)\n"
          "  --out FOLDER       where the tables go (default: the current folder)\n"
          "SITEFILE: '#' lines are comments; the first other line names the columns file,\n"

@@ -98,21 +98,21 @@ bool BuildDifferentialTable(const std::vector<std::vector<float>>& hourly, int c
     ++(differential < 0 ? below : above);
   }
   const int kept = static_cast<int>(table->Differential.size());
-  if (kept > MaxTableClasses) {
+  if (kept > models::MaxClasses) {
     *error = IntegerText(kept) + " classes of " + width + ", more than the " +
-             IntegerText(MaxTableClasses) + " a table holds; choose a wider class";
+             IntegerText(models::MaxClasses) + " a table holds; choose a wider class";
     return false;
   }
-  if (below > MaxClassesPerSide || above > MaxClassesPerSide) {
+  if (below > models::MaxClassesPerSide || above > models::MaxClassesPerSide) {
     *error = IntegerText(std::max(below, above)) + " classes of " + width +
              (below > above ? " below" : " from") + " 0, more than the " +
-             IntegerText(MaxClassesPerSide) + " one side holds; choose a wider class";
+             IntegerText(models::MaxClassesPerSide) + " one side holds; choose a wider class";
     return false;
   }
   for (int differential : {table->Differential.front(), table->Differential.back()}) {
-    if (std::abs(differential) > MaxClassDifferentialF) {
+    if (std::abs(differential) > models::MaxClassDifferential) {
       *error = "a class at " + IntegerText(differential) + " deg F lies beyond the " +
-               IntegerText(MaxClassDifferentialF) + " deg F a distribution holds";
+               IntegerText(models::MaxClassDifferential) + " deg F a distribution holds";
       return false;
     }
   }

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "climate/weather.h"
+#include "models/station_list.h"
+#include "models/temperature_classes.h"
 
 namespace climate {
-
-constexpr int MaxTableClasses = 40;        // classes the temperature input holds
-constexpr int MaxClassesPerSide = 20;      // classes below 0, or from 0 up, the editor shows
-constexpr int MaxClassDifferentialF = 50;  // the editor's bound on a class differential
-constexpr int MaxTableThicknesses = 10;
 
 // What a table is made of: the slab thicknesses (inches, 4 to 20, one column each, at most
 // 10) and the class width (whole deg F, at least 1).

@@ -139,5 +139,43 @@ TEST(StationTableText, LaysOutTheTableForItsReader) {
   EXPECT_FLOAT_EQ(0.75f, read.Classes[2].Frequency[1]);
 }
 
+// A table at every limit at once: 10 thicknesses, 40 classes, 20 on each side of 0, the
+// outermost at -50 and 50 deg F. The reader takes every column of it whole.
+TEST(StationTableText, TheReaderTakesATableAtEveryLimit) {
+  std::vector<float> hours = {-50.0f, 50.0f};
+  for (int d = -19; d <= 18; ++d) {
+    hours.push_back(static_cast<float>(d));
+  }
+  const std::vector<double> thicknesses = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  DifferentialTable table;
+  std::string error;
+  ASSERT_TRUE(BuildDifferentialTable(std::vector<std::vector<float>>(thicknesses.size(), hours), 1,
+                                     &table, &error))
+      << error;
+  ASSERT_EQ(40u, table.Differential.size());
+  StationNormals normals;
+  normals.FileName = "EDGE.TAB";
+  normals.Station = "EDGE, XY";
+  const std::string text = StationTableText(normals, thicknesses, 1, table);
+
+  models::StationTableContents read;
+  ASSERT_TRUE(models::ParseStationTable(text, "EDGE.TAB", &read, &error)) << error;
+  EXPECT_EQ(10u, read.Thicknesses.size());
+  ASSERT_EQ(10, read.ColumnCount);
+  for (int column = 0; column < read.ColumnCount; ++column) {
+    SCOPED_TRACE(column);
+    models::StationDistribution distribution;
+    ASSERT_TRUE(models::SelectStationColumn(read, column, "EDGE.TAB", &distribution, &error))
+        << error;
+    EXPECT_EQ(20, distribution.NegativeClassCount);
+    EXPECT_EQ(20, distribution.PositiveClassCount);
+    EXPECT_EQ(-50.0f, distribution.Differential.front());
+    EXPECT_EQ(50.0f, distribution.Differential.back());
+    EXPECT_NEAR(1.0f,
+                std::accumulate(distribution.Frequency.begin(), distribution.Frequency.end(), 0.0f),
+                1e-5f);
+  }
+}
+
 }  // namespace
 }  // namespace climate

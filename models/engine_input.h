@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "common/group_reader.h"
+#include "models/temperature_classes.h"
 
 namespace models {
 
 constexpr int AxleTypes = 4;     // 0 single/single tires, 1 single/dual, 2 tandem, 3 tridem
 constexpr int MaxLevels = 20;    // load levels per axle type, 1..20 (level 0 is the ESAL axle)
-constexpr int MaxClasses = 40;   // temperature classes, 1..40
 constexpr int Months = 12;       // months 1..12
 constexpr int MaxSlabCases = 5;  // slab cases 1..5
 constexpr int MaxDesignYears = 50;

@@ -94,7 +94,8 @@ bool ParseStationTable(std::string_view text, std::string_view fileName,
       return false;
     }
     if (table->Thicknesses.size() > static_cast<size_t>(MaxStationThicknesses)) {
-      *error = Message(fileName, row + 1, "more than 10 slab thicknesses");
+      *error = Message(fileName, row + 1,
+                       "more than " + std::to_string(MaxStationThicknesses) + " slab thicknesses");
       return false;
     }
     thicknessFound = !table->Thicknesses.empty();
@@ -118,8 +119,9 @@ bool ParseStationTable(std::string_view text, std::string_view fileName,
   int columns = 0;
   for (size_t point = line.find('.', end); point != std::string_view::npos;
        point = line.find('.', point + 1)) {
-    if (columns == MaxStationColumns) {
-      *error = Message(fileName, row + 1, "more than 10 frequency columns");
+    if (columns == MaxStationThicknesses) {
+      *error = Message(fileName, row + 1,
+                       "more than " + std::to_string(MaxStationThicknesses) + " frequency columns");
       return false;
     }
     // Four characters can only spell a value within the range of a 32-bit real.
@@ -190,8 +192,9 @@ bool SelectStationColumn(const StationTableContents& table, int column, std::str
     if (frequency == 0.0f || frequency > 1.0f) {
       continue;
     }
-    if (distribution->Differential.size() == static_cast<size_t>(MaxStationClasses)) {
-      *error = Message(fileName, static_cast<size_t>(c.Line), "more than 40 classes");
+    if (distribution->Differential.size() == static_cast<size_t>(MaxClasses)) {
+      *error = Message(fileName, static_cast<size_t>(c.Line),
+                       "more than " + std::to_string(MaxClasses) + " classes");
       return false;
     }
     distribution->Differential.push_back(c.Differential);

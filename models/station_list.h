@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "models/temperature_classes.h"
+
 namespace models {
 
 constexpr int Stations = 14;
-constexpr int MaxStationThicknesses = 10;  // thicknesses a table's header may give
-constexpr int MaxStationColumns = 10;      // frequency columns of a table
-constexpr int MaxStationClasses = 40;      // classes kept from one column (the class arrays)
+// Slab thicknesses a table's header may give, and so its frequency columns (one each).
+constexpr int MaxStationThicknesses = 10;
 
 // One station of the station list: its name as the list shows it and its table file, which
 // is read from the current folder.
@@ -42,9 +43,9 @@ inline constexpr std::array<StationEntry, Stations> StationTable{{
 
 // One data group of a table: a differential class and its frequency in every column.
 struct StationClass {
-  float Differential = 0.0f;                            // top minus bottom, degrees F
-  std::array<float, MaxStationColumns> Frequency = {};  // columns 0..ColumnCount-1, as read
-  int Line = 0;                                         // 1-based line the group starts on
+  float Differential = 0.0f;                                // top minus bottom, degrees F
+  std::array<float, MaxStationThicknesses> Frequency = {};  // columns 0..ColumnCount-1, as read
+  int Line = 0;                                             // 1-based line the group starts on
 };
 
 // A table as its text gives it, before a column is chosen.

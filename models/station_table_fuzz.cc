@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   common::FuzzCheck(table.Thicknesses.size() <= static_cast<size_t>(models::MaxStationThicknesses));
-  common::FuzzCheck(table.ColumnCount >= 1 && table.ColumnCount <= models::MaxStationColumns);
+  common::FuzzCheck(table.ColumnCount >= 1 && table.ColumnCount <= models::MaxStationThicknesses);
   common::FuzzCheck(!table.Classes.empty());
   for (float thickness : table.Thicknesses) {
     common::FuzzCheck(thickness > 0.0f);
@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int column = 0; column < table.ColumnCount; ++column) {
     models::StationDistribution distribution;
     if (models::SelectStationColumn(table, column, "LV.TAB", &distribution, &error)) {
-      common::FuzzCheck(distribution.Frequency.size() <=
-                        static_cast<size_t>(models::MaxStationClasses));
+      common::FuzzCheck(distribution.Frequency.size() <= static_cast<size_t>(models::MaxClasses));
       common::FuzzCheck(
           static_cast<size_t>(distribution.NegativeClassCount + distribution.PositiveClassCount) ==
           distribution.Frequency.size());

@@ -11,6 +11,7 @@
 
 #include "common/number_text.h"
 #include "models/station_list.h"
+#include "models/temperature_classes.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
 #include "toolkit/help_line.h"
@@ -24,6 +25,9 @@ namespace vorlane {
 namespace {
 
 using common::NumberText;
+
+// The climate forms' bound on a day, night or class differential, deg F either side of 0.
+constexpr float DifferentialBound = static_cast<float>(models::MaxClassDifferential);
 
 std::vector<std::string> MonthLabels() {
   std::vector<std::string> labels;
@@ -52,8 +56,9 @@ void StoreMonthColumn(const GridColumn& column, std::array<float, models::Months
 bool AskYearlyDifferentials(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
   std::vector<FormField> fields = {
-      NumberField("Daytime   : ", values.DayDifferential[1], -50.0f, 50.0f),
-      NumberField("Nighttime : ", values.NightDifferential[1], -50.0f, 50.0f)};
+      NumberField("Daytime   : ", values.DayDifferential[1], -DifferentialBound, DifferentialBound),
+      NumberField("Nighttime : ", values.NightDifferential[1], -DifferentialBound,
+                  DifferentialBound)};
   const bool accepted = RunForm(console, state.Slots, 40.0f, 11.0f, 2.0f, 5, fields, "Degrees F");
   ClearArea(console, 40.0f, 11.0f, 65.0f, 17.0f);
   if (accepted) {
@@ -70,8 +75,9 @@ bool AskYearlyDifferentials(toolkit::Console& console, VorlaneState& state) {
 // Monthly averages: twelve day and night pairs. True when accepted.
 bool AskMonthlyDifferentials(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
-  std::vector<GridColumn> columns = {MonthColumn(values.DayDifferential, -50.0f, 50.0f),
-                                     MonthColumn(values.NightDifferential, -50.0f, 50.0f)};
+  std::vector<GridColumn> columns = {
+      MonthColumn(values.DayDifferential, -DifferentialBound, DifferentialBound),
+      MonthColumn(values.NightDifferential, -DifferentialBound, DifferentialBound)};
   const std::vector<std::string> headers = {"Temp. Differential through slab",
                                             "(" + state.DegreeUnit + ")",
                                             "Month    Daytime(+)  Night(-)"};
@@ -119,14 +125,16 @@ void WarnUnderTheGrid(toolkit::Console& console, const toolkit::ScreenSlots& slo
 // The four columns of the editor for the first 20 classes of each side, each side ended by
 // its marker row when there is room.
 std::vector<GridColumn> DistributionColumns(const DistributionSides& sides) {
-  std::vector<GridColumn> columns = {
-      {{}, -50.0f, 50.0f}, {{}, 0.0f, 1.0f}, {{}, -50.0f, 50.0f}, {{}, 0.0f, 1.0f}};
+  std::vector<GridColumn> columns = {{{}, -DifferentialBound, DifferentialBound},
+                                     {{}, 0.0f, 1.0f},
+                                     {{}, -DifferentialBound, DifferentialBound},
+                                     {{}, 0.0f, 1.0f}};
   const DistributionSide* pair[2] = {&sides.Left, &sides.Right};
   for (size_t p = 0; p < 2; ++p) {
     const DistributionSide& side = *pair[p];
     std::vector<std::string>& differentials = columns[2 * p].Texts;
     std::vector<std::string>& frequencies = columns[2 * p + 1].Texts;
-    for (size_t r = 0; r < static_cast<size_t>(DistributionRows); ++r) {
+    for (size_t r = 0; r < static_cast<size_t>(models::MaxClassesPerSide); ++r) {
       if (r < side.Differential.size()) {
         differentials.push_back(NumberText(side.Differential[r]));
         frequencies.push_back(NumberText(side.Frequency[r]));
@@ -145,10 +153,11 @@ std::vector<GridColumn> DistributionColumns(const DistributionSides& sides) {
 // The classes of `side` past the editor's rows, which the editor keeps as they are.
 DistributionSide HiddenClasses(const DistributionSide& side) {
   DistributionSide hidden;
-  if (side.Differential.size() > static_cast<size_t>(DistributionRows)) {
-    hidden.Differential.assign(side.Differential.begin() + DistributionRows,
+  if (side.Differential.size() > static_cast<size_t>(models::MaxClassesPerSide)) {
+    hidden.Differential.assign(side.Differential.begin() + models::MaxClassesPerSide,
                                side.Differential.end());
-    hidden.Frequency.assign(side.Frequency.begin() + DistributionRows, side.Frequency.end());
+    hidden.Frequency.assign(side.Frequency.begin() + models::MaxClassesPerSide,
+                            side.Frequency.end());
   }
   return hidden;
 }
@@ -315,13 +324,14 @@ bool EditTemperatureDistribution(toolkit::Console& console, VorlaneState& state,
   }
 
   std::vector<GridColumn> columns = DistributionColumns(sides);
-  const std::vector<std::string> labels(static_cast<size_t>(DistributionRows));
+  const std::vector<std::string> labels(static_cast<size_t>(models::MaxClassesPerSide));
   bool accepted = false;
   while (RunGridForm(console, state.Slots, left, 1.0f, width, labels, {header}, columns, notes)) {
     const DistributionSides read = {AcceptedSide(columns[0], columns[1], hiddenLeft),
                                     AcceptedSide(columns[2], columns[3], hiddenRight)};
     if (!StoreDistribution(read, &values)) {
-      WarnUnderTheGrid(console, state.Slots, "More than 40 temperature classes");
+      WarnUnderTheGrid(console, state.Slots,
+                       "More than " + std::to_string(models::MaxClasses) + " temperature classes");
       continue;
     }
     // The classes are stored before the sum is checked; Esc at the grid keeps them.
@@ -351,8 +361,8 @@ bool EditMonthlyTable(toolkit::Console& console, VorlaneState& state) {
     columns.push_back(MonthColumn(values.MonthlySubgradeModulus, 50.0f, 700.0f));
   }
   if (temperatureMonthly) {
-    columns.push_back(MonthColumn(values.DayDifferential, -50.0f, 50.0f));
-    columns.push_back(MonthColumn(values.NightDifferential, -50.0f, 50.0f));
+    columns.push_back(MonthColumn(values.DayDifferential, -DifferentialBound, DifferentialBound));
+    columns.push_back(MonthColumn(values.NightDifferential, -DifferentialBound, DifferentialBound));
   }
   if (!RunGridForm(console, state.Slots, 6.0f, 3.0f, 11, MonthLabels(),
                    MonthlyTableHeaders(foundationMonthly, temperatureMonthly), columns)) {

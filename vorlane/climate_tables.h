@@ -13,8 +13,6 @@
 
 namespace vorlane {
 
-constexpr int DistributionRows = 20;  // classes the editor shows on each side
-
 // The classes of one side of the distribution editor, in stored order.
 struct DistributionSide {
   std::vector<float> Differential;  // degrees F
