@@ -268,6 +268,13 @@ int64_t InputFile::Read(char* buffer, size_t capacity, FileError* error) {
   }
 }
 
+bool InputFile::Rewind(FileError* error) {
+  if (lseek(fd_, 0, SEEK_SET) != 0) {
+    return Fail(error, errno);
+  }
+  return true;
+}
+
 bool InputFile::ReadAll(std::string* contents, int64_t maxBytes, FileError* error) {
   if (size_ > maxBytes) {
     return Fail(error, LargerThan(maxBytes));
@@ -530,6 +537,28 @@ bool ReplaceFile(const std::string& path, std::string_view contents, FileError* 
   }
   file.Write(contents);
   return file.Commit(error);
+}
+
+CopyFailure CopyInto(InputFile& source, const std::string& path, FileError* error) {
+  if (!source.Rewind(error)) {
+    return CopyFailure::Reading;
+  }
+  ReplacingFile copy;
+  if (!copy.Open(path, error)) {
+    return CopyFailure::Writing;
+  }
+  char piece[PieceBytes];
+  for (;;) {
+    const int64_t got = source.Read(piece, sizeof piece, error);
+    if (got < 0) {
+      return CopyFailure::Reading;
+    }
+    if (got == 0) {
+      break;
+    }
+    copy.Write(std::string_view(piece, static_cast<size_t>(got)));
+  }
+  return copy.Commit(error) ? CopyFailure::None : CopyFailure::Writing;
 }
 
 int RemoveStaleTemporaries(const std::string& path, std::time_t before) {

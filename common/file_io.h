@@ -47,6 +47,10 @@ class InputFile {
   // The size in bytes when the file was opened.
   int64_t Size() const { return size_; }
 
+  // Goes back to the start of the file, for reading it again. False with `*error` when the
+  // system refuses.
+  bool Rewind(FileError* error);
+
   // Reads the next at most `capacity` bytes into `buffer`: returns their count, 0 at the
   // end of the file, -1 on a read error (with `*error` set).
   int64_t Read(char* buffer, size_t capacity, FileError* error);
@@ -132,6 +136,15 @@ class ReplacingFile {
 // Replaces the file at `path` with `contents` through a ReplacingFile (see there). On
 // failure returns false, sets `*error`, and any old file is as it was.
 bool ReplaceFile(const std::string& path, std::string_view contents, FileError* error);
+
+// Which side of a copy failed.
+enum class CopyFailure { None, Reading, Writing };
+
+// Copies the open file `source`, from its start, into the file at `path` through a
+// ReplacingFile (see there), piece by piece, so that a file of any size is copied without
+// being held. Returns CopyFailure::None once `path` is replaced; otherwise which side failed,
+// with `*error` set, and the file at `path` is as it was.
+CopyFailure CopyInto(InputFile& source, const std::string& path, FileError* error);
 
 // Removes the temporary files that a ReplacingFile for `path` makes (in the folder of the
 // file `path` names after following links): regular files with exactly that mark whose

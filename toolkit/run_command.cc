@@ -197,32 +197,20 @@ int CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::string
     ShowFailure(console, slots, "Bad file name - " + targetName, false);
     return 1;
   }
-  // An existing target in another case is the one replaced, as the user sees one name. The
-  // copy goes piece by piece, so a trace file of any size is copied without being held.
+  // An existing target in another case is the one replaced, as the user sees one name.
   const std::string target = FindFileIgnoringCase(FileSystemName(targetName));
   common::RemoveStaleTemporaries(target, common::ProgramStartTime());
-  common::ReplacingFile copy;
-  if (!copy.Open(target, &error)) {
-    ShowFailure(console, slots, "Cannot write " + targetName + ": " + error.Reason, false);
-    return 1;
-  }
-  std::vector<char> piece(65536);
-  for (;;) {
-    const int64_t got = source.Read(piece.data(), piece.size(), &error);
-    if (got < 0) {
+  switch (common::CopyInto(source, target, &error)) {
+    case common::CopyFailure::None:
+      return 0;
+    case common::CopyFailure::Reading:
       ShowFailure(console, slots, "Cannot read " + sourceName + ": " + error.Reason, false);
       return 1;
-    }
-    if (got == 0) {
-      break;
-    }
-    copy.Write(std::string_view(piece.data(), static_cast<size_t>(got)));
+    case common::CopyFailure::Writing:
+    default:
+      ShowFailure(console, slots, "Cannot write " + targetName + ": " + error.Reason, false);
+      return 1;
   }
-  if (!copy.Commit(&error)) {
-    ShowFailure(console, slots, "Cannot write " + targetName + ": " + error.Reason, false);
-    return 1;
-  }
-  return 0;
 }
 
 // Sets up a child that starts with default signal actions and nothing blocked.
