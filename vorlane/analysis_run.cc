@@ -115,18 +115,34 @@ void ShowNoResults(toolkit::Console& console, VorlaneState& state, const std::st
   console.ReadKey();
 }
 
-// "Save Output? " and "File Name : ", then the copy of the results.
-void OfferResultsCopy(toolkit::Console& console, VorlaneState& state,
-                      const AnalysisActions& actions) {
+// "Save Output? " and "File Name : ", then the copy of `results`, the results file this run
+// wrote (opened when the run was found to have replaced it, so that no other file of that
+// name is ever saved in its place). A name that cannot be written is asked again; when the
+// results cannot be read the item ends.
+void OfferResultsCopy(toolkit::Console& console, VorlaneState& state, common::InputFile& results,
+                      bool opened, const common::FileError& openError) {
   if (!AskYes(console, state.Slots, 20.0f, 22.0f, 11, "Save Output? ", true)) {
     return;
   }
-  if (!AskFileName(console, state.Slots, 20.0f, 22.0f, 12,
-                   "File Name : ", state.Design.OutputFileName)) {
-    return;
-  }
-  if (actions.RunCommand) {
-    actions.RunCommand(console, state.Slots, "copy zolt.out " + state.Design.OutputFileName);
+  while (AskFileName(console, state.Slots, 20.0f, 22.0f, 12,
+                     "File Name : ", state.Design.OutputFileName)) {
+    if (!opened) {
+      toolkit::ShowMessage(console, state.Slots,
+                           openError.NotFound
+                               ? std::string("File not found - ") + EngineResultsFileName
+                               : std::string("Cannot read ") + EngineResultsFileName + " (" +
+                                     openError.Reason + ")");
+      return;
+    }
+    // The copy is done here, with the name passed whole (it may hold blanks).
+    if (CopyIntoFile(console, state, results, EngineResultsFileName, state.Design.OutputFileName)) {
+      return;
+    }
+    const bool readFailed = state.FileErrorCode == FileError::ReadFailure;
+    state.FileErrorCode = FileError::None;
+    if (readFailed) {
+      return;
+    }
   }
 }
 
@@ -186,7 +202,11 @@ bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state,
       ShowNoResults(console, state, program, status, plainScreen);
       return true;
     }
-    OfferResultsCopy(console, state, actions);
+    // The exact name the engine writes: an old "zolt.out" beside it is some other file.
+    common::InputFile results;
+    common::FileError openError;
+    const bool opened = results.Open(EngineResultsFileName, &openError);
+    OfferResultsCopy(console, state, results, opened, openError);
     return true;
   }
 }

@@ -16,7 +16,7 @@ struct AnalysisActions {
   // The equivalency factor screen for load spectra given as percentages: returns the
   // mean axle load equivalency factor, or 0 when the user cancelled.
   std::function<float(toolkit::Console&, VorlaneState&)> EquivalencyFactor;
-  // Runs a command text and returns its exit status (toolkit::RunCommand).
+  // Runs a program by its command text and returns its exit status (toolkit::RunCommand).
   std::function<int(toolkit::Console&, toolkit::ScreenSlots&, const std::string&)> RunCommand;
 };
 
@@ -41,7 +41,10 @@ AnalysisActions VorlaneAnalysisActions();
 // 5. When the child ended with status 0 and "ZOLT.OUT" is another file than before or was
 //    written since, "Save Output? " (Yes/No, column 20, row 22); with Yes, "File Name : "
 //    (state.Design.OutputFileName, asked again when empty), which becomes the output file
-//    name, and "copy zolt.out NAME". Otherwise the screen says that no results were
+//    name, and the results file this run wrote ("ZOLT.OUT" by that exact name, whatever
+//    other names differ from it only in case) is copied under that name, taken whole.
+//    A name that cannot be written shows why and is asked again; results that cannot be
+//    read show why and end the item. Otherwise the screen says that no results were
 //    written, waits for a key and asks nothing.
 // Returns true once a child program has been started (the design menu then ends).
 bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state,

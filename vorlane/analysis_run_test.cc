@@ -233,14 +233,67 @@ TEST_F(AnalysisRunTest, SaveOutputCopiesOnlyOnYes) {
     ASSERT_LT(asked, console.Screens.size());
     EXPECT_EQ("Save Output? ", console.TextAt(asked, 23, 23, 13));
     EXPECT_EQ("Yes", console.TextAt(asked, 23, 36, 3));
-    EXPECT_EQ(c.copied, children.commands.size() == 2);
+    EXPECT_EQ(1u, children.commands.size()) << "the copy starts no program";
     EXPECT_EQ(c.copied, fs::exists("mine.prn"));
     EXPECT_FALSE(fs::exists("REPORTS.PRN"));
     if (c.copied) {
-      EXPECT_EQ("copy zolt.out mine.prn", children.commands[1]);
       EXPECT_EQ(ReadText(EngineResultsFileName), ReadText("mine.prn"));
       EXPECT_EQ("mine.prn", state_.Design.OutputFileName);
     }
+  }
+}
+
+// The copy is this run's ZOLT.OUT under the name as typed; a name that cannot be written is
+// asked for again.
+TEST_F(AnalysisRunTest, SaveOutputCopiesThisRunsResultsUnderTheWholeName) {
+  fs::create_directory("folder");
+  fs::create_directory("outside");
+  fs::create_symlink("outside/planted.prn", "dangling.prn");
+  struct Case {
+    const char* name;
+    std::vector<std::string> names;  // typed at "File Name : " in turn
+    const char* message;             // shown before the name is asked again
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"an old lower-case zolt.out beside it", {"saved.prn"}, nullptr, "saved.prn"},
+      {"a name with a blank", {"my run.prn"}, nullptr, "my run.prn"},
+      {"a folder, then a name",
+       {"folder", "saved.prn"},
+       "Cannot write folder (a folder has that name)",
+       "saved.prn"},
+      {"a dangling link, then a name",
+       {"dangling.prn", "saved.prn"},
+       "Cannot write dangling.prn (it is a link to a file that does not exist)",
+       "saved.prn"},
+      {"a bad name, then a name", {"a*b", "saved.prn"}, "Bad File Name", "saved.prn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove("saved.prn");
+    fs::remove("my run.prn");
+    state_.Design.OutputFileName = "REPORTS.PRN";
+    WriteText("zolt.out", "results of a run long ago\r\n");
+    FakeChildren children;
+    RecordingConsole console;
+    console.Type("tf");
+    console.Type("\r");  // Save Output? Yes
+    for (const std::string& name : c.names) {
+      console.Type(name + std::string(12 - std::min<size_t>(name.size(), 12), ' ') + "\r");
+      if (&name != &c.names.back()) {
+        console.Type(" ");  // the message's key
+      }
+    }
+    EXPECT_TRUE(ShowPerformAnalysis(console, state_, children.Actions()));
+    EXPECT_EQ(0, console.Overruns());
+    EXPECT_EQ(0u, console.KeysLeft());
+    EXPECT_EQ("results of zolt\r\n", ReadText(c.saved)) << "this run's results";
+    EXPECT_EQ(c.saved, state_.Design.OutputFileName);
+    if (c.message != nullptr) {
+      EXPECT_LT(console.FirstScreenWith(c.message), console.Screens.size());
+    }
+    EXPECT_TRUE(fs::is_empty("outside"));
+    EXPECT_EQ(FileError::None, state_.FileErrorCode);
   }
 }
 

@@ -75,23 +75,62 @@ bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::s
   return true;
 }
 
-bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
-                    const std::string& contents) {
+namespace {
+
+// The path a typed name is written under, or false after "Bad File Name". An existing file
+// whose name differs only in case is the one replaced; temporary files that a killed run
+// left for it go.
+bool PathToWrite(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                 std::string* path) {
   if (!toolkit::IsValidFileName(name)) {
     ReportFileError(console, state, FileError::BadName, "Bad File Name");
     return false;
   }
-  std::string trimmed = common::Trim(name);
-  // An existing file whose name differs only in case is the one replaced.
-  const std::string path = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(trimmed));
-  common::RemoveStaleTemporaries(path, common::ProgramStartTime());
-  common::FileError error;
-  if (!common::ReplaceFile(path, contents, &error)) {
-    ReportFileError(console, state, FileError::WriteFailure,
-                    "Cannot write " + trimmed + " (" + error.Reason + ")");
+  *path = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(common::Trim(name)));
+  common::RemoveStaleTemporaries(*path, common::ProgramStartTime());
+  return true;
+}
+
+bool ReportWriteError(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                      const common::FileError& error) {
+  ReportFileError(console, state, FileError::WriteFailure,
+                  "Cannot write " + common::Trim(name) + " (" + error.Reason + ")");
+  return false;
+}
+
+}  // namespace
+
+bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                    const std::string& contents) {
+  std::string path;
+  if (!PathToWrite(console, state, name, &path)) {
     return false;
   }
+  common::FileError error;
+  if (!common::ReplaceFile(path, contents, &error)) {
+    return ReportWriteError(console, state, name, error);
+  }
   return true;
+}
+
+bool CopyIntoFile(toolkit::Console& console, VorlaneState& state, common::InputFile& source,
+                  const std::string& sourceName, const std::string& name) {
+  std::string path;
+  if (!PathToWrite(console, state, name, &path)) {
+    return false;
+  }
+  common::FileError error;
+  switch (common::CopyInto(source, path, &error)) {
+    case common::CopyFailure::None:
+      return true;
+    case common::CopyFailure::Reading:
+      ReportFileError(console, state, FileError::ReadFailure,
+                      "Cannot read " + sourceName + " (" + error.Reason + ")");
+      return false;
+    case common::CopyFailure::Writing:
+    default:
+      return ReportWriteError(console, state, name, error);
+  }
 }
 
 void FatalRuntimeError(toolkit::Console& console, int code, std::string_view message) {

@@ -9,6 +9,10 @@
 
 #include "toolkit/console.h"
 
+namespace common {
+class InputFile;
+}
+
 namespace vorlane {
 
 struct VorlaneState;
@@ -44,6 +48,14 @@ bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::s
 // it was on failure and no temporary file is left.
 bool WriteWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                     const std::string& contents);
+
+// Copies the open file `source` (from its start, piece by piece) into the file `name`,
+// found, written and reported on as by WriteWholeFile ("Bad File Name", "Cannot write NAME
+// (reason)"; the caller asks again). A failure to read `source` shows "Cannot read
+// SOURCENAME (reason)" (code 57). Each failure is shown with ShowMessage, sets
+// state.FileErrorCode and returns false; an existing file `name` stays as it was.
+bool CopyIntoFile(toolkit::Console& console, VorlaneState& state, common::InputFile& source,
+                  const std::string& sourceName, const std::string& name);
 
 // Ends the program for any other run-time error: restores the terminal (through the
 // console's Shutdown), prints the code on a line of its own and then `message` on the
