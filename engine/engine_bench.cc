@@ -120,6 +120,15 @@ int main(int argc, char** argv) {
   const std::string floorProgram = (bin / "engine_floor").string();
   std::printf("%s against engine_floor, median of %d runs each, taken in turn\n", program.c_str(),
               runs);
+  for (const BenchInput& b : BenchInputs) {
+    const std::filesystem::path input = std::filesystem::path(VORLANE_BENCH_INPUTS) / b.file;
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(input, code)) {
+      std::fprintf(stderr, "engine_bench: the benchmark input %s is missing\n",
+                   input.string().c_str());
+      return 1;
+    }
+  }
   int status = 0;
   for (const BenchInput& b : BenchInputs) {
     Folder folder(std::filesystem::path(VORLANE_BENCH_INPUTS) / b.file);

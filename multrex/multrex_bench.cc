@@ -1,17 +1,21 @@
 // Speed of a 50-value sweep of the slab thickness, with as many engine runs at once as the
 // machine has cores against one run at a time in the current folder: the start-up design
-// and a worst case (5 slab cases, monthly, 20 levels per axle type), when its input is there.
+// and the engine's worst transverse case (5 slab cases, monthly, 20 levels per axle type),
+// read from the engine's benchmark inputs. A missing input ends the run with its name
+// before any sweep is timed.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
+#include "common/file_io.h"
 #include "common/test_files.h"
 #include "multrex/range_sweep.h"
 
 namespace {
 
 constexpr const char* Engine = VORLANE_BIN "/zolto";
-constexpr const char* WorstCase = VORLANE_SHARED "/bench/worst_transverse.zolt";
+constexpr const char* WorstCase = VORLANE_BENCH_INPUTS "/worst_transverse.zolt";
 
 // 5 to 29.5 inches by 0.5: 50 values.
 const multrex::SweepRequest FiftyThicknesses = {1, {5.0f, 29.5f, 0.5f}, 20.0f};
@@ -52,10 +56,14 @@ void Register(const std::string& name, const std::string& inputText) {
 
 int main(int argc, char** argv) {
   Register("Sweep50/start_up", models::EngineInputText(models::StartUpInput()));
-  const std::string worst = common::ReadText(WorstCase);
-  if (!worst.empty()) {
-    Register("Sweep50/worst_transverse", worst);
+  std::string worst;
+  common::FileError error;
+  if (!common::ReadWholeFile(WorstCase, &worst, &error)) {
+    std::fprintf(stderr, "multrex_bench: cannot read the benchmark input %s (%s)\n", WorstCase,
+                 error.Reason.c_str());
+    return 1;
   }
+  Register("Sweep50/worst_transverse", worst);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
