@@ -189,9 +189,11 @@ TEST(InputFile, LockWaitsForTheHolderAndFollowsAReplacedName) {
     _exit(0);
   }
   close(pipeEnds[1]);
-  // While the child waits on the old file, the holder gives the name to a new one and
-  // lets go: the child must read the new file, under its lock.
-  usleep(200000);
+  // Once the child waits on the old file, the holder gives the name to a new one and lets
+  // go: the child must read the new file, under its lock.
+  struct stat old;
+  ASSERT_EQ(0, fstat(held, &old));
+  EXPECT_TRUE(WaitUntilWaitingForLock(child, old.st_ino)) << "the child never waited for the lock";
   FileError error;
   ASSERT_TRUE(ReplaceFile("ZOLT$", "new input", &error)) << error.Reason;
   close(held);

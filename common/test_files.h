@@ -1,20 +1,23 @@
 // Small file helpers of the tests: a whole file read or written as bytes, a temporary
-// working folder, and a child process that runs a step under a time bound and a file size
-// limit. For tests only.
+// working folder, a child process that runs a step under a time bound and a file size
+// limit, and the wait until a process waits for a file's lock. For tests only.
 #pragma once
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace common {
 
@@ -126,6 +129,42 @@ inline ChildResult RunInChild(const std::function<int(std::string* output)>& ste
     result.Signal = WTERMSIG(status);
   }
   return result;
+}
+
+// True once /proc/locks lists process `pid` as waiting for a lock on the file with inode
+// `inode` (a "->" line), looked at every 5 ms for at most `seconds`; false when the time
+// runs out or the process ends first. Lets a test go on only when a child has reached the
+// lock it must wait for, however slow the machine.
+inline bool WaitUntilWaitingForLock(pid_t pid, ino_t inode, double seconds = 20.0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const std::string pidText = std::to_string(pid);
+  const std::string inodeText = ":" + std::to_string(inode);
+  const std::filesystem::path stat = "/proc/" + pidText + "/stat";
+  do {
+    // A waiter's line: "N: -> FLOCK ADVISORY WRITE pid major:minor:inode start end".
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+      std::istringstream fields(line);
+      std::string number, arrow, kind, mode, access, holder, file;
+      if (fields >> number >> arrow >> kind >> mode >> access >> holder >> file && arrow == "->" &&
+          holder == pidText && file.size() > inodeText.size() &&
+          file.compare(file.size() - inodeText.size(), inodeText.size(), inodeText) == 0) {
+        return true;
+      }
+    }
+    // A process that has ended (a zombie, or gone) will never wait.
+    std::ifstream status(stat);
+    std::string statLine;
+    if (!std::getline(status, statLine)) {
+      return false;
+    }
+    const size_t nameEnd = statLine.rfind(')');
+    if (nameEnd == std::string::npos || statLine.compare(nameEnd, 3, ") Z") == 0) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
 }
 
 }  // namespace common

@@ -453,8 +453,11 @@ TEST(EnginePrograms, ARunWaitsWhileTheInputIsLocked) {
   ASSERT_GE(held, 0);
   ASSERT_EQ(0, flock(held, LOCK_EX));
   const pid_t child = StartProgram("zolto", dir, "/dev/null", (logs / "err").string());
-  // However slow the machine, a run that waits has neither ended nor written anything.
-  usleep(300000);
+  struct stat input;
+  ASSERT_EQ(0, fstat(held, &input));
+  // The run has reached the lock and waits there: it has neither ended nor written anything.
+  EXPECT_TRUE(common::WaitUntilWaitingForLock(child, input.st_ino))
+      << "the run never waited for the lock";
   int status = 0;
   EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "the run went on under another's lock";
   EXPECT_EQ((std::vector<std::string>{"ZOLT$"}), FolderNames(dir));
