@@ -111,7 +111,15 @@ bool ShowRangeForm(toolkit::Console& console, MultrexState& state, int parameter
     }
     const ParameterRange entered = {FieldNumber(slots, 2), FieldNumber(slots, 3),
                                     FieldNumber(slots, 4)};
-    const std::string refusal = RangeRefusal(current, entered);
+    std::string refusal = RangeRefusal(current, entered);
+    // A field that is not one number as a whole (".08.07", "12abc") is refused with the
+    // range message rather than read as its leading number.
+    for (int row = 1; row <= RangeFields; ++row) {
+      if (!toolkit::IsNumberText(slots.FieldValues[1][static_cast<size_t>(row)])) {
+        refusal = "Value must be between" + common::NumberText(current.Lower) + " and" +
+                  common::NumberText(current.Upper);
+      }
+    }
     if (!refusal.empty()) {
       ClearMessageRow(console);
       PrintAt(console, MessageRow, MessageColumn, 31, 4, refusal);

@@ -178,6 +178,9 @@ TEST_F(RangeScreensTest, RangeTestAndItsRefusals) {
       {"upper limit above", "8", "21", "4", "Value must be between 4 and 20"},
       {"increment 0", "8", "12", "0", "Increment must not be 0"},
       {"too many values", "4", "20", ".25", "The range holds more than 50 values"},
+      {"a limit with two points", "8.5.1", "12", "1", "Value must be between 4 and 20"},
+      {"a limit with letters", "8", "12abc", "1", "Value must be between 4 and 20"},
+      {"an exponent marker without digits", "8", "12", "1e", "Value must be between 4 and 20"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -34,6 +34,7 @@ constexpr char KeyEnter = 13;
 constexpr char KeyTab = 9;
 constexpr char KeyBackspace = 8;
 constexpr char KeyEsc = 27;
+constexpr char KeyCtrlU = 21;
 
 // An extended key as the toolkit sees it: the character 0 followed by the scan code.
 inline std::string ExtendedKey(char scanCode) { return std::string(1, '\0') + scanCode; }

@@ -238,6 +238,8 @@ std::string PcKeyFromTerminal(bool functionKey, unsigned code) {
       return std::string(1, KeyTab);
     case 27:
       return std::string(1, KeyEsc);
+    case 21:
+      return std::string(1, KeyCtrlU);
     default:
       break;
   }
@@ -309,6 +311,14 @@ std::unique_ptr<CursesConsole> CursesConsole::Start(std::string* error) {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  // Home and End come in several forms whatever the terminal description says (terminal
+  // multiplexers, the Linux console, rxvt); each is known here, so that none reads as Esc.
+  for (const char* home : {"\033[1~", "\033[7~", "\033[H", "\033OH"}) {
+    define_key(home, KEY_HOME);
+  }
+  for (const char* end : {"\033[4~", "\033[8~", "\033[F", "\033OF"}) {
+    define_key(end, KEY_END);
+  }
   intrflush(stdscr, FALSE);
   set_escdelay(25);
   curs_set(0);

@@ -49,6 +49,7 @@ TEST(PcKeyFromTerminal, MapsTerminalKeysToPcForm) {
       {"Backspace as DEL", false, 127, "\b"},
       {"Tab", false, 9, "\t"},
       {"Esc", false, 27, "\x1b"},
+      {"Ctrl-U empties a field", false, 21, "\x15"},
       {"Ctrl-C is ignored", false, 3, ""},
       {"NUL is not an extended key", false, 0, ""},
       {"letter", false, 'e', "e"},

@@ -30,6 +30,10 @@ std::vector<int> ColumnWidths(const std::string& widthDigits) {
 bool IsYes(const std::string& text) { return text == "Yes"; }
 bool IsNo(const std::string& text) { return text == "No"; }
 bool IsYesNo(const std::string& text) { return IsYes(text) || IsNo(text); }
+bool IsPrintable(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 32 && code != 127;
+}
 
 // One run of the grid editor: the geometry of the grid, the current field and the cursor.
 class GridEditor {
@@ -73,6 +77,7 @@ class GridEditor {
   void PrintField(int c, int r, int bg);
   void SwitchYesNo(const char* word);
   void DeleteAtCursor();
+  void ReplaceText(std::string_view text);
   bool EditField();
   bool CheckRange();
   void Navigate();
@@ -92,6 +97,9 @@ class GridEditor {
   int row_ = 1;
   int cursor_ = 0;  // screen column of the cursor
   int editBg_ = 0;  // background of the field being edited: bg, or 0 while out of range
+  // No key has edited the current field since it became current: the first character typed
+  // at its start replaces the whole text.
+  bool untouched_ = true;
 };
 
 void GridEditor::DrawYesNo(int c, int r, int bg) {
@@ -130,6 +138,16 @@ void GridEditor::DeleteAtCursor() {
   console_.Print(std::string_view(text).substr(p, static_cast<size_t>(Width(col_)) - p));
 }
 
+// Puts `text` (at most the field width) in the current field, fills the rest with blanks and
+// reprints the field.
+void GridEditor::ReplaceText(std::string_view text) {
+  const size_t width = static_cast<size_t>(Width(col_));
+  std::string& field = Text(col_, row_);
+  field = std::string(text.substr(0, width));
+  field.append(width - field.size(), ' ');
+  PrintField(col_, row_, editBg_);
+}
+
 // Edits the current field until a key that leaves it; false when that key was Esc.
 bool GridEditor::EditField() {
   const int first = Start(col_);
@@ -155,7 +173,18 @@ bool GridEditor::EditField() {
         } else if (!IsNo(text) && cursor_ < last) {
           ++cursor_;
         }
+      } else if (code == KeyHome) {
+        if (!IsYesNo(text)) {
+          cursor_ = first;
+        }
+      } else if (code == KeyEnd) {
+        if (!IsYesNo(text)) {
+          const size_t used = text.find_last_not_of(' ');
+          cursor_ = used == std::string::npos ? first
+                                              : std::min(last, first + static_cast<int>(used) + 1);
+        }
       } else if (code == KeyIns) {
+        untouched_ = false;
         if (!IsYesNo(text) && !text.empty() && text.back() == ' ') {
           const size_t p = static_cast<size_t>(cursor_ - first);
           text.insert(p, 1, ' ');
@@ -163,6 +192,7 @@ bool GridEditor::EditField() {
           console_.Print(std::string_view(text).substr(p, static_cast<size_t>(Width(col_)) - p));
         }
       } else if (code == KeyDel) {
+        untouched_ = false;
         if (!IsYesNo(text)) {
           DeleteAtCursor();
         }
@@ -178,6 +208,7 @@ bool GridEditor::EditField() {
       return true;
     }
     if (c == KeyBackspace) {
+      untouched_ = false;
       if (cursor_ > first) {
         if (IsNo(text)) {
           SwitchYesNo("Yes");
@@ -195,6 +226,14 @@ bool GridEditor::EditField() {
       slots_.LastKey = EscKey;
       return false;
     }
+    if (c == KeyCtrlU) {
+      if (!IsYesNo(text)) {
+        untouched_ = false;
+        ReplaceText("");
+        cursor_ = first;
+      }
+      continue;
+    }
     if (IsYes(text)) {
       if (c == 'n' || c == 'N') {
         SwitchYesNo("No");
@@ -204,9 +243,16 @@ bool GridEditor::EditField() {
         SwitchYesNo("Yes");
       }
     } else {
-      // Overwrite mode; nothing is filtered here, the range check judges the value.
-      console_.Print(std::string(1, c));
-      text[static_cast<size_t>(cursor_ - first)] = c;
+      // Overwrite mode, except that the first character typed at the start of a field not yet
+      // edited replaces its whole text. Nothing is filtered here: the range check judges the
+      // value.
+      if (untouched_ && cursor_ == first && IsPrintable(c)) {
+        ReplaceText(std::string(1, c));
+      } else {
+        console_.Print(std::string(1, c));
+        text[static_cast<size_t>(cursor_ - first)] = c;
+      }
+      untouched_ = false;
       if (cursor_ < last) {
         ++cursor_;
       }
@@ -222,7 +268,12 @@ bool GridEditor::CheckRange() {
     return true;
   }
   // The value is compared in single precision, as it is stored: "0.1" meets a bound of 0.1.
+  // A text that is not one number as a whole (".08.07", "12abc") is refused like a value out
+  // of range, rather than read as its leading number.
   auto inRange = [&]() {
+    if (!IsNumberText(Text(col_, row_))) {
+      return false;
+    }
     const float v = static_cast<float>(common::TextToNumber(Text(col_, row_)));
     return lo <= v && v <= hi;
   };
@@ -331,6 +382,8 @@ void GridEditor::Run() {
   cursor_ = CursorHome(col_, row_);
   editBg_ = bg_;
   slots_.LastKey.clear();
+  int currentCol = 0;  // the field that was current at the last pass
+  int currentRow = 0;
   while (true) {
     if ((slots_.LastKey == EnterKey && row_ > nrows_) || slots_.LastKey == PgDnKey) {
       break;
@@ -339,6 +392,11 @@ void GridEditor::Run() {
     if (bg_ == 0) {
       console_.Locate(RowOf(row_), markerColumn);
       console_.Print(std::string(1, MarkerChar));
+    }
+    if (col_ != currentCol || row_ != currentRow) {
+      currentCol = col_;
+      currentRow = row_;
+      untouched_ = true;
     }
     if (!EditField()) {
       return;
@@ -359,6 +417,25 @@ void GridEditor::Run() {
 }
 
 }  // namespace
+
+bool IsNumberText(std::string_view text) {
+  size_t used = 0;
+  common::TextToNumber(text, &used);
+  if (used == 0) {
+    return true;  // no number at all: read as 0 and judged by the bounds
+  }
+  const std::string rest = common::Trim(text.substr(used));
+  if (rest.empty() || rest == "\"") {
+    return true;
+  }
+  // A load range: the lower end, a dash and, in the overview, the upper end.
+  if (rest[0] != '-') {
+    return false;
+  }
+  const std::string upper = common::Trim(std::string_view(rest).substr(1));
+  common::TextToNumber(upper, &used);
+  return used == upper.size();
+}
 
 void SetFieldWidths(ScreenSlots& slots, std::initializer_list<int> widths) {
   slots.WidthDigits.clear();

@@ -7,11 +7,19 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "toolkit/console.h"
 #include "toolkit/screen_slots.h"
 
 namespace toolkit {
+
+// False when `text` starts with a number that the conversion stops short of: after the
+// number only blanks may follow, or the marks the screens show with a number: the inch mark
+// of a spacing (88") or the rest of a load range ("18 -", "18 - 20"). "12", " -1.5E+03 "
+// pass; ".08.07", "12abc", "1.2.3", "1e", "18 - 2x" do not. A text with no number at the start
+// ("~~~", "") passes: it reads as 0 and the bounds judge it.
+bool IsNumberText(std::string_view text);
 
 // Sets the field widths of the grid's columns for the next form or grid: widths[0] cells
 // for column 1 and so on, at most 8 columns (more are left out), each width 1..207 cells
@@ -31,11 +39,15 @@ void ShowForm(Console& console, ScreenSlots& slots, float fg, float bg, float le
 // row r lies on y0 + (r - 1) * rowStep, one blank cell separates neighbouring columns.
 // Shows help line 0 (one row), 2 (one column) or 7 (several columns, with character 209
 // marks on row y0 - 1 just left of each column). Field texts are trimmed, padded to their
-// width and shown in fg on bg; typing overwrites, Ins/Del/Backspace shift, Left/Right move,
-// Enter and Tab/Shift-Tab go across, Up/Down go between rows. A field that was edited and
-// holds a value outside [FieldMin, FieldMax] (equal bounds: no check) keeps the cursor with
-// the message " Value must be between  lo and  hi" until corrected (vorlane only; the range
-// program checks nothing). On return slots.LastKey is "\r" (Enter on the last field),
+// width and shown in fg on bg; typing overwrites, except that the first printable character
+// typed at the start of a field that no key has edited since it became current replaces the
+// whole text (Ins, Del, Backspace and typing count as edits). Ins/Del/Backspace shift,
+// Left/Right move, Home/End go to the field start and to just after its last non-blank
+// character, Ctrl-U empties the field; Enter and Tab/Shift-Tab go across, Up/Down go between
+// rows. A field that was edited and holds a value outside [FieldMin, FieldMax], or a text
+// that is not one number as a whole (IsNumberText; equal bounds: no check), keeps the cursor
+// with the message " Value must be between  lo and  hi" until corrected (vorlane only; the
+// range program checks nothing). On return slots.LastKey is "\r" (Enter on the last field),
 // PgDnKey (PgDn) or "\x1b" (Esc: at once, no check, texts as edited, callers store nothing);
 // on acceptance all texts are trimmed. With LastKey == DisplayOnlyKey on entry it draws the
 // texts untouched and returns. The cursor is hidden on return.

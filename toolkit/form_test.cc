@@ -82,8 +82,8 @@ TEST_F(GridTest, OneColumnMovesWithoutWrapAndAcceptsOnLastEnter) {
   console.Type("b\r");
   Edit();
   EXPECT_EQ(EnterKey, slots.LastKey);
-  EXPECT_EQ("a.1", Value(1, 1));
-  EXPECT_EQ("1b5", Value(1, 5));  // Down kept the cursor's column
+  EXPECT_EQ("a", Value(1, 1));    // the first key at the start replaces the text
+  EXPECT_EQ("1b5", Value(1, 5));  // Down kept the cursor's column: typing overwrites
   EXPECT_EQ("1.4", Value(1, 4));
   EXPECT_EQ(0u, console.KeysLeft());
   EXPECT_EQ(0, console.Overruns());
@@ -94,15 +94,15 @@ TEST_F(GridTest, OneColumnMovesWithoutWrapAndAcceptsOnLastEnter) {
   EXPECT_FALSE(console.CursorVisible());
 }
 
-TEST_F(GridTest, HomeEndPgUpAndFunctionKeysAreIgnored) {
+TEST_F(GridTest, PgUpAndFunctionKeysAreIgnored) {
   SetUpGrid("6", 2);
-  for (char code : {KeyHome, KeyEnd, KeyPgUp, KeyF1, static_cast<char>(KeyF1 + 9)}) {
+  for (char code : {KeyPgUp, static_cast<char>(KeyF1 + 9)}) {
     console.PressExtended(code);
   }
-  console.Type("x\r\r");
+  console.Type("\x01x\r\r");  // a control character is typed like any other
   Edit();
   EXPECT_EQ(EnterKey, slots.LastKey);
-  EXPECT_EQ("x.1", Value(1, 1));
+  EXPECT_EQ("\x01x1", Value(1, 1));
   EXPECT_EQ("1.2", Value(1, 2));
   EXPECT_EQ(0, console.Overruns());
 }
@@ -166,8 +166,8 @@ TEST_F(GridTest, EnterAndTabGoAcrossColumns) {
   console.Type("e\t\r\r");             // Enter on the last field accepts
   Edit();
   EXPECT_EQ(EnterKey, slots.LastKey);
-  EXPECT_EQ("c.1", Value(3, 1));
-  EXPECT_EQ("e.2", Value(1, 2));
+  EXPECT_EQ("c", Value(3, 1));
+  EXPECT_EQ("e", Value(1, 2));
   EXPECT_EQ("2.1", Value(2, 1));
   EXPECT_EQ(0u, console.KeysLeft());
   ASSERT_GE(console.waits.size(), 4u);
@@ -223,6 +223,8 @@ TEST_F(GridTest, InsDelAndBackspaceShiftText) {
   const std::string del = ExtendedKey(KeyDel);
   const std::string right = ExtendedKey(KeyRight);
   const std::string left = ExtendedKey(KeyLeft);
+  const std::string home = ExtendedKey(KeyHome);
+  const std::string end = ExtendedKey(KeyEnd);
   const Case cases[] = {
       {"Ins on a full field does nothing", "123456", {ins, ins}, "123456"},
       {"Ins opens a blank at the cursor", "12345", {right, ins, "x"}, "1x2345"},
@@ -230,12 +232,23 @@ TEST_F(GridTest, InsDelAndBackspaceShiftText) {
       {"Del then Ins", "123456", {right, right, del, ins}, "12 456"},
       {"Backspace removes the cell before", "12345", {right, right, "\b"}, "1345  "},
       {"Backspace at field start does nothing", "12345", {"\b"}, "12345 "},
-      {"Left stops at the field start", "12", {left, "9"}, "92    "},
+      {"Left stops at the field start", "12", {right, "5", left, left, left, "9"}, "95    "},
       {"Right stops at the last cell",
        "1",
        {right, right, right, right, right, right, "7", "8"},
        "1    8"},
-      {"typing overwrites", "12345", {"9", "9"}, "99345 "},
+      {"typing overwrites", "12345", {right, "9", "9"}, "19945 "},
+      {"8 typed over 20 is 8", "20", {"8"}, "8     "},
+      {"moving away and back is no edit", "12345", {right, left, "9"}, "9     "},
+      {"after Del typing overwrites", "12345", {del, "9"}, "9345  "},
+      {"after Ins typing overwrites", "12345", {ins, "9"}, "912345"},
+      {"after Backspace typing overwrites", "12345", {right, "\b", "9"}, "9345  "},
+      {"End goes after the last non-blank", "12", {end, "3"}, "123   "},
+      {"End on a full field stays on its last cell", "123456", {end, "9"}, "123459"},
+      {"End on an empty field stays at its start", "", {end, "5"}, "5     "},
+      {"Home goes back to the start", "12345", {right, "9", home, "8"}, "89345 "},
+      {"Ctrl-U empties the field", "12345", {right, "\x15"}, "      "},
+      {"Ctrl-U, then typing from the start", "12345", {end, "\x15", "7", "8"}, "78    "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,6 +280,17 @@ TEST_F(GridTest, RangeCheckRefusesValuesOutsideBounds) {
       {"just above", "20.01", 4, 20, false},
       {"letters convert to 0", "abc", 4, 20, false},
       {"letters where 0 is allowed", "abc", 0, 10, true},
+      {"two points", ".08.07", 0, 1, false},
+      {"number then letters", "12abc", 4, 20, false},
+      {"three parts", "1.2.3", 0, 10, false},
+      {"exponent marker without digits", "1e", 0, 10, false},
+      {"blanks around a number", " 12 ", 4, 20, true},
+      {"empty text where 0 is allowed", "", 0, 10, true},
+      {"a number and its inch mark", "88\"", 48, 120, true},
+      {"a load range's lower end", "18 -", 0, 100, true},
+      {"a load range", "18 - 20", 0, 100, true},
+      {"a load range with a bad end", "18 - 2x", 0, 100, false},
+      {"a number and two marks", "18 - -", 0, 100, false},
       {"equal bounds: no test", "abc", 0, 0, true},
       {"equal bounds other than 0", "99", 5, 5, true},
       {"decimal bound met in single precision", "0.1", 0.1f, 1, true},
@@ -337,7 +361,7 @@ TEST_F(GridTest, PgDnAcceptsWithoutCheckingUnvisitedFields) {
   console.PressExtended(KeyPgDn);
   Edit();
   EXPECT_EQ(PgDnKey, slots.LastKey);
-  EXPECT_EQ("x.1", Value(1, 1));
+  EXPECT_EQ("x", Value(1, 1));
   EXPECT_EQ("999", Value(1, 3));
 }
 

@@ -482,6 +482,19 @@ TEST(DesignFileScreens, SaveNotesThatOnlyTheYearlyKIsKept) {
   EXPECT_LE(std::string(MonthlyKSaveNote).size(), 70u);
 }
 
+TEST(DesignFileScreens, AShorterNameTypedOverTheOfferedOneIsSavedAsTyped) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.Ready());
+  VorlaneState state = DesignState();
+  ASSERT_EQ("inputs.def", state.Design.DesignFileName);
+  RecordingConsole console;
+  console.Type("urb10.def\r");
+  ASSERT_TRUE(ShowSaveInputData(console, state));
+  EXPECT_EQ("urb10.def", state.Design.DesignFileName);
+  EXPECT_TRUE(std::filesystem::exists("urb10.def"));
+  EXPECT_FALSE(std::filesystem::exists("urb10.deff"));
+}
+
 TEST(DesignFileScreens, LongMessageShowsTheWholeValue) {
   ScratchDir dir;
   ASSERT_TRUE(dir.Ready());
