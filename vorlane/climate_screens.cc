@@ -308,6 +308,8 @@ bool EditTemperatureDistribution(toolkit::Console& console, VorlaneState& state,
   const std::string header = entry ? std::string("Temp.(-) Freq.") + "  Temp.(+) Freq. "
                                    : std::string("Temp.(-)   Freq.  ") + "  Temp.(+)   Freq.   ";
   models::EngineInput& values = state.Design.Values;
+  // A distribution whose sum check failed is not kept when the grid is then left with Esc.
+  const models::EngineInput before = values;
   const DistributionSides sides = SplitDistribution(values);
   const DistributionSide hiddenLeft = HiddenClasses(sides.Left);
   const DistributionSide hiddenRight = HiddenClasses(sides.Right);
@@ -334,7 +336,6 @@ bool EditTemperatureDistribution(toolkit::Console& console, VorlaneState& state,
                        "More than " + std::to_string(models::MaxClasses) + " temperature classes");
       continue;
     }
-    // The classes are stored before the sum is checked; Esc at the grid keeps them.
     const float sum = FrequencySum(values);
     if (!FrequenciesAddUp(sum)) {
       WarnUnderTheGrid(console, state.Slots, DistributionSumLine(sum));
@@ -342,6 +343,9 @@ bool EditTemperatureDistribution(toolkit::Console& console, VorlaneState& state,
     }
     accepted = true;
     break;
+  }
+  if (!accepted) {
+    values = before;
   }
   if (accepted && entry) {
     OfferToSaveDistribution(console, state);

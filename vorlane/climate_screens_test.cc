@@ -347,6 +347,7 @@ TEST(EditTemperatureDistribution, RefusesADifferentialOfSixty) {
 
 TEST(EditTemperatureDistribution, SumOffByMoreThanAHundredthShowsTheGridAgain) {
   VorlaneState state = DesignState();
+  const models::EngineInput before = state.Design.Values;
   RecordingConsole console;
   console.PressExtended(KeyDown);
   console.PressExtended(KeyDown);
@@ -357,9 +358,8 @@ TEST(EditTemperatureDistribution, SumOffByMoreThanAHundredthShowsTheGridAgain) {
   console.Press(Esc);
   EXPECT_FALSE(EditTemperatureDistribution(console, state, DistributionLayout::Review));
   EXPECT_EQ(0, console.Overruns());
-  // The classes are stored before the check; Esc at the grid that comes back keeps them.
-  EXPECT_EQ(0.08f, state.Design.Values.ClassFrequency[3]);
-  EXPECT_EQ(19, state.Design.Values.TemperatureClassCount);
+  // Esc at the grid that comes back leaves the distribution the editor opened with.
+  EXPECT_EQ(before, state.Design.Values);
   const size_t shown = console.FirstScreenWith("Temperature Distribution adds up to ");
   ASSERT_LT(shown, console.Screens.size());
   EXPECT_EQ("Temperature Distribution adds up to 0.950", console.TextAt(shown, 21, 11, 41));

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "toolkit/help_line.h"
 #include "toolkit/recording_console.h"
+#include "vorlane/climate_screens.h"
 #include "vorlane/design_data.h"
 #include "vorlane/design_test_console.h"
+#include "vorlane/layer_screens.h"
+#include "vorlane/pavement_screens.h"
+#include "vorlane/traffic_screens.h"
 
 namespace vorlane {
 namespace {
@@ -18,6 +24,64 @@ using toolkit::KeyPgDn;
 using toolkit::RecordingConsole;
 
 const std::string Esc(1, toolkit::KeyEsc);
+
+// At every menu whose selection is a design value, moving the bar and leaving with Esc leaves
+// the whole design as it was.
+TEST(DesignValueMenus, EscLeavesTheValueTheMenuOpenedWith) {
+  using Screen = std::function<void(toolkit::Console&, VorlaneState&)>;
+  const std::string down = toolkit::ExtendedKey(KeyDown);
+  const std::string up = toolkit::ExtendedKey(toolkit::KeyUp);
+  const std::string enter = "\r";
+  const std::string pgDn = toolkit::ExtendedKey(KeyPgDn);
+  struct Case {
+    const char* name;
+    MainMode mode;
+    int trafficMode;
+    Screen screen;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"traffic mode, ESALs", MainMode::Design, 0, ShowTrafficData, {down}},
+      {"traffic mode, load spectra", MainMode::Design, 1, ShowTrafficData, {up}},
+      {"spectra given as", MainMode::Design, 1, ShowTrafficData, {enter, down}},
+      {"fatigue model", MainMode::Design, 0, ShowFatigueModel, {down}},
+      {"layer system",
+       MainMode::Design,
+       0,
+       [](toolkit::Console& c, VorlaneState& s) { ShowLayerScreens(c, s); },
+       {down}},
+      {"shoulder type", MainMode::Design, 0, ShowShoulderMenu, {down}},
+      {"base type", MainMode::Design, 0, ShowBaseScreen, {down}},
+      {"subgrade soil of the joint analysis",
+       MainMode::JointAnalysis,
+       0,
+       ShowBaseScreen,
+       {enter, down, Esc, down}},
+      {"joint type", MainMode::Design, 0, ShowJointDetails, {down}},
+      {"foundation support", MainMode::Design, 0, ShowFoundationSupport, {down}},
+      {"subgrade soil of the foundation",
+       MainMode::Design,
+       0,
+       ShowFoundationSupport,
+       {enter, pgDn, down}},
+      {"temperature differential mode", MainMode::Design, 0, TemperatureDifferentialInput, {down}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VorlaneState state = DesignState(c.mode);
+    state.Design.Values.TrafficMode = c.trafficMode;
+    const DesignData before = state.Design;
+    RecordingConsole console;
+    for (const std::string& key : c.keys) {
+      console.Press(key);
+    }
+    console.Press(Esc);
+    c.screen(console, state);
+    EXPECT_EQ(0, console.Overruns());
+    EXPECT_EQ(0u, console.KeysLeft());
+    EXPECT_TRUE(before == state.Design);
+  }
+}
 
 TEST(ShowConcreteStrength, EstimatesTheModulusOfRupture) {
   struct Case {

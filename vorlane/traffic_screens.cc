@@ -334,12 +334,11 @@ void ShowTrafficData(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& v = state.Design.Values;
   SetMenuTexts(state.Slots, "", {"\\ESAL's      ", "\\Load Spectra"});
   float mode = static_cast<float>(v.TrafficMode + 1);
-  const bool chosen = ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 20.0f, 12.0f, 2.0f,
-                                     2, mode, OnEsc::KeepBar);
-  v.TrafficMode = ItemOf(mode) - 1;
-  if (!chosen) {
+  // Esc leaves the traffic mode as it was, wherever the bar stood.
+  if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 20.0f, 12.0f, 2.0f, 2, mode)) {
     return;
   }
+  v.TrafficMode = ItemOf(mode) - 1;
   if (v.TrafficMode == 1) {
     SetMenuTexts(state.Slots, "Load Spectra Given As",
                  {"\\No. of Axle Load Repetitions", "\\Percentage of ADTT        "});

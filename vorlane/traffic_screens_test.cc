@@ -115,16 +115,6 @@ TEST(ShowTrafficData, FormShapesAndEsc) {
   }
 }
 
-TEST(ShowTrafficData, EscAtTheFirstMenuKeepsTheBarsMode) {
-  VorlaneState state = DesignState();
-  RecordingConsole console;
-  console.PressExtended(KeyDown);  // to "\Load Spectra"
-  console.Press(Esc);
-  ShowTrafficData(console, state);
-  EXPECT_EQ(0, console.Overruns());
-  EXPECT_EQ(1, state.Design.Values.TrafficMode);
-}
-
 TEST(ShowTrafficData, MonthlyItemAndRememberedSelection) {
   VorlaneState state = DesignState();
   state.Design.Values.FoundationMode = 2;  // monthly k: the monthly item is offered
