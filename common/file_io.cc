@@ -561,6 +561,24 @@ CopyFailure CopyInto(InputFile& source, const std::string& path, FileError* erro
   return copy.Commit(error) ? CopyFailure::None : CopyFailure::Writing;
 }
 
+FileStamp StampOf(const std::string& path) {
+  FileStamp stamp;
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0) {
+    stamp.Exists = true;
+    stamp.Device = static_cast<uint64_t>(info.st_dev);
+    stamp.Inode = static_cast<uint64_t>(info.st_ino);
+    stamp.ModifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+    stamp.ModifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
+    stamp.Size = static_cast<int64_t>(info.st_size);
+  }
+  return stamp;
+}
+
+bool WasReplaced(const FileStamp& before, const FileStamp& after) {
+  return after.Exists && !(before == after);
+}
+
 int RemoveStaleTemporaries(const std::string& path, std::time_t before) {
   std::string target;
   if (!FollowLinks(path, &target)) {

@@ -80,6 +80,28 @@ bool ReadWholeFile(const std::string& path, std::string* contents, FileError* er
 bool ReadFileLines(const std::string& path, const std::function<bool(std::string_view)>& take,
                    FileError* error);
 
+// What tells the contents of a file at a name from those of another look at it: whether it
+// exists, its device and inode (a file renamed over the name is another file), its last
+// modification time and its size. Links are followed.
+struct FileStamp {
+  bool Exists = false;
+  uint64_t Device = 0;
+  uint64_t Inode = 0;
+  int64_t ModifiedSeconds = 0;
+  int64_t ModifiedNanoseconds = 0;
+  int64_t Size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at `path` now; one that does not exist (or cannot be looked at)
+// when there is none.
+FileStamp StampOf(const std::string& path);
+
+// True when the file stamped `after` is not the one stamped `before`: it exists now and
+// either did not before, is another file (a writer renamed a new file over the old one) or
+// was written since.
+bool WasReplaced(const FileStamp& before, const FileStamp& after);
+
 // A file being replaced. Open makes a temporary file with a unique name (".NAME.~vl-XXXXXX")
 // in the target's folder, created anew (never through a link or a file already there), and
 // holds its lock (flock) until it is renamed or removed;

@@ -166,6 +166,39 @@ TEST(ReadFileLines, RefusesWhatIsNotARegularFile) {
   }
 }
 
+// A stamp tells a file renamed over the name, and one written in place since, from the one
+// looked at before; a link is stamped as the file it names.
+TEST(StampOf, TellsAReplacedOrRewrittenFileFromTheSameOne) {
+  ScratchDir dir("file-io-test");
+  const FileStamp missing = StampOf("ZOLT.OUT");
+  EXPECT_FALSE(missing.Exists);
+  WriteText("ZOLT.OUT", "first results");
+  const FileStamp first = StampOf("ZOLT.OUT");
+  EXPECT_TRUE(first.Exists);
+  EXPECT_TRUE(WasReplaced(missing, first));
+  EXPECT_EQ(first, StampOf("ZOLT.OUT"));
+  EXPECT_FALSE(WasReplaced(first, StampOf("ZOLT.OUT")));
+  fs::create_symlink("ZOLT.OUT", "link");
+  EXPECT_EQ(first, StampOf("link"));
+
+  // The same size and modification time, but another file renamed over the name.
+  WriteText("new", "other results");
+  const timespec times[2] = {{first.ModifiedSeconds, first.ModifiedNanoseconds},
+                             {first.ModifiedSeconds, first.ModifiedNanoseconds}};
+  ASSERT_EQ(0, utimensat(AT_FDCWD, "new", times, 0));
+  fs::rename("new", "ZOLT.OUT");
+  const FileStamp renamed = StampOf("ZOLT.OUT");
+  EXPECT_TRUE(WasReplaced(first, renamed));
+
+  // The same file written in place with a longer text, its time set back.
+  WriteText("ZOLT.OUT", "other results, longer");
+  ASSERT_EQ(0, utimensat(AT_FDCWD, "ZOLT.OUT", times, 0));
+  EXPECT_TRUE(WasReplaced(renamed, StampOf("ZOLT.OUT")));
+
+  fs::remove("ZOLT.OUT");
+  EXPECT_FALSE(WasReplaced(renamed, StampOf("ZOLT.OUT"))) << "a removed file is no new one";
+}
+
 TEST(InputFile, LockWaitsForTheHolderAndFollowsAReplacedName) {
   ScratchDir dir("file-io-test");
   WriteText("ZOLT$", "old input");

@@ -5,7 +5,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -20,10 +19,10 @@
 #include <string_view>
 #include <thread>
 
+#include "common/file_io.h"
 #include "multrex/text_files.h"
-#include "toolkit/curses_console.h"
-
-extern char** environ;
+#include "toolkit/child_process.h"
+#include "toolkit/signal_cleanup.h"
 
 namespace multrex {
 namespace {
@@ -114,31 +113,6 @@ void CleanUpOnSignal() {
   }
 }
 
-// Identity of a file, to tell whether a run replaced it.
-struct FileIdentity {
-  bool Exists = false;
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  int64_t Seconds = 0;
-  int64_t Nanoseconds = 0;
-  off_t Size = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-FileIdentity IdentityOf(const std::string& path) {
-  struct stat info;
-  FileIdentity id;
-  if (stat(path.c_str(), &info) == 0) {
-    id = {true,
-          info.st_dev,
-          info.st_ino,
-          static_cast<int64_t>(info.st_mtim.tv_sec),
-          static_cast<int64_t>(info.st_mtim.tv_nsec),
-          info.st_size};
-  }
-  return id;
-}
-
 // Writes a scratch file that nobody else has: no temporary name, no sync.
 bool WriteNewFile(const std::string& path, std::string_view text, std::string* error) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -169,7 +143,7 @@ struct Job {
   size_t Index = 0;
   std::string Folder;  // where it runs: "." or its scratch folder
   int ErrorFd = -1;    // the engine's error output
-  FileIdentity ResultsBefore;
+  common::FileStamp ResultsBefore;
   int Status = -1;  // as waitpid gives it, once ended; -1 when it could not be seen
 };
 
@@ -284,53 +258,37 @@ class Runs {
     if (settings_.EnginePath.empty()) {
       return EngineRunResult{false, "", std::string(EngineProgramName) + ": program not found"};
     }
-    job.ResultsBefore = IdentityOf(job.Folder + "/" + ResultsFileName);
+    job.ResultsBefore = common::StampOf(job.Folder + "/" + ResultsFileName);
     job.ErrorFd = memfd_create("zolto-errors", MFD_CLOEXEC);
     if (job.ErrorFd < 0) {
       return EngineRunResult{false, "", StartFailure(errno)};
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, job.Folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, job.ErrorFd, STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigfillset(&defaults);
-    sigdelset(&defaults, SIGKILL);
-    sigdelset(&defaults, SIGSTOP);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    char name[] = "zolto";
-    char* argv[] = {name, nullptr};
-    int spawnError = 0;
+    toolkit::ChildStart start;
+    start.Path = settings_.EnginePath;
+    start.Name = EngineProgramName;
+    start.Folder = job.Folder;
+    start.Input = toolkit::NullStream;
+    start.Output = toolkit::NullStream;
+    start.Error = job.ErrorFd;
+    int startError = 0;
     {
       AllSignalsBlocked blocked;
-      spawnError =
-          posix_spawn(&job.Pid, settings_.EnginePath.c_str(), &actions, &attributes, argv, environ);
-      if (spawnError == 0) {
+      startError = toolkit::StartChild(start, &job.Pid);
+      if (startError == 0) {
         childPids[slot] = job.Pid;
       }
     }
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0) {
+    if (startError != 0) {
       close(job.ErrorFd);
-      return EngineRunResult{false, "", StartFailure(spawnError)};
+      return EngineRunResult{false, "", StartFailure(startError)};
     }
     running_.push_back(std::move(job));
     return std::nullopt;
   }
 
   static std::string StartFailure(int error) {
-    return std::string(EngineProgramName) + ": program cannot be started (" + std::strerror(error) +
-           ")";
+    return toolkit::StartFailureText(EngineProgramName, error);
   }
 
   // Waits until at least one run has ended and returns those that have.
@@ -385,13 +343,13 @@ class Runs {
     const std::string resultsPath = job.Folder + "/" + ResultsFileName;
     if (status < 0) {
       result.Failure = program + ": its end was not seen";
-    } else if (WIFSIGNALED(status)) {
-      result.Failure = program + " was ended by signal " + std::to_string(WTERMSIG(status));
-    } else if (WEXITSTATUS(status) != 0) {
+    } else if (const toolkit::ChildEnd end = toolkit::ChildEndOf(status); end.Signalled) {
+      result.Failure = program + " was ended by signal " + std::to_string(end.Number);
+    } else if (end.Number != 0) {
       result.Failure = message.empty()
-                           ? program + " ended with status " + std::to_string(WEXITSTATUS(status))
+                           ? program + " ended with status " + std::to_string(end.Number)
                            : program + ": " + message;
-    } else if (IdentityOf(resultsPath) == job.ResultsBefore) {
+    } else if (!common::WasReplaced(job.ResultsBefore, common::StampOf(resultsPath))) {
       result.Failure = program + " wrote no " + ResultsFileName;
     } else {
       std::string error;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "toolkit/signal_cleanup.h"
 #include "toolkit/terminal_picture.h"
 #include "toolkit/terminal_query.h"
 
@@ -47,9 +48,8 @@ struct SavedTerminal {
   bool handled[NSIG] = {};               // previous[] holds an action to put back
 };
 SavedTerminal savedTerminal;
-volatile sig_atomic_t cursesShowing = 0;     // curses owns the terminal right now
-volatile sig_atomic_t terminalChild = 0;     // the full-screen child that has the terminal, or 0
-void (*volatile signalCleanup)() = nullptr;  // the program's own cleanup on an ending signal
+volatile sig_atomic_t cursesShowing = 0;  // curses owns the terminal right now
+volatile sig_atomic_t terminalChild = 0;  // the full-screen child that has the terminal, or 0
 SCREEN* runningScreen = nullptr;
 
 // How many reads in a row may fail before the terminal counts as gone.
@@ -89,9 +89,7 @@ void WriteTerminalReset() {
 }
 
 void RestoreOnSignal(int signalNumber) {
-  if (void (*cleanup)() = signalCleanup) {
-    cleanup();
-  }
+  RunSignalCleanup();
   const pid_t child = terminalChild;
   if (child > 0) {
     // The child has the terminal: it ends first, by the same signal, so that it does not
@@ -187,8 +185,6 @@ void RestoreTerminalNow() {
 }
 
 void SetTerminalChild(pid_t child) { terminalChild = child; }
-
-void SetSignalCleanup(void (*cleanup)()) { signalCleanup = cleanup; }
 
 std::string PcKeyFromTerminal(bool functionKey, unsigned code) {
   if (functionKey) {

@@ -26,16 +26,11 @@ bool SelectUtf8Locale(std::string* error);
 void RestoreTerminalNow();
 
 // Names the full-screen child that has the terminal while the console is suspended (0: none).
-// A signal that ends the program is then passed on to the child first, the child is waited
+// A signal that ends the program is then passed on to the child first (after the
+// program's own cleanup, toolkit/signal_cleanup.h), the child is waited
 // for, and the terminal is put back as it was before the console started before the program
 // ends. Safe in a signal handler; the caller clears it once the child has been waited for.
 void SetTerminalChild(pid_t child);
-
-// Names a function that a signal which ends the program calls first, before the child of
-// SetTerminalChild is ended and the terminal is put back (null: none): the program's own
-// cleanup, such as ending its batch children and removing their scratch files. It runs with
-// the ending signals blocked and may use only async-signal-safe calls.
-void SetSignalCleanup(void (*cleanup)());
 
 // How a key read from the terminal reaches the screens, in PC form: "" for a key that is
 // ignored. `functionKey` tells a curses key code (KEY_UP ...) from a character `code`.

@@ -4,7 +4,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,12 +17,11 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "toolkit/child_process.h"
 #include "toolkit/console.h"
 #include "toolkit/curses_console.h"
 #include "toolkit/file_names.h"
 #include "toolkit/help_line.h"
-
-extern char** environ;
 
 namespace toolkit {
 namespace {
@@ -213,33 +211,6 @@ int CopyFile(Console& console, ScreenSlots& slots, const std::vector<std::string
   }
 }
 
-// Sets up a child that starts with default signal actions and nothing blocked.
-struct SpawnSettings {
-  SpawnSettings() {
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int signalNumber : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGWINCH, SIGTERM, SIGHUP}) {
-      sigaddset(&defaults, signalNumber);
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    posix_spawn_file_actions_init(&actions);
-  }
-  ~SpawnSettings() {
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-  }
-  SpawnSettings(const SpawnSettings&) = delete;
-  SpawnSettings& operator=(const SpawnSettings&) = delete;
-
-  posix_spawnattr_t attributes;
-  posix_spawn_file_actions_t actions;
-};
-
 // Waits for `child` to end; returns its exit status, or 128 plus the signal that ended it.
 int WaitFor(pid_t child) {
   int status = 0;
@@ -248,44 +219,28 @@ int WaitFor(pid_t child) {
       return CannotStartStatus;
     }
   }
-  if (WIFSIGNALED(status)) {
-    return 128 + WTERMSIG(status);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : CannotStartStatus;
-}
-
-// Starts `path`; returns 0 or the error number.
-int Spawn(const std::string& path, const std::string& program, SpawnSettings& settings,
-          pid_t* child) {
-  std::vector<char> name(program.begin(), program.end());
-  name.push_back('\0');
-  char* argv[] = {name.data(), nullptr};
-  std::fflush(stdout);
-  std::fflush(stderr);
-  return posix_spawn(child, path.c_str(), &settings.actions, &settings.attributes, argv, environ);
-}
-
-std::string StartFailure(const std::string& program, int error) {
-  return program + ": program cannot be started (" + std::strerror(error) + ")";
+  return ChildEndOf(status).ShellStatus();
 }
 
 int RunBatchProgram(Console& console, ScreenSlots& slots, const std::string& path,
                     const std::string& program) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-    ShowFailure(console, slots, StartFailure(program, errno), true);
+    ShowFailure(console, slots, StartFailureText(program, errno), true);
     return CannotStartStatus;
   }
-  SpawnSettings settings;
-  posix_spawn_file_actions_addopen(&settings.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&settings.actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&settings.actions, pipeEnds[1], STDERR_FILENO);
+  ChildStart start;
+  start.Path = path;
+  start.Name = program;
+  start.Input = NullStream;
+  start.Output = pipeEnds[1];
+  start.Error = pipeEnds[1];
   pid_t child = 0;
-  int error = Spawn(path, program, settings, &child);
+  const int error = StartChild(start, &child);
   close(pipeEnds[1]);
   if (error != 0) {
     close(pipeEnds[0]);
-    ShowFailure(console, slots, StartFailure(program, error), true);
+    ShowFailure(console, slots, StartFailureText(program, error), true);
     return CannotStartStatus;
   }
   console.SetColour(7, 0);
@@ -320,16 +275,18 @@ int RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::string
   sigaction(SIGQUIT, &ignore, &oldQuit);
 
   console.Suspend();
-  SpawnSettings settings;
+  ChildStart start;
+  start.Path = path;
+  start.Name = program;
   pid_t child = 0;
   // No signal may come between the start and the naming of the child, or the child would
   // be left running on the terminal when this program ends. The child starts with nothing
-  // blocked (SpawnSettings).
+  // blocked (StartChild).
   sigset_t all;
   sigset_t previousMask;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, &previousMask);
-  int error = Spawn(path, program, settings, &child);
+  const int error = StartChild(start, &child);
   if (error == 0) {
     SetTerminalChild(child);
   }
@@ -344,7 +301,7 @@ int RunFullScreenProgram(Console& console, ScreenSlots& slots, const std::string
   sigaction(SIGINT, &oldInterrupt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   if (error != 0) {
-    ShowFailure(console, slots, StartFailure(program, error), false);
+    ShowFailure(console, slots, StartFailureText(program, error), false);
   }
   return status;
 }

@@ -2,8 +2,6 @@
 // a child starts, and the results are offered for saving only when this run wrote them.
 #include "vorlane/analysis_run.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <string>
 
@@ -24,19 +22,6 @@ namespace {
 // The output choice menu is white on blue.
 constexpr float OutputMenuText = 15.0f;
 constexpr float OutputMenuBackground = 1.0f;
-
-FileStamp StampOf(const char* path) {
-  FileStamp stamp;
-  struct stat info;
-  if (stat(path, &info) == 0) {
-    stamp.Exists = true;
-    stamp.Device = static_cast<uint64_t>(info.st_dev);
-    stamp.Inode = static_cast<uint64_t>(info.st_ino);
-    stamp.ModifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
-    stamp.ModifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
-  }
-  return stamp;
-}
 
 // The equivalency factor of this run into state.EquivalencyFactor; false when the user
 // cancelled the factor screen.
@@ -194,11 +179,11 @@ bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state,
       console.SetColour(7, 0);
       console.Clear();
     }
-    const FileStamp before = StampOf(EngineResultsFileName);
+    const common::FileStamp before = common::StampOf(EngineResultsFileName);
     const int status = actions.RunCommand ? actions.RunCommand(console, state.Slots, program)
                                           : toolkit::NotFoundStatus;
     // An older ZOLT.OUT must never pass for this run's results.
-    if (status != 0 || !WasReplaced(before, StampOf(EngineResultsFileName))) {
+    if (status != 0 || !common::WasReplaced(before, common::StampOf(EngineResultsFileName))) {
       ShowNoResults(console, state, program, status, plainScreen);
       return true;
     }

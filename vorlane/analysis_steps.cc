@@ -1,14 +1,10 @@
-// The results-file check and the report line items.
+// The report line items.
 #include "vorlane/analysis_steps.h"
 
 #include "common/group_reader.h"
 #include "common/number_text.h"
 
 namespace vorlane {
-
-bool WasReplaced(const FileStamp& before, const FileStamp& after) {
-  return after.Exists && !(before == after);
-}
 
 std::vector<std::string> ReportLineItems(std::string_view line) {
   // The shared free-form reader takes one item at a time from the line; it never goes on

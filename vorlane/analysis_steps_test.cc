@@ -1,4 +1,4 @@
-// The results-file check and the report line items.
+// The report line items.
 #include "vorlane/analysis_steps.h"
 
 #include <gtest/gtest.h>
@@ -8,27 +8,6 @@
 
 namespace vorlane {
 namespace {
-
-TEST(WasReplaced, OnlyAFileThatIsNewOrWrittenSince) {
-  const FileStamp old = {true, 2049, 77, 1700000000, 5};
-  struct Case {
-    const char* name;
-    FileStamp before, after;
-    bool replaced;
-  };
-  const Case cases[] = {
-      {"untouched", old, old, false},
-      {"still missing", {}, {}, false},
-      {"removed", old, {}, false},
-      {"new where there was none", {}, old, true},
-      {"renamed over the old one", old, {true, 2049, 78, 1700000000, 5}, true},
-      {"written in place a moment later", old, {true, 2049, 77, 1700000000, 6}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.replaced, WasReplaced(c.before, c.after));
-  }
-}
 
 TEST(ReportLineItems, OneItemPerPrintedLine) {
   struct Case {
