@@ -34,8 +34,11 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// Runs a test in a fresh temporary folder named from `prefix`, and goes back (removing the
-// folder with all in it) afterwards.
+// The one scratch folder of the tests: a fresh folder under the system's temporary folder
+// (mkdtemp on "<prefix>-XXXXXX"), made the current folder while the object lives. On the way
+// out the previous current folder comes back and the scratch folder is removed with all in
+// it, also folders a test left without permissions. Ready() is false when no folder could be
+// made; the current folder is then unchanged.
 class ScratchDir {
  public:
   explicit ScratchDir(const std::string& prefix = "vorlane-test")
@@ -49,15 +52,26 @@ class ScratchDir {
   ~ScratchDir() {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
-    if (!path_.empty()) {
-      std::filesystem::remove_all(path_, ignored);
+    if (path_.empty()) {
+      return;
     }
+    // A folder is opened for removal only after it is given its permissions back.
+    namespace fs = std::filesystem;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto entry = fs::recursive_directory_iterator(path_, ignored);
+         entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+      if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) {
+        fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+      }
+    }
+    fs::remove_all(path_, ignored);
   }
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
 
   bool Ready() const { return !path_.empty(); }
   const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
  private:
   std::filesystem::path previous_;

@@ -1,11 +1,10 @@
-// Small helpers of the engine tests: the sample inputs of testdata/ and a scratch folder.
+// Small helpers of the engine tests: the sample inputs of testdata/ and the scratch folder.
 // Test code only.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "common/test_files.h"
@@ -30,28 +29,7 @@ inline models::EngineInput FixtureInput(const std::string& name,
   return input;
 }
 
-// A fresh empty folder under the system's temporary folder, removed with everything in it
-// when the object goes.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("engine_test_" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code code;
-    std::filesystem::remove_all(path_, code);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+// The tests' scratch folder (common/test_files.h).
+using common::ScratchDir;
 
 }  // namespace engine::testing

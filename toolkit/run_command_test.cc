@@ -24,15 +24,13 @@ namespace fs = std::filesystem;
 using common::ReadText;
 using common::WriteText;
 
-// A temporary working folder with a program folder and a PATH folder inside it; the
-// current folder and PATH are restored afterwards.
-class ScratchDir : public ::testing::Test {
+// The tests' scratch folder with a working folder, a program folder and a PATH folder
+// inside it; PATH is restored afterwards.
+class ProgramFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/run_command_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    oldFolder_ = fs::current_path();
+    ASSERT_TRUE(scratch_.Ready());
+    root_ = scratch_.Path();
     const char* path = std::getenv("PATH");
     oldPath_ = path != nullptr ? path : "";
     fs::create_directory(root_ / "work");
@@ -42,11 +40,7 @@ class ScratchDir : public ::testing::Test {
     setenv("PATH", (PathFolder() + ":/usr/bin:/bin").c_str(), 1);
     InitHelpTexts(slots_);
   }
-  void TearDown() override {
-    fs::current_path(oldFolder_);
-    setenv("PATH", oldPath_.c_str(), 1);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
 
   std::string ProgramFolder() const { return (root_ / "bin").string(); }
   std::string PathFolder() const { return (root_ / "path").string(); }
@@ -71,14 +65,14 @@ class ScratchDir : public ::testing::Test {
     return names;
   }
 
+  common::ScratchDir scratch_{"run-command-test"};
   fs::path root_;
-  fs::path oldFolder_;
   std::string oldPath_;
   MemoryConsole console_;
   ScreenSlots slots_;
 };
 
-using RunCommandTest = ScratchDir;
+using RunCommandTest = ProgramFolders;
 
 // Keeps the screen as it was when the first key was asked for: a message is cleared once
 // its key has been read.
@@ -95,7 +89,7 @@ class SnapshotConsole : public MemoryConsole {
   }
   std::vector<std::string> rowsAtKey;  // rowsAtKey[0] is row 1
 };
-using FileNamesTest = ScratchDir;
+using FileNamesTest = ProgramFolders;
 
 TEST_F(RunCommandTest, BatchProgramLinesStayOnTheScreenInGreyOnBlack) {
   WriteScript(ProgramFolder(), "zolt",

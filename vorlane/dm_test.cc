@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "common/test_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,14 +41,13 @@ Listing RunDm(const fs::path& folder) {
 class DmTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dm_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    ASSERT_TRUE(scratch_.Ready());
+    root_ = scratch_.Path();
   }
-  void TearDown() override { fs::remove_all(root_); }
   void WriteFile(const std::string& name, size_t bytes) {
     std::ofstream(root_ / name, std::ios::binary) << std::string(bytes, 'x');
   }
+  common::ScratchDir scratch_{"dm-test"};
   fs::path root_;
 };
 

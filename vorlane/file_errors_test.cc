@@ -42,17 +42,9 @@ class MessageConsole : public toolkit::MemoryConsole {
 class FileErrorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/file_errors_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    oldFolder_ = fs::current_path();
-    fs::current_path(root_);
+    ASSERT_TRUE(scratch_.Ready());
+    root_ = scratch_.Path();
     toolkit::InitHelpTexts(state_.Slots);
-  }
-  void TearDown() override {
-    fs::current_path(oldFolder_);
-    fs::permissions(root_, fs::perms::owner_all);
-    fs::remove_all(root_);
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
@@ -63,8 +55,8 @@ class FileErrorsTest : public ::testing::Test {
     return names;
   }
 
+  common::ScratchDir scratch_{"file-errors-test"};
   fs::path root_;
-  fs::path oldFolder_;
   VorlaneState state_;
 };
 
