@@ -42,7 +42,9 @@ TEST(StartChild, GivesTheChildDefaultSignalsItsFolderAndStreams) {
   fs::create_directory("inside");
   WriteScript("report",
               "echo \"$# $(pwd)\"\n"
-              "grep -E '^Sig(Ign|Blk)' /proc/$$/status\n"
+              // Builtins only: the shell blocks every signal while it starts a command.
+              "while read -r line; do case $line in SigBlk*|SigIgn*) echo \"$line\";; esac; "
+              "done < /proc/$$/status\n"
               "read line || echo no input\n"
               "echo to-error >&2\n"
               "exit 7\n");
