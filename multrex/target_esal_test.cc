@@ -79,6 +79,15 @@ TEST(TargetEsal, InterpolatesWhereTheCrackingRisesThroughTheTarget) {
   }
 }
 
+// Fields that touch are read by their columns: an ESAL field that fills its 10 columns
+// is not run into the year before it.
+TEST(TargetEsal, ReadsFieldsThatTouchByTheirColumns) {
+  std::string results = Results({{1000000.0f, 10.0f}, {3000000.0f, 30.0f}});
+  const TargetEsalResult result = TargetEsal(results, 20.0f);
+  EXPECT_EQ(TargetEsalResult::Kind::Found, result.Outcome) << result.Error;
+  EXPECT_EQ(2000000.0f, result.Esal);
+}
+
 // The search ends with year 40: a rise after it, in a longer file, is not seen.
 TEST(TargetEsal, EndsAtYearForty) {
   std::vector<Row> rows(LastSweepYear, Row{1.0f, 1.0f});
@@ -110,6 +119,9 @@ TEST(TargetEsal, TellsResultsItCannotUse) {
        heading + "        1    -3E+38    .31E+00       1.0          .05         1          4.2\r\n"
                  "        2     3E+38    .62E+00      50.0          .05         1          4.2\r\n",
        "ZOLT.OUT, line 9: the ESALs at the target cracking are too large"},
+      {"a damage field of asterisks",
+       heading + "        1       .63***********     100.0          .05         1          4.2\r\n",
+       "ZOLT.OUT, line 8: the damage does not fit its field"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/number_text.h"
+#include "models/results_rows.h"
 #include "toolkit/format_number.h"
 
 namespace vorlane {
@@ -131,40 +132,32 @@ bool ReadAgeResults(std::string_view text, const std::string& fileName, AgeResul
     *error = fileName + ": no column heading with \"Year\" (not a results file?)";
     return false;
   }
-  read.HasEsal = lines[heading].find("(E+06)") != std::string_view::npos;
-  read.DistressColumns = lines[heading].find("(in/jt)") != std::string_view::npos ? 5 : 2;
+  const models::RowLayout layout = models::LayoutOfHeading(lines[heading]);
+  read.HasEsal = layout.HasEsal;
+  read.DistressColumns = layout.Transverse ? 5 : 2;
   for (auto& column : read.Distress) {
     column = {0.0f};
   }
   for (size_t row = heading + 2; row < lines.size(); ++row) {
-    LineItems items(lines[row]);
-    double numbers[2 + MaxDistress] = {};
-    const int count = 1 + (read.HasEsal ? 1 : 0) + read.DistressColumns;
-    for (int k = 0; k < count; ++k) {
-      numbers[k] = items.Number();
-    }
-    float year = 0.0f;
-    if (!AsReal(numbers[0], &year)) {
-      *error = LineMessage(fileName, row, "a number out of range");
+    models::ResultsRow values;
+    const models::RowReading reading = models::ReadResultsRow(lines[row], layout, &values);
+    using Kind = models::RowReading::Kind;
+    if (reading.Outcome != Kind::Read && reading.Outcome != Kind::Missing &&
+        reading.Outcome != Kind::Blank) {
+      *error = LineMessage(fileName, row, models::RowProblem(reading));
       return false;
     }
-    if (year == 0.0f) {
+    // The empty line after the slab case ends its rows.
+    if (values.Year == 0.0f) {
       break;
     }
-    float values[2 + MaxDistress] = {};
-    for (int k = 0; k < count; ++k) {
-      if (!AsReal(numbers[k], &values[k])) {
-        *error = LineMessage(fileName, row, "a number out of range");
-        return false;
-      }
-    }
-    read.Year.push_back(year);
-    read.Esal.push_back(read.HasEsal ? values[1] : 0.0f);
-    const int first = read.HasEsal ? 2 : 1;
-    read.Distress[0].push_back(0.0f);
-    for (int g = 1; g <= MaxDistress; ++g) {
-      read.Distress[static_cast<size_t>(g)].push_back(
-          g <= read.DistressColumns ? values[first + g - 1] : 0.0f);
+    read.Year.push_back(values.Year);
+    read.Esal.push_back(values.Esal);
+    const float distress[MaxDistress + 1] = {0.0f,         values.Damage,  values.Cracked,
+                                             values.Fault, values.Spalled, values.Psr};
+    for (int g = 0; g <= MaxDistress; ++g) {
+      read.Distress[static_cast<size_t>(g)].push_back(g <= read.DistressColumns ? distress[g]
+                                                                                : 0.0f);
     }
   }
   if (read.Rows() == 0) {

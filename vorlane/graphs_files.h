@@ -35,13 +35,16 @@ struct AgeResults {
 // Reads the header and the rows of the first slab case from the text of a results file
 // (lines end at LF, CR LF or CR). Lines 1 to 14 are the header; then lines are passed
 // until one has "Year" in columns 7 to 10, the line after it is passed too, and every
-// further line is one row of numbers (year, the ESAL when the heading has "(E+06)", then 2
-// or 5 distress values; a missing value reads as 0) up to the first whose year reads as 0
-// (the empty line after the case) or the end of the text. Items are free-form: blanks and
-// commas separate them, a number is the leading numeric part of its item, a text in double
-// quotes runs to the next one. On failure (no "Year" heading, no rows, a number beyond the
-// range of a 32-bit real) returns false, sets `*error` to one line led by `fileName` (and
-// the line, where one is at fault) and leaves `*results` untouched.
+// further line is one row, read by the engine's columns (models::ReadResultsRow: the year,
+// the ESALs when the heading has "(E+06)", then 2 or 5 distress values, 5 when it has
+// "(in/jt)"; a missing value reads as 0) up to the first whose year reads as 0 (the empty
+// line after the case) or the end of the text. The items of the labelled header lines are
+// free-form: blanks and commas separate them, a number is the leading numeric part of its
+// item, a text in double quotes runs to the next one. On failure (no "Year" heading, no
+// rows, a field of asterisks: "R.OUT, line 21: the damage does not fit its field", a field
+// that is not a number or beyond the range of a 32-bit real) returns false, sets `*error` to
+// one line led by `fileName` (and the line, where one is at fault) and leaves `*results`
+// untouched.
 bool ReadAgeResults(std::string_view text, const std::string& fileName, AgeResults* results,
                     std::string* error);
 

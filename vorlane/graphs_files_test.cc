@@ -82,7 +82,15 @@ TEST(ReadAgeResults, RefusesFilesThatAreNoResults) {
       {"empty", "", "R.OUT: no column heading"},
       {"no Year heading", header + "   Year\n 1 2 3\n", "R.OUT: no column heading"},
       {"heading but no rows", header + " \"    Year\"\n\n\n 1 2\n", "R.OUT: no rows"},
-      {"a number beyond a real", header + " \"    Year\"\n\n  1  1E+39  3\n", "R.OUT, line 17:"},
+      {"a number beyond a real", header + " \"    Year\"\"  (E+06)\"\n\n        1     1E+39\n",
+       "R.OUT, line 17: the ESALs are out of range"},
+      // Fields that touch: asterisks are no value, nor the year run into the ESALs.
+      {"a damage field of asterisks",
+       header + " \"    Year\"\"  (E+06)\"\" (in/jt)\"\n\n" +
+           "        1       .63***********     100.0          .05         1          4.2\n",
+       "R.OUT, line 17: the damage does not fit its field"},
+      {"free-form numbers", header + " \"    Year\"\n\n  1  2  3\n",
+       "R.OUT, line 17: the year is not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,15 +104,18 @@ TEST(ReadAgeResults, RefusesFilesThatAreNoResults) {
 }
 
 TEST(ReadAgeResults, MissingValuesReadAsZeroAndTheEndOfTextEndsTheRows) {
-  // No empty line after the rows, and a short last row.
-  const std::string text =
-      std::string(14, '\n') + " \"    Year\"\"  (E+06)\"\n\n  1  .5  .1  2\n  2  1";
+  // No empty line after the rows, a short last row, and an ESAL field that fills its columns.
+  const std::string text = std::string(14, '\n') + " \"    Year\"\"  (E+06)\"\n\n" +
+                           "        1       .50    .10E+00       2.0\n"
+                           "       101000000.00";
   AgeResults r;
   std::string error;
   ASSERT_TRUE(ReadAgeResults(text, "R.OUT", &r, &error)) << error;
   ASSERT_EQ(2, r.Rows());
-  EXPECT_EQ(1.0f, r.Esal[2]);
+  EXPECT_EQ(10.0f, r.Year[2]);
+  EXPECT_EQ(1000000.0f, r.Esal[2]);
   EXPECT_EQ(0.0f, r.Distress[1][2]);
+  EXPECT_FLOAT_EQ(0.1f, r.Distress[1][1]);
   EXPECT_EQ(2.0f, r.Distress[2][1]);
 }
 
