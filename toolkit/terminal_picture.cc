@@ -67,9 +67,12 @@ struct PlacedText {
 // takes columns `first` to `last`: the nearest row, unless a text of another canvas row
 // already takes one of those cells there; then the nearest row within MaxTextShift where
 // none does, or the nearest row after all when every one is taken. A window with fewer rows
-// than the canvas has text rows would otherwise write two texts into one row.
+// than the canvas has text rows would otherwise write two texts into one row. `rows` is the
+// last window row the text may take.
 int TextRow(double exact, int first, int last, int canvasRow, int rows,
             const std::vector<PlacedText>& placed) {
+  // The window's last row belongs to the canvas's last text row (the help line there): a
+  // text of any other row moves up from it, never onto it.
   const int nearest = static_cast<int>(std::nearbyint(exact)) + 1;
   const auto free = [&](int row) {
     for (const PlacedText& other : placed) {
@@ -89,7 +92,7 @@ int TextRow(double exact, int first, int last, int canvasRow, int rows,
       }
     }
   }
-  return nearest;
+  return std::min(nearest, rows);
 }
 
 // chafa's picture of `pixels` in `columns` x `rows` cells, as it prints it.
@@ -220,8 +223,10 @@ std::string TerminalPicture(const Canvas& canvas, const BitmapFont* font, Pictur
     }
     const int shown = std::min(static_cast<int>(text.codes.size()), window.columns - column + 1);
     const int last = column + shown - 1;
-    placed[k] = {TextRow(exactRow, column, last, text.row, window.rows, taken), column, last,
-                 text.row};
+    const bool lastCanvasRow = text.row >= canvas.TextRows() || window.rows == 1;
+    placed[k] = {TextRow(exactRow, column, last, text.row,
+                         lastCanvasRow ? window.rows : window.rows - 1, taken),
+                 column, last, text.row};
     taken.push_back(placed[k]);
   }
   for (size_t k = 0; k < texts.size(); ++k) {

@@ -131,6 +131,23 @@ TEST(TerminalPicture, TextsOfRowsThatShareAWindowRowKeepCellsOfTheirOwn) {
   }
 }
 
+// The window's last row is the help line's: crowded texts of the rows above it move up,
+// never onto it.
+TEST(TerminalPicture, OnlyTheCanvasLastRowTakesTheWindowsLastRow) {
+  Canvas canvas(VgaHeight);
+  for (int row = 24; row <= 29; ++row) {
+    canvas.PrintText(row, 1, 14, " " + std::to_string(row));
+  }
+  canvas.PrintText(30, 30, 15, "HELP");
+  PictureSpace space;  // 25 rows
+  const std::string out = TerminalPicture(canvas, nullptr, PictureMode::Symbols, space);
+  EXPECT_NE(std::string::npos, out.find("\x1b[25;30HHELP")) << out;
+  EXPECT_EQ(std::string::npos, out.find("\x1b[25;1H ")) << out;
+  for (int row = 24; row <= 29; ++row) {
+    EXPECT_NE(std::string::npos, out.find("H " + std::to_string(row))) << row;
+  }
+}
+
 TEST(TerminalPicture, SixelModeDrawsTheTextsIntoThePicture) {
   PictureSpace space;
   space.cellWidth = 8;

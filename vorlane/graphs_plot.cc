@@ -240,31 +240,45 @@ PlotDrawing RangePlot(const RangeResults& results) {
         {27, Nearest(15.5f * static_cast<float>(k) + 5.0f), 11, "1E+0" + std::to_string(k + 4)});
   }
   const std::string& name = results.ParameterName;
-  float c = 0.0f;
-  for (int tick = 0; tick < MaxRangeTicks; ++tick) {
+  // Tick i stands at c = i x step from the first value, counted afresh for each tick so
+  // that no sum of steps drifts past the last value; the ticks run from 0 towards the last
+  // value, downward for a falling sweep, and a step of 0 gives the tick at 0 only.
+  const double ratio = step == 0.0f ? 0.0 : static_cast<double>(span) / static_cast<double>(step);
+  const int ticks =
+      std::isfinite(ratio) && ratio >= 0.0
+          ? static_cast<int>(std::min<double>(MaxRangeTicks - 1, std::floor(ratio + 1e-4))) + 1
+          : 1;
+  // Labels stand at least two text rows apart (15.5 pixels a row): where the ticks are
+  // closer, every second, third, ... tick is labelled, from the first.
+  const double rowsPerTick = std::fabs(static_cast<double>(sy) * static_cast<double>(step)) / 15.5;
+  int every = 1;
+  while (rowsPerTick * every < 2.0 && every < ticks) {
+    ++every;
+  }
+  for (int tick = 0; tick < ticks; ++tick) {
+    const float c = static_cast<float>(tick * static_cast<double>(step));
     const float y = 400.0f - sy * c;
     AddLine(d, 50.0f, y, 55.0f, y, 7);
-    if (c != 0.0f) {
+    if (tick != 0) {
       for (int x = 50; x <= 550; x += 5) {
         AddCircle(d, static_cast<float>(x), y, 0.5f, 11);
       }
     }
+    if (tick % every != 0) {
+      continue;
+    }
+    const float value =
+        static_cast<float>(static_cast<double>(first) + tick * static_cast<double>(step));
     std::string label;
     if (name == "Alpha") {
-      label = toolkit::FormatNumber(5.0f, 3.0f, (first + c) * 10000.0f);
+      label = toolkit::FormatNumber(5.0f, 3.0f, value * 10000.0f);
     } else if (name == "Subbase Modulus") {
-      label = toolkit::FormatNumber(5.0f, 1.0f, (first + c) / 10000.0f);
+      label = toolkit::FormatNumber(5.0f, 1.0f, value / 10000.0f);
     } else {
       label = common::NumberText(
-          static_cast<float>(common::TextToNumber(toolkit::FormatNumber(6.0f, 1.0f, first + c))));
+          static_cast<float>(common::TextToNumber(toolkit::FormatNumber(6.0f, 1.0f, value))));
     }
     d.Texts.push_back({Nearest(26.0f - sy * c / 15.5f), 1, 14, label});
-    // The ticks run from 0 towards the last value, downward for a falling sweep; a step of
-    // 0 gives the tick at 0 only.
-    c = c + step;
-    if (step == 0.0f || (step > 0.0f ? c > span : c < span)) {
-      break;
-    }
   }
   const std::string unit = name == "Alpha" ? "(E-04)" : name == "Subbase Modulus" ? "(E+04)" : "";
   d.Texts.push_back({6, 5, 14, name + unit});

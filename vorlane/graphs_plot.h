@@ -88,8 +88,10 @@ std::vector<PlotText> AgeHeaderTexts(const AgeResults& results);
 
 // The range plot in pixels of the 640 x 480 screen: the axes, the ESAL decades 1E+05 to
 // 1E+08 on a logarithmic axis, the parameter scale with its dotted grid, the labels, the
-// header lines and the curve. Needs results.Values() >= 2 and First != Last; the tick loop
-// ends after at most 1000 ticks whatever the step.
+// header lines and the curve. Tick i stands at First + i x step; where ticks lie closer than
+// two text rows, every second (third, ...) tick from the first is labelled, each with its
+// own value. Needs results.Values() >= 2 and First != Last; at most 1000 ticks whatever the
+// step.
 PlotDrawing RangePlot(const RangeResults& results);
 
 // True when the range file holds only one computed value, so no graph can be shown.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
+
 namespace vorlane {
 namespace {
 
@@ -250,6 +252,65 @@ TEST(RangePlot, TicksRunFromZeroTowardsTheLastValue) {
     }
   }
   EXPECT_EQ((std::vector<std::string>{"26 10", "16 9", "7 8"}), labels);
+}
+
+// A thickness sweep of 4 to 20 by .5 has 33 ticks, closer than its labels can stand: every
+// label shown is its own tick's value at that tick's row, labels never share a row, and
+// none reaches the help line's row.
+TEST(RangePlot, CrowdedTicksLabelEveryFewTicksWithTheirOwnValues) {
+  std::vector<float> values;
+  std::vector<float> logs;
+  for (int i = 0; i <= 32; ++i) {
+    values.push_back(4.0f + 0.5f * static_cast<float>(i));
+    logs.push_back(5.0f + 0.05f * static_cast<float>(i));
+  }
+  const PlotDrawing d = RangePlot(Range(values, logs));
+  const std::vector<float> ticks = TickHeights(d);
+  ASSERT_EQ(33u, ticks.size());
+  std::vector<std::string> labels;
+  int previousRow = 1000;
+  for (const PlotText& t : d.Texts) {
+    if (t.Column != 1) {
+      continue;
+    }
+    SCOPED_TRACE(t.Codes);
+    labels.push_back(t.Codes);
+    const double value = common::TextToNumber(t.Codes);
+    const int tick = static_cast<int>(std::lround((value - 4.0) / 0.5));
+    ASSERT_GE(tick, 0);
+    ASSERT_LT(tick, 33);
+    EXPECT_FLOAT_EQ(4.0f + 0.5f * static_cast<float>(tick), static_cast<float>(value));
+    // The row of the tick's height on the scale (15.5 pixels a row, 0 at row 26).
+    const float height = 400.0f - ticks[static_cast<size_t>(tick)];
+    EXPECT_EQ(static_cast<int>(std::nearbyint(26.0f - height / 15.5f)), t.Row);
+    EXPECT_LT(t.Row, previousRow);
+    EXPECT_LT(t.Row, 30);
+    previousRow = t.Row;
+  }
+  EXPECT_EQ((std::vector<std::string>{" 4", " 6", " 8", " 10", " 12", " 14", " 16", " 18", " 20"}),
+            labels);
+}
+
+// The ticks are the first value plus i steps: a sweep in steps of 1E-06 keeps its top tick,
+// which a running sum of single-precision steps passes.
+TEST(RangePlot, AlphaSweepKeepsItsTopTick) {
+  std::vector<float> values;
+  for (const char* text : {"5E-06", "6E-06", "7E-06", "8E-06", "9E-06"}) {
+    values.push_back(static_cast<float>(common::TextToNumber(text)));
+  }
+  RangeResults alpha = Range(values, std::vector<float>(values.size(), 6.0f));
+  alpha.ParameterName = "Alpha";
+  const PlotDrawing d = RangePlot(alpha);
+  const std::vector<float> ticks = TickHeights(d);
+  ASSERT_EQ(5u, ticks.size());
+  EXPECT_NEAR(100.0f, ticks.back(), 0.01f);
+  std::vector<std::string> labels;
+  for (const PlotText& t : d.Texts) {
+    if (t.Column == 1) {
+      labels.push_back(t.Codes);
+    }
+  }
+  EXPECT_EQ((std::vector<std::string>{" .050", " .060", " .070", " .080", " .090"}), labels);
 }
 
 TEST(RangePlot, LabelsOfAlphaAndSubbaseModulus) {
