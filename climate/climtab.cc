@@ -8,6 +8,7 @@
 #include "climate/climtab_files.h"
 #include "climate/site_file.h"
 #include "climate/table_maker.h"
+#include "common/command_line.h"
 #include "common/number_text.h"
 
 namespace climate {
@@ -22,7 +23,12 @@ struct Arguments {
   std::string Folder = ".";
   std::string SiteFile;
   bool Help = false;
+  bool Version = false;
 };
+
+// The usage line of a wrong call and of --help.
+constexpr common::ProgramUsage ClimtabCall{
+    "climtab", "[--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE", "", ""};
 
 bool ParseNumber(const std::string& text, double* value) {
   std::string trimmed = common::Trim(text);
@@ -66,6 +72,10 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments* parsed, std
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       parsed->Help = true;
+      return true;
+    }
+    if (arg == "--version") {
+      parsed->Version = true;
       return true;
     }
     if (arg == "--thickness" || arg == "--class-width" || arg == "--out") {
@@ -116,18 +126,18 @@ std::string PathIn(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::string ClimtabUsage() {
-  return std::string(
-             "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
-             "Makes one climate station table per row of SITEFILE: an hourly weather year built\n"
-             "from the row's climate normals drives a heat model of the slab, its base and the\n"
-             "subgrade, and the table gives the frequency of the temperature differential (top\n"
-             "minus bottom of the slab) for each slab thickness. The tables are synthetic "
-             "samples.\n"
-             "  --thickness LIST   slab thicknesses in inches, 4 to 20, at most ") +
+  return common::UsageLine(ClimtabCall) +
+         "Makes one climate station table per row of SITEFILE: an hourly weather year built\n"
+         "from the row's climate normals drives a heat model of the slab, its base and the\n"
+         "subgrade, and the table gives the frequency of the temperature differential (top\n"
+         "minus bottom of the slab) for each slab thickness. The tables are synthetic samples.\n"
+         "  --thickness LIST   slab thicknesses in inches, 4 to 20, at most " +
          std::to_string(models::MaxStationThicknesses) +
          " (default 8,10,12)\n"
          "  --class-width N    width of the differential classes, whole deg F (default 3)\n"
          "  --out FOLDER       where the tables go (default: the current folder)\n"
+         "  --help             show this help and exit\n"
+         "  --version          show the version and exit\n"
          "SITEFILE: '#' lines are comments; the first other line names the columns file,\n"
          "station, latitude, wind_mph, sunshine_pct, max1, min1, ..., max12, min12; each\n"
          "further line is one station. Each table is written under the row's file name.\n"
@@ -138,11 +148,11 @@ int RunClimtab(const std::vector<std::string>& args, std::ostream& out, std::ost
   Arguments parsed;
   std::string error;
   if (!ParseArguments(args, &parsed, &error)) {
-    err << "climtab: " << error << " (climtab --help shows the usage)\n";
-    return 2;
+    err << common::ShortUsage(ClimtabCall, error);
+    return common::UsageStatus;
   }
-  if (parsed.Help) {
-    out << ClimtabUsage();
+  if (parsed.Help || parsed.Version) {
+    out << (parsed.Help ? ClimtabUsage() : common::VersionText("climtab"));
     return 0;
   }
 

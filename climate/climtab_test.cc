@@ -226,32 +226,49 @@ TEST(RunClimtab, CommandLineAndSiteFileErrors) {
     const char* err;
   };
   const Case cases[] = {
-      {"no site file", {}, 2, "climtab: no site file given (climtab --help shows the usage)\n"},
+      {"no site file",
+       {},
+       2,
+       "climtab: no site file given\n"
+       "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
+       "Try 'climtab --help' for more information.\n"},
       {"a thickness outside 4 to 20",
        {"--thickness", "8,22", "s.csv"},
        2,
-       "climtab: --thickness: 22 in. is outside 4 to 20 (climtab --help shows the usage)\n"},
+       "climtab: --thickness: 22 in. is outside 4 to 20\n"
+       "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
+       "Try 'climtab --help' for more information.\n"},
       {"more thicknesses than a table holds",
        {"--thickness", "4,5,6,7,8,9,10,11,12,13,14", "s.csv"},
        2,
-       "climtab: --thickness: more than 10 thicknesses (climtab --help shows the usage)\n"},
+       "climtab: --thickness: more than 10 thicknesses\n"
+       "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
+       "Try 'climtab --help' for more information.\n"},
       {"a thickness that is no number",
        {"--thickness", "8,,12", "s.csv"},
        2,
-       "climtab: --thickness: expected a number, found \"\" (climtab --help shows the usage)\n"},
+       "climtab: --thickness: expected a number, found \"\"\n"
+       "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
+       "Try 'climtab --help' for more information.\n"},
       {"a class width with decimals",
        {"--class-width", "2.5", "s.csv"},
        2,
        "climtab: --class-width: expected a whole number of degrees F from 1 to 20, found "
-       "\"2.5\" (climtab --help shows the usage)\n"},
+       "\"2.5\"\n"
+       "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
+       "Try 'climtab --help' for more information.\n"},
       {"an option without its value",
        {"s.csv", "--out"},
        2,
-       "climtab: --out needs a value (climtab --help shows the usage)\n"},
+       "climtab: --out needs a value\n"
+       "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
+       "Try 'climtab --help' for more information.\n"},
       {"an unknown option",
        {"--width", "3", "s.csv"},
        2,
-       "climtab: unknown option --width (climtab --help shows the usage)\n"},
+       "climtab: unknown option --width\n"
+       "Usage: climtab [--thickness 8,10,12] [--class-width 3] [--out FOLDER] SITEFILE\n"
+       "Try 'climtab --help' for more information.\n"},
       {"a missing site file", {"none.csv"}, 1, "climtab: cannot read none.csv (not found)\n"},
       {"a folder as site file", {"."}, 1, "climtab: cannot read . (a folder has that name)\n"},
       {"a site file without columns",

@@ -4,12 +4,25 @@
 
 #include <memory>
 
+#include "common/command_line.h"
 #include "multrex/engine_runs.h"
 #include "multrex/range_screens.h"
 #include "toolkit/program_start.h"
 #include "toolkit/run_command.h"
 
-int main() {
+// What multrex --help says; without arguments it starts its screens as always.
+constexpr common::ProgramUsage MultrexUsage{
+    "multrex", "",
+    "The range analysis: sweeps one design parameter of the transverse analysis in ZOLT$\n"
+    "over a range, runs zolto for every value and replaces ZOLT.OUT with the range report\n"
+    "of the ESALs at the target cracking. Works in the current folder.\n",
+    "Exit status: 0 after the parameter menu is left; 1 when ZOLT$ cannot be read or the\n"
+    "terminal cannot be used.\n"};
+
+int main(int argc, char** argv) {
+  if (const int status = common::HandleProgramArguments(argc, argv, MultrexUsage); status >= 0) {
+    return status;
+  }
   // The engine runs are waited for, so their ends must not be thrown away.
   signal(SIGCHLD, SIG_DFL);
   std::unique_ptr<toolkit::CursesConsole> console = toolkit::StartScreenProgram("multrex");

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/command_line.h"
 #include "toolkit/console.h"
 
 namespace {
@@ -215,7 +216,14 @@ int TerminalRows() {
 
 }  // namespace
 
-int main() {
+// What dm --help says; without arguments it lists the folder as always.
+constexpr common::ProgramUsage DmUsage{
+    "dm", "", "Lists the current folder (name, size, date), a page at a time on a terminal.\n", ""};
+
+int main(int argc, char** argv) {
+  if (const int status = common::HandleProgramArguments(argc, argv, DmUsage); status >= 0) {
+    return status;
+  }
   // A write past a file-size limit fails with EFBIG and is reported, instead of ending
   // the program.
   signal(SIGXFSZ, SIG_IGN);

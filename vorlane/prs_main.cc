@@ -5,13 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
 #include "toolkit/help_line.h"
 #include "toolkit/program_start.h"
 #include "toolkit/screen_slots.h"
 #include "vorlane/graph_printer.h"
 #include "vorlane/prs_screen.h"
 
-int main() {
+// What prs --help says; without arguments it shows its choice as always.
+constexpr common::ProgramUsage PrsUsage{
+    "prs", "",
+    "Chooses where graphs are printed: a print destination of the print service, or PNG\n"
+    "files only. Keeps the choice in GRAPHPRN.TXT in the current folder.\n",
+    "Environment: CUPS_SERVER names the print service.\n"};
+
+int main(int argc, char** argv) {
+  if (const int status = common::HandleProgramArguments(argc, argv, PrsUsage); status >= 0) {
+    return status;
+  }
   // The destinations are asked for before the screen starts: a slow server then delays
   // nothing on it.
   std::vector<std::string> destinations;
