@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "toolkit/console.h"
+#include "toolkit/run_command.h"
 
 namespace toolkit {
 namespace {
@@ -85,6 +86,22 @@ std::string FindFileIgnoringCase(const std::string& name) {
     return name;
   }
   return name.find('/') == std::string::npos ? best : folder + "/" + best;
+}
+
+std::string PackageDataFolder() {
+  const std::string programs = RunningProgramFolder();
+  return programs.empty() ? "" : programs + "/../share/vorlane";
+}
+
+std::string FindDataFile(const std::string& name, const std::string& dataFolder) {
+  struct stat info;
+  const std::string here = FindFileIgnoringCase(name);
+  if (stat(here.c_str(), &info) == 0 || name.empty() || dataFolder.empty() ||
+      name.find('/') != std::string::npos) {
+    return here;
+  }
+  const std::string shared = FindFileIgnoringCase(dataFolder + "/" + name);
+  return stat(shared.c_str(), &info) == 0 ? shared : name;
 }
 
 }  // namespace toolkit

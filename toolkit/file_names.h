@@ -23,4 +23,17 @@ std::string FileSystemName(std::string_view typed);
 // nothing matches, `name` unchanged.
 std::string FindFileIgnoringCase(const std::string& name);
 
+// The folder of the package's data files (the climate station tables, SPECTRA.AXL and the
+// station normals): share/vorlane beside the bin/ folder that holds the running program,
+// found from the program's own path, so that an installation under any prefix (or a staging
+// folder) works. Empty when the running program's folder cannot be told.
+std::string PackageDataFolder();
+
+// The file that the data file name `name` (a station table, an axle load file) stands for:
+// the file in the current folder as FindFileIgnoringCase finds it, so that a user's own
+// table wins; when there is none and `name` holds no "/", the file of that name (without
+// regard to case) in `dataFolder`; when neither exists, `name` unchanged, so the caller's
+// "File Not Found" names what was asked for. Reads no file.
+std::string FindDataFile(const std::string& name, const std::string& dataFolder);
+
 }  // namespace toolkit

@@ -334,5 +334,37 @@ TEST_F(FileNamesTest, NothingFoundLeavesTheName) {
   EXPECT_EQ("folder/x.prn", FindFileIgnoringCase("folder/x.prn"));
 }
 
+// The current folder is "work"; the data folder stands beside it.
+TEST_F(FileNamesTest, DataFilesComeFromTheCurrentFolderFirstThenTheDataFolder) {
+  const std::string data = (root_ / "share").string();
+  fs::create_directory(data);
+  WriteText("own.tab", "mine");
+  WriteText(data + "/OWN.TAB", "shared");
+  WriteText(data + "/LV.TAB", "shared");
+  WriteText(data + "/SPECTRA.AXL", "shared");
+  fs::create_directory("sub");
+  struct Case {
+    const char* name;
+    const char* typed;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"the user's own table wins, in any case", "OWN.TAB", "own.tab"},
+      {"missing here: the data folder's", "LV.TAB", data + "/LV.TAB"},
+      {"the data folder ignores case too", "spectra.axl", data + "/SPECTRA.AXL"},
+      {"in neither: the name as asked", "CAI.TAB", "CAI.TAB"},
+      {"a name with a folder is not looked up there", "sub/LV.TAB", "sub/LV.TAB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.found, FindDataFile(c.typed, data));
+  }
+  EXPECT_EQ("LV.TAB", FindDataFile("LV.TAB", "")) << "no data folder: the current one only";
+}
+
+TEST(PackageDataFolder, IsShareVorlaneBesideTheProgramsFolder) {
+  EXPECT_EQ(RunningProgramFolder() + "/../share/vorlane", PackageDataFolder());
+}
+
 }  // namespace
 }  // namespace toolkit

@@ -265,7 +265,7 @@ bool ReadStationTable(toolkit::Console& console, VorlaneState& state) {
     const size_t index = static_cast<size_t>(
         std::clamp(static_cast<int>(std::nearbyint(selection)), 1, models::Stations) - 1);
     state.Design.ClimateFileName = models::StationTable[index].FileName;
-    if (ReadWholeFile(console, state, state.Design.ClimateFileName, &text)) {
+    if (ReadDataFile(console, state, state.Design.ClimateFileName, &text)) {
       station = &models::StationTable[index];
     } else {
       // The message has been shown; the list comes back.

@@ -21,7 +21,8 @@ namespace vorlane {
 void TemperatureDifferentialInput(toolkit::Console& console, VorlaneState& state);
 
 // The station list (a box at columns 55 to 75, rows 2 to 17) of models::StationTable. The
-// chosen station's file becomes ClimateFileName and is read from the current folder; a bad
+// chosen station's file becomes ClimateFileName and is read from the current folder, or
+// from the package's data folder when the current folder has none (ReadDataFile); a bad
 // name, a missing file or one that cannot be read shows its message ("Bad File Name", "File
 // Not Found", "Cannot read NAME (reason)") and the list comes back, on the first station.
 // A table with several slab thicknesses and as many frequency columns asks for the

@@ -22,13 +22,16 @@ void ReportFileError(toolkit::Console& console, VorlaneState& state, FileError c
 
 // The path of a typed name to read, or false after "Bad File Name". Names are typed as on a
 // system that ignores case, so "inputs.def" also finds "INPUTS.DEF".
+// With `dataFolder` given, a name missing from the current folder is looked for there too.
 bool PathToRead(toolkit::Console& console, VorlaneState& state, const std::string& name,
-                std::string* path) {
+                std::string* path, const std::string& dataFolder = "") {
   if (!toolkit::IsValidFileName(name)) {
     ReportFileError(console, state, FileError::BadName, "Bad File Name");
     return false;
   }
-  *path = toolkit::FindFileIgnoringCase(toolkit::FileSystemName(common::Trim(name)));
+  const std::string typed = toolkit::FileSystemName(common::Trim(name));
+  *path = dataFolder.empty() ? toolkit::FindFileIgnoringCase(typed)
+                             : toolkit::FindDataFile(typed, dataFolder);
   return true;
 }
 
@@ -45,19 +48,31 @@ bool ReportReadError(toolkit::Console& console, VorlaneState& state, const std::
   return false;
 }
 
-}  // namespace
-
-bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
-                   std::string* contents) {
+// Reads the file that `name` stands for (see PathToRead) whole, with the messages of
+// ReadWholeFile.
+bool ReadFoundFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                   const std::string& dataFolder, std::string* contents) {
   std::string path;
   common::FileError error;
-  if (!PathToRead(console, state, name, &path)) {
+  if (!PathToRead(console, state, name, &path, dataFolder)) {
     return false;
   }
   if (!common::ReadWholeFile(path, contents, &error)) {
     return ReportReadError(console, state, name, error);
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                   std::string* contents) {
+  return ReadFoundFile(console, state, name, "", contents);
+}
+
+bool ReadDataFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                  std::string* contents) {
+  return ReadFoundFile(console, state, name, toolkit::PackageDataFolder(), contents);
 }
 
 bool FindFileToRead(toolkit::Console& console, VorlaneState& state, const std::string& name,

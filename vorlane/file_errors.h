@@ -28,6 +28,13 @@ struct VorlaneState;
 bool ReadWholeFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
                    std::string* contents);
 
+// As ReadWholeFile, for the package's data files (a climate station table, an axle load
+// file): a file of that name missing from the current folder is read from the package's data
+// folder (toolkit::FindDataFile, toolkit::PackageDataFolder); "File Not Found" when neither
+// has it.
+bool ReadDataFile(toolkit::Console& console, VorlaneState& state, const std::string& name,
+                  std::string* contents);
+
 // Finds the file `name` as ReadWholeFile does and checks that it can be opened for reading
 // as a regular file, without reading it, for a file of any size that the caller then
 // reads by lines; its path goes into `*path`. Failures show the messages of ReadWholeFile

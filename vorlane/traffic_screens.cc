@@ -131,7 +131,7 @@ void ReadAxleLoadFile(toolkit::Console& console, VorlaneState& state) {
   while (AskAxleLoadFileName(console, state, 14.0f)) {
     const std::string name = state.AxleLoadFileName;
     std::string text;
-    if (!ReadWholeFile(console, state, name, &text)) {
+    if (!ReadDataFile(console, state, name, &text)) {
       // The message has been shown; ask for another name.
       state.FileErrorCode = FileError::None;
       continue;

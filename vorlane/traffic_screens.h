@@ -17,7 +17,8 @@ namespace vorlane {
 // monthly) the general traffic form runs at once and the item ends. The forms store their
 // values only when accepted and return to the sub-menu; the axle load distribution menu
 // ends the item. Uses and updates state.TrafficMenuSelection and state.AxleLoadFileName;
-// reads and writes the axle load distribution files the user names. Screen areas it used
+// reads and writes the axle load distribution files the user names (one missing from the
+// current folder is read from the package's data folder, ReadDataFile). Screen areas it used
 // are cleared to cyan.
 void ShowTrafficData(toolkit::Console& console, VorlaneState& state);
 
