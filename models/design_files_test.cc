@@ -481,5 +481,25 @@ TEST(AnalysisInputText, GroupOneInPrintZonesThenTheDesignFileText) {
   }
 }
 
+// The sample designs that come with the package read without a message and are written back
+// byte for byte, so each is a design file as Save Input Data makes it.
+TEST(ReadDesignFile, TheSampleDesignsReadAndWriteBackUnchanged) {
+  const std::filesystem::path examples = std::filesystem::path(VORLANE_SOURCE) / "examples";
+  int samples = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(examples)) {
+    if (entry.path().extension() != ".def") {
+      continue;
+    }
+    SCOPED_TRACE(entry.path().filename().string());
+    ++samples;
+    const std::string text = FileText(entry.path());
+    EngineInput design = InitialDesign();
+    std::string error;
+    ASSERT_TRUE(ReadDesignFile(text, entry.path().filename().string(), &design, &error)) << error;
+    EXPECT_EQ(text, DesignFileText(design));
+  }
+  EXPECT_GE(samples, 2);
+}
+
 }  // namespace
 }  // namespace models
