@@ -1,6 +1,7 @@
 // Small file helpers of the tests: a whole file read or written as bytes, a temporary
 // working folder, a child process that runs a step under a time bound and a file size
-// limit, and the wait until a process waits for a file's lock. For tests only.
+// limit, the seeds of a fuzz target, and the wait until a process waits for a file's lock.
+// For tests only.
 #pragma once
 
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace common {
 
@@ -143,6 +145,30 @@ inline ChildResult RunInChild(const std::function<int(std::string* output)>& ste
     result.Signal = WTERMSIG(status);
   }
   return result;
+}
+
+// The seeds of the fuzz target of `reader` as scripts/fuzz takes them: the files of
+// `testdata`/fuzz_seeds/`reader`/ and then those that `testdata`/fuzz_seeds/`reader`.list
+// names, one path from `source` (the top of the tree) a line, blank and '#' lines skipped.
+// A named file is given whether it exists or not, so that reading it shows a stale list.
+inline std::vector<std::filesystem::path> FuzzSeeds(const std::filesystem::path& testdata,
+                                                    const std::string& reader,
+                                                    const std::filesystem::path& source) {
+  std::vector<std::filesystem::path> seeds;
+  const std::filesystem::path folder = testdata / "fuzz_seeds" / reader;
+  std::error_code code;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+    if (entry.is_regular_file()) {
+      seeds.push_back(entry.path());
+    }
+  }
+  std::ifstream list(testdata / "fuzz_seeds" / (reader + ".list"));
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && line[0] != '#') {
+      seeds.push_back(source / line);
+    }
+  }
+  return seeds;
 }
 
 // True once /proc/locks lists process `pid` as waiting for a lock on the file with inode

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/reader_contract.h"
+#include "common/test_files.h"
 #include "models/engine_input.h"
 
 namespace models {
@@ -393,13 +394,12 @@ TEST(ReadDesignFile, OtherSlabCasesAreNamedByNumber) {
 // Every seed of the fuzz corpus gives a design that saves and reads back as the same text,
 // or a one-line message naming a line, with the design untouched.
 TEST(ReadDesignFile, FuzzSeedsKeepTheReadersContract) {
-  const std::filesystem::path seeds =
-      std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds" / "design_files";
   int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
-    SCOPED_TRACE(entry.path().filename().string());
+  for (const auto& seed : common::FuzzSeeds(VORLANE_TESTDATA, "design_files", VORLANE_SOURCE)) {
+    SCOPED_TRACE(seed.string());
+    ASSERT_TRUE(std::filesystem::is_regular_file(seed));
     ++count;
-    const std::string text = FileText(entry.path());
+    const std::string text = FileText(seed);
     const EngineInput before = InitialDesign();
     EngineInput design = before;
     std::string error;

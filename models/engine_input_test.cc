@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/reader_contract.h"
+#include "common/test_files.h"
 
 namespace models {
 namespace {
@@ -466,12 +467,11 @@ TEST(ReadEngineInput, MultrexFlavourWritesBackWhatItRead) {
 // Every seed of the fuzz corpus gives a record that writes back and reads as the same
 // text, or a one-line message naming a line, with the record untouched.
 TEST(ReadEngineInput, FuzzSeedsKeepTheReadersContract) {
-  const std::filesystem::path seeds =
-      std::filesystem::path(VORLANE_TESTDATA) / "fuzz_seeds" / "engine_input";
   int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
-    SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream file(entry.path(), std::ios::binary);
+  for (const auto& seed : common::FuzzSeeds(VORLANE_TESTDATA, "engine_input", VORLANE_SOURCE)) {
+    SCOPED_TRACE(seed.string());
+    ASSERT_TRUE(std::filesystem::is_regular_file(seed));
+    std::ifstream file(seed, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     ++count;

@@ -13,11 +13,16 @@ std::string TestFile(const std::string& name) {
   return common::ReadText(std::string(VORLANE_TESTDATA) + "/" + name);
 }
 
+// One of the engine's results files, read from the engine's own golden files.
+std::string EngineResultsFile(const std::string& name) {
+  return common::ReadText(std::string(VORLANE_SOURCE) + "/engine/testdata/" + name);
+}
+
 // The results of `name` in testdata, read; fails the test when they cannot be.
 AgeResults ReadAge(const std::string& name) {
   AgeResults results;
   std::string error;
-  EXPECT_TRUE(ReadAgeResults(TestFile(name), name, &results, &error)) << error;
+  EXPECT_TRUE(ReadAgeResults(EngineResultsFile(name), name, &results, &error)) << error;
   return results;
 }
 

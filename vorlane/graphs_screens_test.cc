@@ -22,10 +22,15 @@ std::string TestFile(const std::string& name) {
   return common::ReadText(std::string(VORLANE_TESTDATA) + "/" + name);
 }
 
+// One of the engine's results files, read from the engine's own golden files.
+std::string EngineResultsFile(const std::string& name) {
+  return common::ReadText(std::string(VORLANE_SOURCE) + "/engine/testdata/" + name);
+}
+
 AgeResults Age(const std::string& name) {
   AgeResults r;
   std::string error;
-  EXPECT_TRUE(ReadAgeResults(TestFile(name), name, &r, &error)) << error;
+  EXPECT_TRUE(ReadAgeResults(EngineResultsFile(name), name, &r, &error)) << error;
   return r;
 }
 
@@ -136,8 +141,10 @@ class GraphScreensTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(scratch_.Ready());
     setenv(toolkit::PictureModeVariable, "symbols", 1);
-    for (const char* name : {"transverse_esal_yearly.out", "longitudinal_esal_yearly.out",
-                             "range_thickness.prn", "range_single.prn", "range_none.prn"}) {
+    for (const char* name : {"transverse_esal_yearly.out", "longitudinal_esal_yearly.out"}) {
+      common::WriteText(name, EngineResultsFile(name));
+    }
+    for (const char* name : {"range_thickness.prn", "range_single.prn", "range_none.prn"}) {
       common::WriteText(name, TestFile(name));
     }
   }
