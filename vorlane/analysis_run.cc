@@ -238,8 +238,8 @@ void ShowPrintReport(toolkit::Console& console, VorlaneState& state) {
       return;
     }
     toolkit::ShowMessage(console, state.Slots,
-                         printer.ToFile() ? std::string("No printer: printed into ") +
-                                                PrinterFileName + " in this folder"
+                         printer.ToFile() ? std::string("No printer: added to ") + PrinterFileName +
+                                                " in this folder"
                                           : "Printed " + name + " on " + printer.Destination());
     return;
   }

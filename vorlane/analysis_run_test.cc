@@ -422,16 +422,31 @@ TEST_F(PrintReportTest, WithNoPrintServiceTheItemsGoToTheFileLineByLine) {
   console_.Type(" ");
   ShowPrintReport(console_, state_);
   EXPECT_EQ(0, console_.Overruns());
-  EXPECT_EQ(
+  const std::string printout =
       "     Year    Cracking\r\n"
       "1\r\n"
       "2.5\r\n"
       "  x, y\r\n"
       "\r\n"
-      "last line without an end\r\n",
-      ReadText(PrinterFileName));
-  EXPECT_LT(console_.FirstScreenWith("No printer: printed into LPT1.PRN in this folder"),
+      "last line without an end\r\n";
+  // Added to the earlier printout after a form feed.
+  EXPECT_EQ("an older printout\f" + printout, ReadText(PrinterFileName));
+  EXPECT_LT(console_.FirstScreenWith("No printer: added to LPT1.PRN in this folder"),
             console_.Screens.size());
+  // A second printout stands after both.
+  RecordingConsole again;
+  again.Type(Name("ZOLT.OUT"));
+  again.Type(" ");
+  ShowPrintReport(again, state_);
+  EXPECT_EQ("an older printout\f" + printout + "\f" + printout, ReadText(PrinterFileName));
+}
+
+TEST_F(PrintReportTest, TheFirstPrintoutStartsTheFileWithoutAFormFeed) {
+  WriteText("zolt.out", "one line\r\n");
+  console_.Type(Name("ZOLT.OUT"));
+  console_.Type(" ");
+  ShowPrintReport(console_, state_);
+  EXPECT_EQ("one line\r\n", ReadText(PrinterFileName));
 }
 
 TEST_F(PrintReportTest, AFileOfAnySizeIsPrinted) {

@@ -50,6 +50,34 @@ void ReportPrinter::Cancel() {
   job_.reset();
 }
 
+bool ReportPrinter::CopyEarlierPrintouts(std::string* error) {
+  common::InputFile old;
+  common::FileError fileError;
+  if (!old.Open(PrinterFileName, &fileError)) {
+    if (fileError.NotFound) {
+      return true;
+    }
+    *error = std::string("Cannot read ") + PrinterFileName + ": " + fileError.Reason;
+    return false;
+  }
+  if (old.Size() == 0) {
+    return true;
+  }
+  std::string piece(PieceBytes, '\0');
+  for (;;) {
+    const int64_t count = old.Read(piece.data(), piece.size(), &fileError);
+    if (count < 0) {
+      *error = std::string("Cannot read ") + PrinterFileName + ": " + fileError.Reason;
+      return false;
+    }
+    if (count == 0) {
+      break;
+    }
+    job_->File.Write(std::string_view(piece.data(), static_cast<size_t>(count)));
+  }
+  return job_->File.Write("\f");
+}
+
 bool ReportPrinter::Open(const std::string& title, std::string* error) {
   job_ = std::make_unique<Job>();
   // The default destination: the user's PRINTER or LPDEST, their lpoptions, then the
@@ -65,6 +93,11 @@ bool ReportPrinter::Open(const std::string& title, std::string* error) {
     common::FileError fileError;
     if (!job_->File.Open(PrinterFileName, &fileError)) {
       *error = std::string("Cannot write ") + PrinterFileName + ": " + fileError.Reason;
+      job_.reset();
+      return false;
+    }
+    // A printer stream is added to: the earlier printouts, a form feed, then this one.
+    if (!CopyEarlierPrintouts(error)) {
       job_.reset();
       return false;
     }

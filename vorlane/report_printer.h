@@ -1,5 +1,5 @@
 // The report printer: one plain-text job on the print service's default destination, or
-// the file "LPT1.PRN" in the current folder when there is no print service or no
+// added to the file "LPT1.PRN" in the current folder when there is no print service or no
 // destination. It and the graph printer reach the print service, both through
 // cups_library.
 #pragma once
@@ -27,9 +27,10 @@ class ReportPrinter {
   // Starts the printout named `title` (the job's name on the service). The destination is
   // the print service's default one, which honours the user's PRINTER and LPDEST settings
   // and the CUPS_SERVER setting that names the service. With no service to reach or no
-  // destination there, the printout goes to LPT1.PRN, replaced through a temporary file.
-  // Returns false with one line in `*error` when the service refuses the job (its reason)
-  // or LPT1.PRN cannot be written; nothing is left on the service or on disk then.
+  // destination there, the printout is added to LPT1.PRN: the earlier printouts, a form feed
+  // and this one replace it through a temporary file, all or nothing. Returns false with one
+  // line in `*error` when the service refuses the job (its reason) or LPT1.PRN cannot be
+  // read or written; nothing is left on the service or on disk then.
   bool Open(const std::string& title, std::string* error);
 
   // Adds `line` and a CR LF. Returns false once anything has failed; Finish says what.
@@ -49,6 +50,9 @@ class ReportPrinter {
   struct Job;
   // Drops an unfinished job or file.
   void Cancel();
+  // Starts the file with what LPT1.PRN holds and a form feed (nothing when it does not exist
+  // or is empty). False with `*error` when it cannot be read.
+  bool CopyEarlierPrintouts(std::string* error);
 
   std::unique_ptr<Job> job_;
   std::string destination_;
