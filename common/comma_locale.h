@@ -1,20 +1,16 @@
-// A locale whose decimal mark is a comma (de_DE.UTF-8), made by localedef in a scratch
-// folder, for the tests that check that numbers keep their point under any user locale.
-// It needs neither root nor a change to the system. For tests only.
+// A locale whose decimal mark is a comma (de_DE.UTF-8), for the tests that check that numbers
+// keep their point under any user locale. CTest makes it once per run in the build folder
+// (scripts/make_comma_locale, the CommaLocale fixture) and gives the tests whose names hold
+// "CommaLocale" that folder as LOCPATH. It needs neither root nor a change to the system.
+// For tests only.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <filesystem>
 #include <string>
 #include <system_error>
-
-extern char** environ;
 
 namespace common {
 
@@ -22,57 +18,35 @@ class CommaLocale {
  public:
   static constexpr const char* Name = "de_DE.UTF-8";
 
-  // Makes the locale in a fresh folder. Ready() is false when localedef is missing or fails
-  // (the caller skips its test then).
+  // Finds the locale in the folder LOCPATH names. Ready() is false when LOCPATH is not set
+  // or holds no such locale (the caller skips its test then, with SkipReason()).
   CommaLocale() {
-    std::string pattern = std::filesystem::temp_directory_path() / "vorlane-locale-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-      return;
-    }
-    folder_ = pattern;
-    const std::string target = (folder_ / Name).string();
-    char program[] = "localedef";
-    char input[] = "-i";
-    char source[] = "de_DE";
-    char charmapOption[] = "-f";
-    char charmap[] = "UTF-8";
-    std::string targetText = target;
-    char* argv[] = {program, input, source, charmapOption, charmap, targetText.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    int status = -1;
-    if (posix_spawnp(&child, "localedef", &actions, nullptr, argv, environ) == 0) {
-      waitpid(child, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    // localedef reports warnings about the source with status 1 and still writes the locale.
-    ready_ = WIFEXITED(status) && WEXITSTATUS(status) <= 1 &&
-             std::filesystem::exists(std::filesystem::path(target) / "LC_NUMERIC");
-  }
-  ~CommaLocale() {
-    std::setlocale(LC_ALL, "C");
-    std::error_code ignored;
-    if (!folder_.empty()) {
-      std::filesystem::remove_all(folder_, ignored);
+    const char* folder = getenv("LOCPATH");
+    if (folder != nullptr && *folder != '\0') {
+      folder_ = folder;
+      std::error_code ignored;
+      ready_ = std::filesystem::is_regular_file(folder_ / Name / "LC_NUMERIC", ignored);
     }
   }
+  ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
   CommaLocale(const CommaLocale&) = delete;
   CommaLocale& operator=(const CommaLocale&) = delete;
 
   bool Ready() const { return ready_; }
+  // Why the locale is not there, for the message of a skipped test.
+  static std::string SkipReason() {
+    return std::string("no ") + Name +
+           " in LOCPATH (ctest makes it with scripts/make_comma_locale)";
+  }
   // The folder to give as LOCPATH.
   std::string Folder() const { return folder_.string(); }
 
-  // Sets LOCPATH to the folder and LANG to the locale, clears LC_ALL, and makes the locale
-  // that of the whole process, as a user's login would; false when it cannot be selected.
+  // Sets LANG to the locale, clears LC_ALL, and makes the locale that of the whole process,
+  // as a user's login would; false when it cannot be selected.
   bool SelectForProcess() const {
     if (!ready_) {
       return false;
     }
-    setenv("LOCPATH", Folder().c_str(), 1);
     setenv("LANG", Name, 1);
     unsetenv("LC_ALL");
     unsetenv("LC_NUMERIC");

@@ -100,7 +100,7 @@ TEST(TextToNumber, OutOfRangeGivesInfinityOrZero) {
 TEST(NumberText, KeepsThePointUnderACommaLocale) {
   CommaLocale locale;
   if (!locale.SelectForProcess()) {
-    GTEST_SKIP() << "localedef cannot make " << CommaLocale::Name;
+    GTEST_SKIP() << CommaLocale::SkipReason();
   }
   char sample[16];
   std::snprintf(sample, sizeof sample, "%.1f", 2.5);

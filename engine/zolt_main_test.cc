@@ -82,7 +82,7 @@ TEST(ScreenEcho, ShowsControlCharactersAsQuestionMarks) {
 TEST(EnginePrograms, CommaLocaleGivesTheSameFilesAndScreen) {
   const common::CommaLocale locale;
   if (!locale.Ready()) {
-    GTEST_SKIP() << "localedef cannot make " << common::CommaLocale::Name;
+    GTEST_SKIP() << common::CommaLocale::SkipReason();
   }
   const std::string setup =
       "LOCPATH='" + locale.Folder() + "' LANG=" + common::CommaLocale::Name + " LC_ALL=";

@@ -81,17 +81,17 @@ start_shell() {
 }
 
 # With VORLANE_E2E_COMMA_LOCALE=1 vorlane runs under LANG=de_DE.UTF-8, whose decimal mark is
-# a comma, made by localedef in the scratch folder (skipped when localedef cannot make it).
+# a comma, from the folder LOCPATH names (scripts/make_comma_locale makes it; skipped when it
+# is not there). Only vorlane is given that folder, not tmux.
 vorlane_locale="LC_ALL=C.UTF-8"
 if [ "${VORLANE_E2E_COMMA_LOCALE:-0}" = 1 ]; then
-  mkdir -p "$work/.locale"
-  if ! localedef -i de_DE -f UTF-8 "$work/.locale/de_DE.UTF-8" >/dev/null 2>&1 &&
-     [ ! -f "$work/.locale/de_DE.UTF-8/LC_NUMERIC" ]; then
-    echo "localedef cannot make de_DE.UTF-8; skipping"
+  if [ ! -f "${LOCPATH:-}/de_DE.UTF-8/LC_NUMERIC" ]; then
+    echo "no de_DE.UTF-8 in LOCPATH (ctest makes it with scripts/make_comma_locale); skipping"
     exit 77
   fi
-  vorlane_locale="LOCPATH='$work/.locale' LANG=de_DE.UTF-8"
+  vorlane_locale="LOCPATH='$LOCPATH' LANG=de_DE.UTF-8"
 fi
+unset LOCPATH
 
 # Starts vorlane from the shell as a user would, and waits for its credits screen.
 start_vorlane() {

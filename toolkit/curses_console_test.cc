@@ -90,10 +90,10 @@ TEST(TerminalColourOf, BrightColoursAndPairsOnBothPaths) {
 
 // A user whose locale writes numbers with a comma keeps that locale's UTF-8 character set,
 // but the numbers of the screens and files keep their point.
-TEST(SelectUtf8Locale, TakesTheCharacterSetOnlyFromTheUsersLocale) {
+TEST(SelectUtf8Locale, TakesTheCharacterSetOnlyFromACommaLocale) {
   common::CommaLocale locale;
   if (!locale.SelectForProcess()) {
-    GTEST_SKIP() << "localedef cannot make " << common::CommaLocale::Name;
+    GTEST_SKIP() << common::CommaLocale::SkipReason();
   }
   ASSERT_STREQ(",", std::localeconv()->decimal_point);
   std::string error;

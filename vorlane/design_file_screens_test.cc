@@ -540,7 +540,7 @@ TEST(DesignFileScreens, CommaLocaleRoundTripsTheFileAndShowInputData) {
       common::ReadText(std::filesystem::path(VORLANE_SOURCE) / "models/testdata/three_cases.def");
   common::CommaLocale locale;
   if (!locale.SelectForProcess()) {
-    GTEST_SKIP() << "localedef cannot make " << common::CommaLocale::Name;
+    GTEST_SKIP() << common::CommaLocale::SkipReason();
   }
   ScratchDir dir;
   ASSERT_TRUE(dir.Ready());
