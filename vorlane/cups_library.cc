@@ -26,6 +26,7 @@ const CupsLibrary* CupsClient() {
                        Find(handle, "cupsFreeDests", &functions.FreeDests) &&
                        Find(handle, "cupsPrintFile", &functions.PrintFile) &&
                        Find(handle, "cupsLastErrorString", &functions.LastErrorString) &&
+                       Find(handle, "cupsLastError", &functions.LastError) &&
                        Find(handle, "cupsServer", &functions.Server) &&
                        Find(handle, "cupsEncryption", &functions.Encryption) &&
                        Find(handle, "ippPort", &functions.Port) &&
@@ -39,6 +40,27 @@ const CupsLibrary* CupsClient() {
     return found ? &functions : nullptr;
   }();
   return library;
+}
+
+bool PrintServiceReachable(const CupsLibrary& cups) {
+  constexpr int TimeoutMilliseconds = 30000;
+  http_t* connection = cups.Connect(cups.Server(), cups.Port(), nullptr, AF_UNSPEC,
+                                    cups.Encryption(), 1, TimeoutMilliseconds, nullptr);
+  if (connection == nullptr) {
+    return false;
+  }
+  cups.Close(connection);
+  return true;
+}
+
+std::string PrintServiceAddress(const CupsLibrary& cups) {
+  const char* server = cups.Server();
+  const std::string host = server != nullptr ? server : "";
+  // A local socket has no port.
+  if (!host.empty() && host.front() == '/') {
+    return host;
+  }
+  return host + ":" + std::to_string(cups.Port());
 }
 
 }  // namespace vorlane

@@ -6,6 +6,8 @@
 
 #include <cups/cups.h>
 
+#include <string>
+
 namespace vorlane {
 
 // The library functions the printers call, as the library's header declares them.
@@ -15,6 +17,7 @@ struct CupsLibrary {
   decltype(&cupsFreeDests) FreeDests = nullptr;
   decltype(&cupsPrintFile) PrintFile = nullptr;
   decltype(&cupsLastErrorString) LastErrorString = nullptr;
+  decltype(&cupsLastError) LastError = nullptr;
   decltype(&cupsServer) Server = nullptr;
   decltype(&cupsEncryption) Encryption = nullptr;
   decltype(&ippPort) Port = nullptr;
@@ -30,5 +33,13 @@ struct CupsLibrary {
 // The library's functions, opened on the first call and kept for the run; null when the
 // library (libcups2) is not installed or lacks one of them.
 const CupsLibrary* CupsClient();
+
+// True when a connection to the print service (the default one, or CUPS_SERVER) can be
+// opened now; it is closed at once. Waits at most 30 seconds.
+bool PrintServiceReachable(const CupsLibrary& cups);
+
+// Where the print service is looked for, for messages: "HOST:PORT", or the path of its
+// local socket.
+std::string PrintServiceAddress(const CupsLibrary& cups);
 
 }  // namespace vorlane

@@ -69,20 +69,29 @@ std::string NextGraphFileName() {
   return "";
 }
 
-bool SendToPrinter(const std::string& destination, const std::string& path, std::string* error) {
+SendOutcome SendToPrinter(const std::string& destination, const std::string& path,
+                          std::string* error) {
   // A destination named "name/instance" is the instance's queue: the name before the "/".
   const CupsLibrary* cups = CupsClient();
   if (cups == nullptr) {
     *error = "the CUPS client library (libcups2) is not installed";
-    return false;
+    return SendOutcome::Refused;
   }
   const std::string queue = destination.substr(0, destination.find('/'));
-  if (cups->PrintFile(queue.c_str(), path.c_str(), path.c_str(), 0, nullptr) == 0) {
-    const char* reason = cups->LastErrorString();
-    *error = reason != nullptr && *reason != '\0' ? reason : "the print server refused the job";
-    return false;
+  if (cups->PrintFile(queue.c_str(), path.c_str(), path.c_str(), 0, nullptr) != 0) {
+    return SendOutcome::Sent;
   }
-  return true;
+  // The library's reason for a service that is gone is only the system's ("No such file or
+  // directory" for a missing socket), so that case is told by trying to reach the service.
+  const char* reason = cups->LastErrorString();
+  std::string why =
+      reason != nullptr && *reason != '\0' ? reason : "the print server refused the job";
+  if (!PrintServiceReachable(*cups)) {
+    *error = "The print service cannot be reached (" + PrintServiceAddress(*cups) + ")";
+    return SendOutcome::Unreachable;
+  }
+  *error = why;
+  return SendOutcome::Refused;
 }
 
 }  // namespace vorlane

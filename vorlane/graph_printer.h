@@ -28,8 +28,17 @@ std::vector<std::string> PrintDestinations();
 // current folder has (a link counts, also one to nothing); empty when all are taken.
 std::string NextGraphFileName();
 
+// How sending a file to a destination went.
+enum class SendOutcome {
+  Sent,
+  Refused,      // the service, or the missing client library, refused it
+  Unreachable,  // no print service can be reached
+};
+
 // Sends the file at `path` to `destination` as one job (its format found by the server).
-// On failure returns false and sets `*error` to the server's reason.
-bool SendToPrinter(const std::string& destination, const std::string& path, std::string* error);
+// When it is not sent, sets `*error` to the reason: the server's, or "The print service
+// cannot be reached (HOST:PORT)".
+SendOutcome SendToPrinter(const std::string& destination, const std::string& path,
+                          std::string* error);
 
 }  // namespace vorlane

@@ -1,6 +1,10 @@
 // The graph screens: files in, canvases drawn, pictures shown, graphs printed.
 #include "vorlane/graphs_screens.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/number_text.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/box.h"
@@ -27,16 +31,27 @@ const toolkit::BitmapFont* FontFor(const toolkit::Canvas& canvas, toolkit::Bitma
   return font;
 }
 
-// `text` centred on the last text row of `canvas`, without its hot-letter marks.
+// `text` centred on the last text row of `canvas`, without its hot-letter marks. A text
+// wider than the row (a long print service address) is parted after its "; " and its first
+// part goes on the row above.
 void PutHelpLine(toolkit::Canvas& canvas, std::string_view text) {
+  constexpr int RowWidth = 80;
   std::string shown;
   for (char c : text) {
     if (c != '\\') {
       shown.push_back(c);
     }
   }
-  const int column = std::max(1, (80 - static_cast<int>(shown.size())) / 2 + 1);
-  canvas.PrintText(canvas.TextRows(), column, HelpColour, shown);
+  std::vector<std::string> rows = {shown};
+  const size_t part = shown.find("; ");
+  if (shown.size() > static_cast<size_t>(RowWidth) && part != std::string::npos) {
+    rows = {shown.substr(0, part + 1), shown.substr(part + 2)};
+  }
+  int row = canvas.TextRows() - static_cast<int>(rows.size()) + 1;
+  for (const std::string& line : rows) {
+    const int column = std::max(1, (RowWidth - static_cast<int>(line.size())) / 2 + 1);
+    canvas.PrintText(row++, column, HelpColour, line);
+  }
 }
 
 // Writes `graph` as the next GRAPHnn.PNG and sends it to the chosen destination; returns
@@ -54,10 +69,15 @@ std::string PrintGraph(const toolkit::Canvas& graph, const toolkit::BitmapFont* 
   if (destination.empty()) {
     return "Written to " + name;
   }
-  if (!SendToPrinter(destination, name, &error)) {
-    return "Written to " + name + "; " + destination + ": " + error;
+  switch (SendToPrinter(destination, name, &error)) {
+    case SendOutcome::Sent:
+      return "Written to " + name + " and sent to " + destination;
+    case SendOutcome::Unreachable:
+      return error + "; the graph is in " + name;
+    case SendOutcome::Refused:
+    default:
+      return "Written to " + name + "; " + destination + ": " + error;
   }
-  return "Written to " + name + " and sent to " + destination;
 }
 
 }  // namespace

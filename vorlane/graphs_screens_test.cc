@@ -286,6 +286,21 @@ TEST_F(GraphScreensTest, PWritesTheNextGraphFileWhenAPrinterWasChosen) {
   EXPECT_EQ(std::string(1, '\0'), state_.Slots.LastKey);
 }
 
+// A destination chosen, but no print service to take the graph: the file is named.
+TEST_F(GraphScreensTest, PSaysWhenThePrintServiceCannotBeReached) {
+  setenv("CUPS_SERVER", "127.0.0.1:1", 1);
+  state_.GraphPrinterFlag = 1.0f;
+  std::string error;
+  ASSERT_TRUE(SaveGraphDestination("q1", &error)) << error;
+  Run("\r", "longitudinal_esal_yearly.out", "px");
+  unsetenv("CUPS_SERVER");
+  EXPECT_NE(std::string::npos,
+            console_.LastPicture().find(
+                "The print service cannot be reached (127.0.0.1:1); the graph is in GRAPH01.PNG"))
+      << console_.LastPicture();
+  EXPECT_EQ("\x89PNG", common::ReadText("GRAPH01.PNG").substr(0, 4));
+}
+
 TEST_F(GraphScreensTest, WithoutAPrinterPIsAnyOtherKey) {
   Run("\r", "longitudinal_esal_yearly.out", "p");
   EXPECT_EQ(1, console_.Pictures());

@@ -2,6 +2,8 @@
 // print.
 #include "vorlane/report_printer.h"
 
+#include <cstdlib>
+
 #include "common/file_io.h"
 #include "vorlane/cups_library.h"
 
@@ -14,6 +16,20 @@ constexpr size_t PieceBytes = 65536;
 std::string ServiceReason(const CupsLibrary& cups, const char* what) {
   const char* reason = cups.LastErrorString();
   return std::string(what) + ": " + (reason != nullptr && *reason != '\0' ? reason : "no reason");
+}
+
+// The variable that names the user's destination, as the client library takes them: LPDEST,
+// else PRINTER unless it is "lp"; empty when neither is set.
+std::string DestinationSetting() {
+  const char* lpdest = std::getenv("LPDEST");
+  if (lpdest != nullptr && *lpdest != '\0') {
+    return "LPDEST";
+  }
+  const char* printer = std::getenv("PRINTER");
+  if (printer != nullptr && *printer != '\0' && std::string_view(printer) != "lp") {
+    return "PRINTER";
+  }
+  return "";
 }
 
 }  // namespace
@@ -87,6 +103,17 @@ bool ReportPrinter::Open(const std::string& title, std::string* error) {
   cups_dest_t* dest =
       client != nullptr ? client->GetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
   if (dest == nullptr) {
+    // PRINTER or LPDEST naming a queue the service does not have is a mistake to show, not
+    // a reason to print into the file; with the service gone nobody can tell, and the file
+    // takes the printout as when nothing is set.
+    const std::string setting = DestinationSetting();
+    if (client != nullptr && !setting.empty() &&
+        client->LastError() == IPP_STATUS_ERROR_NOT_FOUND && PrintServiceReachable(*client)) {
+      *error =
+          setting + " names a destination that does not exist: " + std::getenv(setting.c_str());
+      job_.reset();
+      return false;
+    }
     toFile_ = true;
     destination_ = PrinterFileName;
     common::RemoveStaleTemporaries(PrinterFileName, common::ProgramStartTime());

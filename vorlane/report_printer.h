@@ -29,8 +29,10 @@ class ReportPrinter {
   // and the CUPS_SERVER setting that names the service. With no service to reach or no
   // destination there, the printout is added to LPT1.PRN: the earlier printouts, a form feed
   // and this one replace it through a temporary file, all or nothing. Returns false with one
-  // line in `*error` when the service refuses the job (its reason) or LPT1.PRN cannot be
-  // read or written; nothing is left on the service or on disk then.
+  // line in `*error` when PRINTER or LPDEST names a destination the service does not have
+  // ("PRINTER names a destination that does not exist: NAME"), when the service refuses the
+  // job (its reason) or LPT1.PRN cannot be read or written; nothing is left on the service
+  // or on disk then.
   bool Open(const std::string& title, std::string* error);
 
   // Adds `line` and a CR LF. Returns false once anything has failed; Finish says what.
