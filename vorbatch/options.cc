@@ -1,0 +1,390 @@
+// The options of each command through getopt_long, which gives the GNU forms.
+#include "vorbatch/options.h"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace vorbatch {
+namespace {
+
+enum OptionCode {
+  HelpCode = 'h',
+  JobsCode = 'j',
+  ModeCode = 'm',
+  OutCode = 'o',
+  FormatCode = 'f',
+  VersionCode = 256,
+  CsvCode,
+  MaxCrackingCode,
+  MaxFaultingCode,
+  FromCode,
+  ToCode,
+  StepCode,
+};
+
+bool ReadMode(const std::string& prefix, const char* text, Mode* mode, std::string* error) {
+  const std::string value = text;
+  if (value == "transverse") {
+    *mode = Mode::Transverse;
+  } else if (value == "longitudinal") {
+    *mode = Mode::Longitudinal;
+  } else {
+    *error = prefix + "--mode must be transverse or longitudinal, found \"" + value + "\"";
+    return false;
+  }
+  return true;
+}
+
+bool ReadJobs(const std::string& prefix, const char* text, int* jobs, std::string* error) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || errno != 0 || value < 1 || value > 4096) {
+    *error = prefix + "--jobs must be a whole number from 1 to 4096, found \"" + text + "\"";
+    return false;
+  }
+  *jobs = static_cast<int>(value);
+  return true;
+}
+
+bool ReadNumber(const std::string& prefix, const char* name, const char* text, double* number,
+                std::string* error) {
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text, &end);
+  if (*text == '\0' || *end != '\0' || errno != 0 || !std::isfinite(value) || value < 0.0) {
+    *error = prefix + name + " must be a number not below 0, found \"" + text + "\"";
+    return false;
+  }
+  *number = value;
+  return true;
+}
+
+// The parse of one command's options; `take` handles each option, operands are collected.
+template <typename Take>
+bool ParseOptions(const std::vector<std::string>& arguments, const char* shortOptions,
+                  const option* longOptions, const std::string& prefix, CommandLine* line,
+                  std::vector<std::string>* operands, std::string* error, Take take) {
+  std::vector<std::string> copies = arguments;
+  std::vector<char*> argv;
+  for (std::string& a : copies) {
+    argv.push_back(a.data());
+  }
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(argv.size()) - 1;
+  optind = 0;  // a fresh scan (glibc), also when called again
+  opterr = 0;
+  while (true) {
+    const int code = getopt_long(argc, argv.data(), shortOptions, longOptions, nullptr);
+    if (code == -1) {
+      break;
+    }
+    if (code == HelpCode) {
+      line->Help = true;
+      continue;
+    }
+    if (code == '?' || code == ':') {
+      const std::string bad = argv[static_cast<size_t>(optind - 1)];
+      *error =
+          prefix + (code == ':' ? "the option " + bad + " needs a value" : "unknown option " + bad);
+      return false;
+    }
+    if (!take(code, optarg ? optarg : "")) {
+      return false;
+    }
+  }
+  for (int i = optind; i < argc; ++i) {
+    operands->push_back(argv[static_cast<size_t>(i)]);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string CommandName(Command command) {
+  switch (command) {
+    case Command::Run:
+      return "run";
+    case Command::Csv:
+      return "csv";
+    case Command::Thickness:
+      return "thickness";
+    case Command::Help:
+    default:
+      return "";
+  }
+}
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine* line,
+                      std::string* error) {
+  CommandLine read;
+  if (arguments.empty()) {
+    read.Help = true;
+    *line = read;
+    return true;
+  }
+  const std::string& word = arguments[0];
+  if (word == "-h" || word == "--help") {
+    read.Help = true;
+    *line = read;
+    return true;
+  }
+  if (word == "--version") {
+    read.Version = true;
+    *line = read;
+    return true;
+  }
+  if (word == "run") {
+    read.Which = Command::Run;
+  } else if (word == "csv") {
+    read.Which = Command::Csv;
+  } else if (word == "thickness") {
+    read.Which = Command::Thickness;
+  } else {
+    *error = "vorbatch: unknown command \"" + word + "\" (run, csv or thickness)";
+    return false;
+  }
+  line->Which = read.Which;  // for the usage of a wrong call
+  const std::string prefix = "vorbatch " + word + ": ";
+  std::vector<std::string> operands;
+  const std::vector<std::string> options(arguments.begin(), arguments.end());
+  bool parsed = false;
+  switch (read.Which) {
+    case Command::Run: {
+      static const option longOptions[] = {{"help", no_argument, nullptr, HelpCode},
+                                           {"mode", required_argument, nullptr, ModeCode},
+                                           {"jobs", required_argument, nullptr, JobsCode},
+                                           {"out", required_argument, nullptr, OutCode},
+                                           {"csv", required_argument, nullptr, CsvCode},
+                                           {nullptr, 0, nullptr, 0}};
+      RunOptions& run = read.Run;
+      parsed = ParseOptions(
+          options, ":hm:j:o:", longOptions, prefix, &read, &operands, error,
+          [&](int code, const char* value) {
+            switch (code) {
+              case ModeCode:
+                return ReadMode(prefix, value, &run.CrackMode, error);
+              case JobsCode:
+                return ReadJobs(prefix, value, &run.Jobs, error);
+              case OutCode:
+                run.OutFolder = value;
+                return !run.OutFolder.empty() || (*error = prefix + "--out needs a folder", false);
+              case CsvCode:
+                run.CsvFile = value;
+                return !run.CsvFile.empty() || (*error = prefix + "--csv needs a file name", false);
+              default:
+                return true;
+            }
+          });
+      run.Designs = operands;
+      if (parsed && !read.Help && run.Designs.empty()) {
+        *error = prefix + "no design file given (or - to read their names from standard input)";
+        return false;
+      }
+      break;
+    }
+    case Command::Csv: {
+      static const option longOptions[] = {{"help", no_argument, nullptr, HelpCode},
+                                           {"format", required_argument, nullptr, FormatCode},
+                                           {nullptr, 0, nullptr, 0}};
+      CsvOptions& csv = read.Csv;
+      parsed = ParseOptions(options, ":hf:", longOptions, prefix, &read, &operands, error,
+                            [&](int code, const char* value) {
+                              if (code != FormatCode) {
+                                return true;
+                              }
+                              const std::string format = value;
+                              if (format != "csv" && format != "json") {
+                                *error = prefix + "--format must be csv or json, found \"" +
+                                         format + "\"";
+                                return false;
+                              }
+                              csv.Json = format == "json";
+                              return true;
+                            });
+      csv.Files = operands;
+      if (parsed && !read.Help && csv.Files.empty()) {
+        *error = prefix + "no results file given";
+        return false;
+      }
+      break;
+    }
+    case Command::Thickness:
+    default: {
+      static const option longOptions[] = {
+          {"help", no_argument, nullptr, HelpCode},
+          {"mode", required_argument, nullptr, ModeCode},
+          {"jobs", required_argument, nullptr, JobsCode},
+          {"max-cracking", required_argument, nullptr, MaxCrackingCode},
+          {"max-faulting", required_argument, nullptr, MaxFaultingCode},
+          {"from", required_argument, nullptr, FromCode},
+          {"to", required_argument, nullptr, ToCode},
+          {"step", required_argument, nullptr, StepCode},
+          {nullptr, 0, nullptr, 0}};
+      ThicknessOptions& t = read.Thickness;
+      parsed =
+          ParseOptions(options, ":hm:j:", longOptions, prefix, &read, &operands, error,
+                       [&](int code, const char* value) {
+                         double number = 0.0;
+                         switch (code) {
+                           case ModeCode:
+                             return ReadMode(prefix, value, &t.CrackMode, error);
+                           case JobsCode:
+                             return ReadJobs(prefix, value, &t.Jobs, error);
+                           case MaxCrackingCode:
+                             if (!ReadNumber(prefix, "--max-cracking", value, &number, error)) {
+                               return false;
+                             }
+                             t.MaxCracking = number;
+                             return true;
+                           case MaxFaultingCode:
+                             if (!ReadNumber(prefix, "--max-faulting", value, &number, error)) {
+                               return false;
+                             }
+                             t.MaxFaulting = number;
+                             return true;
+                           case FromCode:
+                             return ReadNumber(prefix, "--from", value, &t.From, error);
+                           case ToCode:
+                             return ReadNumber(prefix, "--to", value, &t.To, error);
+                           case StepCode:
+                             return ReadNumber(prefix, "--step", value, &t.Step, error);
+                           default:
+                             return true;
+                         }
+                       });
+      if (!parsed || read.Help) {
+        break;
+      }
+      if (operands.size() != 1) {
+        *error = prefix + (operands.empty()
+                               ? "no design file given"
+                               : "one design file only, found " + std::to_string(operands.size()));
+        return false;
+      }
+      t.Design = operands[0];
+      if (!t.MaxCracking && !t.MaxFaulting) {
+        *error = prefix + "give a limit: --max-cracking, --max-faulting or both";
+        return false;
+      }
+      if (t.MaxFaulting && t.CrackMode == Mode::Longitudinal) {
+        *error = prefix +
+                 "the longitudinal analysis gives no faulting; --max-faulting goes "
+                 "with --mode transverse";
+        return false;
+      }
+      if (t.From <= 0.0 || t.Step <= 0.0 || t.To < t.From) {
+        *error = prefix +
+                 "the grid needs --from above 0, --to not below --from and --step "
+                 "above 0";
+        return false;
+      }
+      if ((t.To - t.From) / t.Step > 1000.0) {
+        *error = prefix + "the grid holds more than 1001 thicknesses; take a larger --step";
+        return false;
+      }
+      break;
+    }
+  }
+  if (!parsed) {
+    return false;
+  }
+  *line = read;
+  return true;
+}
+
+std::string UsageText(Command command) {
+  const std::string help = HelpText(command);
+  const std::string name = CommandName(command);
+  return help.substr(0, help.find('\n') + 1) + "Try 'vorbatch " + (name.empty() ? "" : name + " ") +
+         "--help' for more information.\n";
+}
+
+std::string HelpText(Command command) {
+  switch (command) {
+    case Command::Run:
+      return R"(Usage: vorbatch run [OPTION]... DESIGN.def...
+  or:  vorbatch run [OPTION]... -
+Analyses each design file (the format vorlane saves) as vorlane's "Perform Analysis,
+Fixed data set" does right after start-up, and writes DIR/NAME.OUT, byte for byte the
+output vorlane would save: NAME is the design file's name without its extension, in upper
+case. With -, the names of the design files are read from standard input, one a line.
+Two designs with the same NAME are refused before anything runs.
+
+  -m, --mode=MODE     transverse (the default) or longitudinal cracking
+  -j, --jobs=N        analyse N designs at once (default: the CPUs this process may use);
+                      the files and rows are the same for any N
+  -o, --out=DIR       write the NAME.OUT files into DIR (default: the current folder;
+                      made when missing)
+      --csv=FILE      also write the year rows of every result, in input order, to FILE
+                      (the columns of vorbatch csv)
+  -h, --help          show this help and exit
+
+Load spectra given as percentages take the mean equivalency factor of the default
+factors; spectra given as repetitions take 0, as vorlane does after start-up.
+A design that cannot be read or analysed is named with its line on standard error and the
+others go on. The progress bar shows on standard error when that is a terminal.
+Exit status: 0 when every design was analysed, 1 when any failed, 2 for a usage error.
+)";
+    case Command::Csv:
+      return R"(Usage: vorbatch csv [OPTION]... RESULTS...
+Writes the year rows of engine results files (ZOLT.OUT or an output saved from it; every
+slab case, transverse and longitudinal layouts) or the rows of range reports to standard
+output, as CSV with the header
+  design,slab_case,year,esal_millions,damage,cracked_percent,faulting_in,spalling_per_mile,psr
+or, for range reports,
+  design,parameter,value,esal_millions
+The numbers are those the file prints; a value the layout does not have, a field of
+asterisks and NO ESAL VALUE are empty cells (a field of asterisks is also named on standard
+error). design is the file's base name.
+
+  -f, --format=FORMAT  csv (the default) or json: an array of objects with the header's
+                       names as keys and null for an empty cell
+  -h, --help           show this help and exit
+
+Results files and range reports go in separate runs. Exit status: 0 when every file was
+read, 1 when any could not be, 2 for a usage error.
+)";
+    case Command::Thickness:
+      return R"(Usage: vorbatch thickness DESIGN.def [OPTION]...
+Finds the thinnest slab on a grid of thicknesses whose cracking and faulting at the end of
+the design's own life and traffic stay within the limits. Slab case 1 takes each trial
+thickness; a design with more than one slab case is refused. The grid is searched by
+bisection while the results fall with thickness, and every value is run once a result
+breaks that trend. A table of the runs goes to standard output (values not run are marked
+skipped), then as its last line the required thickness.
+
+  -m, --mode=MODE        transverse (the default) or longitudinal cracking
+      --max-cracking=P   the most slabs cracked, percent
+      --max-faulting=IN  the most faulting per joint, inches (transverse only)
+      --from=IN          the thinnest slab of the grid (default 6)
+      --to=IN            the thickest slab of the grid (default 16)
+      --step=IN          the grid's step (default .5)
+  -j, --jobs=N           run N thicknesses at once when every value is run
+                         (default: the CPUs this process may use)
+  -h, --help             show this help and exit
+
+Exit status: 0 when a thickness meets the limits, 1 when none does or the design cannot
+be analysed, 2 for a usage error.
+)";
+    case Command::Help:
+    default:
+      return R"(Usage: vorbatch COMMAND [OPTION]... [ARGUMENT]...
+Batch work over the damage analysis of VORLANE's design files, in this process.
+
+Commands:
+  run        analyse design files as "Perform Analysis, Fixed data set" does; NAME.OUT each
+  csv        the year rows of results files and range reports as CSV or JSON
+  thickness  the thinnest slab on a grid that meets cracking and faulting limits
+
+'vorbatch COMMAND --help' describes each command and its options.
+  -h, --help     show this help and exit
+      --version  show the version and exit
+)";
+  }
+}
+
+}  // namespace vorbatch

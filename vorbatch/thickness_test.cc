@@ -1,0 +1,250 @@
+// The thickness search on tables of results and on the start-up design through the engine.
+#include "vorbatch/thickness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/number_text.h"
+#include "common/test_files.h"
+#include "vorbatch/batch.h"
+#include "vorbatch/csv.h"
+#include "vorbatch/run.h"
+
+namespace vorbatch {
+namespace {
+
+// A trial that looks its values up in a table of thickness -> (cracking, faulting) and
+// counts the runs.
+struct TableTrial {
+  std::map<float, std::pair<std::string, std::string>> values;
+  int runs = 0;
+  bool operator()(float thickness, TrialValues* out, std::string* error) {
+    ++runs;
+    const auto at = values.find(thickness);
+    if (at == values.end()) {
+      *error = "no value for " + std::to_string(thickness);
+      return false;
+    }
+    *out = TrialValues{at->second.first, at->second.second, "1", "4.0"};
+    return true;
+  }
+};
+
+std::string LastLine(const std::string& report) {
+  const size_t end = report.find_last_not_of('\n');
+  const size_t start = report.rfind('\n', end);
+  return report.substr(start == std::string::npos ? 0 : start + 1, end - start);
+}
+
+TEST(GridThicknesses, DecimalStepsUpToAndWithTheEnd) {
+  EXPECT_EQ((std::vector<float>{6.0f, 6.5f, 7.0f}), GridThicknesses(6, 7, .5));
+  EXPECT_EQ((std::vector<float>{6.0f, 6.7f}), GridThicknesses(6, 6.8, .7));
+  // 6 + 7 x .1 is 6.7 exactly as the grid says, and the end is reached in spite of sums.
+  const std::vector<float> tenths = GridThicknesses(6, 7, .1);
+  ASSERT_EQ(11u, tenths.size());
+  EXPECT_EQ(6.7f, tenths[7]);
+  EXPECT_EQ(7.0f, tenths[10]);
+  EXPECT_EQ(21u, GridThicknesses(6, 16, .5).size());
+}
+
+TEST(FindThickness, BisectsFallingResultsAndRunsEveryValueWhenTheTrendBreaks) {
+  const std::vector<float> grid = GridThicknesses(6, 10, .5);  // 9 values
+  struct Case {
+    const char* name;
+    std::vector<const char*> cracking;  // per grid value
+    std::vector<const char*> faulting;
+    ThicknessLimits limits;
+    bool everyValue;
+    int runs;
+    const char* lastLine;
+  };
+  const std::vector<const char*> falling = {"90", "70", "50", "30", "14.9", "10", "5", "1", "0"};
+  const std::vector<const char*> flatFault(9, ".10");
+  const Case cases[] = {
+      {"bisection",
+       falling,
+       flatFault,
+       {15.0, {}},
+       false,
+       5,
+       "Required slab thickness: 8 in. (governed by cracking)"},
+      {"the limit itself passes",
+       falling,
+       flatFault,
+       {30.0, {}},
+       false,
+       5,
+       "Required slab thickness: 7.5 in. (governed by cracking)"},
+      {"the thinnest passes",
+       falling,
+       flatFault,
+       {95.0, {}},
+       false,
+       1,
+       "Required slab thickness: 6 in. (the thinnest tried; every limit met)"},
+      {"none passes",
+       falling,
+       flatFault,
+       {-1.0, {}},
+       false,
+       2,
+       "Required slab thickness: none of 6 to 10 in. meets the limits"},
+      {"faulting governs",
+       falling,
+       {".20", ".19", ".18", ".17", ".16", ".15", ".12", ".11", ".10"},
+       {95.0, 0.12},
+       false,
+       5,
+       "Required slab thickness: 9 in. (governed by faulting)"},
+      {"both fail below",
+       falling,
+       {".20", ".19", ".18", ".17", ".16", ".11", ".10", ".10", ".10"},
+       {12.0, 0.12},
+       false,
+       5,
+       "Required slab thickness: 8.5 in. (governed by cracking and faulting)"},
+      {"a rise sends every value",
+       {"50", "45", "40", "35", "60", "10", "5", "1", "0"},
+       flatFault,
+       {37.0, {}},
+       true,
+       9,
+       "Required slab thickness: 7.5 in. (governed by cracking)"},
+      {"asterisks count as the highest",
+       {"90", "70", "50", "", "14.9", "10", "5", "1", "0"},
+       flatFault,
+       {15.0, {}},
+       true,
+       9,
+       "Required slab thickness: 8 in. (governed by cracking)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableTrial table;
+    for (size_t i = 0; i < grid.size(); ++i) {
+      table.values[grid[i]] = {c.cracking[i], c.faulting[i]};
+    }
+    int runs = 0;
+    const ThicknessSearch search =
+        FindThickness(grid, c.limits, [&](float t, TrialValues* v, std::string* e) {
+          ++runs;
+          return table(t, v, e);
+        });
+    EXPECT_EQ("", search.Error);
+    EXPECT_EQ(c.everyValue, search.RanEveryValue);
+    EXPECT_EQ(c.runs, runs);
+    const std::string report = ThicknessReport(search, c.limits);
+    EXPECT_EQ(c.lastLine, LastLine(report)) << report;
+    // Whatever ran, the answer is that of a scan of the whole grid.
+    int thinnest = -1;
+    for (size_t i = 0; i < grid.size() && thinnest < 0; ++i) {
+      const double cracking = *c.cracking[i] ? common::TextToNumber(c.cracking[i])
+                                             : std::numeric_limits<double>::infinity();
+      const double faulting = common::TextToNumber(c.faulting[i]);
+      if ((!c.limits.MaxCracking || cracking <= *c.limits.MaxCracking) &&
+          (!c.limits.MaxFaulting || faulting <= *c.limits.MaxFaulting)) {
+        thinnest = static_cast<int>(i);
+      }
+    }
+    EXPECT_EQ(thinnest, search.Required);
+  }
+}
+
+TEST(ThicknessReport, ATableOfEveryValueWithSkippedOnesMarked) {
+  const std::vector<float> grid = GridThicknesses(6, 7, .5);
+  TableTrial table;
+  table.values = {{6.0f, {"40.0", ".12"}}, {6.5f, {"20.0", ".11"}}, {7.0f, {"10.0", ".10"}}};
+  const ThicknessLimits limits{15.0, 0.115};
+  const ThicknessSearch search = FindThickness(
+      grid, limits, [&](float t, TrialValues* v, std::string* e) { return table(t, v, e); });
+  EXPECT_EQ(
+      "Thickness  Cracking  Faulting  Spalling       PSR  Cracking  Faulting\n"
+      "    (in.)       (%)   (in/jt) (No./mile)              <= 15   <= .115\n"
+      "        6      40.0       .12         1       4.0      fail      fail\n"
+      "      6.5      20.0       .11         1       4.0      fail      pass\n"
+      "        7      10.0       .10         1       4.0      pass      pass\n"
+      "Required slab thickness: 7 in. (governed by cracking)\n",
+      ThicknessReport(search, limits));
+  const std::vector<float> wide = GridThicknesses(6, 8, .5);
+  table.values[7.5f] = {"5.0", ".10"};
+  table.values[8.0f] = {"1.0", ".10"};
+  const std::string report = ThicknessReport(
+      FindThickness(wide, limits,
+                    [&](float t, TrialValues* v, std::string* e) { return table(t, v, e); }),
+      limits);
+  EXPECT_NE(std::string::npos, report.find("\n      7.5   skipped\n")) << report;
+  EXPECT_NE(std::string::npos, report.find("marked skipped were passed over")) << report;
+}
+
+std::string StartUpDesign() {
+  return common::ReadText(std::filesystem::path(VORLANE_SOURCE) / "models/testdata/initial.def");
+}
+
+// The start-up design with at most 15 % cracking: the thinnest value of the grid whose fixed
+// run ends at or below 15 %, found by running every grid value one by one.
+TEST(FindRequiredThickness, TheStartUpDesignGetsWhatAGridOfFixedRunsGives) {
+  common::ScratchDir dir("vorbatch-thickness");
+  ASSERT_TRUE(dir.Ready());
+  common::WriteText("start.def", StartUpDesign());
+  models::EngineInput design;
+  std::string error;
+  ASSERT_TRUE(ReadDesign(StartUpDesign(), "start.def", &design, &error)) << error;
+  const std::vector<float> grid = GridThicknesses(6, 16, .5);
+  std::string expected;
+  std::string before;
+  for (size_t i = 0; i < grid.size() && expected.empty(); ++i) {
+    models::EngineInput run = design;
+    run.SlabThickness[1] = grid[i];
+    std::string results;
+    ASSERT_TRUE(AnalyseDesign(run, "start.def", Mode::Transverse, &results, &error)) << error;
+    ResultsRows rows;
+    std::vector<std::string> warnings;
+    ASSERT_TRUE(ReadResultsRows(results, "S.OUT", &rows, &warnings, &error)) << error;
+    const std::string cracked = rows.YearRows.back().Cracked;
+    ASSERT_EQ("20", rows.YearRows.back().Year);
+    if (common::TextToNumber(cracked) <= 15.0) {
+      expected = common::Trim(common::NumberText(grid[i]));
+    }
+  }
+  ASSERT_FALSE(expected.empty());
+
+  ThicknessOptions options;
+  options.Design = "start.def";
+  options.MaxCracking = 15.0;
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams streams{in, out, err, false};
+  EXPECT_EQ(0, FindRequiredThickness(options, streams)) << err.str();
+  EXPECT_EQ("", err.str());
+  EXPECT_EQ("Required slab thickness: " + expected + " in. (governed by cracking)",
+            LastLine(out.str()))
+      << out.str();
+  EXPECT_EQ('\n', out.str().back());
+}
+
+TEST(FindRequiredThickness, MoreThanOneSlabCaseIsRefused) {
+  common::ScratchDir dir("vorbatch-thickness");
+  ASSERT_TRUE(dir.Ready());
+  common::WriteText("three.def", common::ReadText(std::filesystem::path(VORLANE_SOURCE) /
+                                                  "models/testdata/three_cases.def"));
+  ThicknessOptions options;
+  options.Design = "three.def";
+  options.MaxCracking = 15.0;
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams streams{in, out, err, false};
+  EXPECT_EQ(1, FindRequiredThickness(options, streams));
+  EXPECT_EQ("three.def: the design has 3 slab cases; the thickness search takes a design of one\n",
+            err.str());
+  EXPECT_EQ("", out.str());
+}
+
+}  // namespace
+}  // namespace vorbatch
