@@ -34,19 +34,29 @@ inline float ReferenceTransverseDamage(const models::EngineInput& input, int32_t
       const float P = input.LevelLoad[ti][ji] * 1000.0f;
       const float a = EquivalentLoadRadius(input, P, input.LevelTirePressure[ti][ji], g, l);
       const float E0 = SlabEdgeStress(input, P, k, a, L, h, g);
-      const float R = input.TrafficMode == 1 && input.SpectraGivenAs == 0
-                          ? input.LevelRepetitions[ti][ji] * 1000.0f / (input.DesignLife * 365.0f)
-                          : input.LevelPercent[ti][ji] * T * AF / 100.0f;
+      // Each formula in double from its single-precision values, rounded once when stored.
+      const float R =
+          static_cast<float>(input.TrafficMode == 1 && input.SpectraGivenAs == 0
+                                 ? static_cast<double>(input.LevelRepetitions[ti][ji]) * 1000.0 /
+                                       (static_cast<double>(input.DesignLife) * 365.0)
+                                 : static_cast<double>(input.LevelPercent[ti][ji]) *
+                                       static_cast<double>(T) * static_cast<double>(AF) / 100.0);
       for (int32_t i = -6; i <= 6; ++i) {
-        float d = input.WheelPathOffset + input.WheelPathDeviation * static_cast<float>(i) / 2.0f;
-        if (input.ShoulderType == 3) {
-          d += input.WidenedLaneWidth;
-        }
+        const double widening =
+            input.ShoulderType == 3 ? static_cast<double>(input.WidenedLaneWidth) : 0.0;
+        const float d =
+            static_cast<float>(static_cast<double>(input.WheelPathOffset) +
+                               static_cast<double>(input.WheelPathDeviation) * i / 2.0 + widening);
         const float s = d > 0.0f ? EdgeDistanceFactor(d, a, l) * E0 : E0;
-        const float n = LateralWeights[i < 0 ? -i : i] * R * climate.Days * climate.Share;
+        const float n = static_cast<float>(
+            static_cast<double>(LateralWeights[i < 0 ? -i : i]) * static_cast<double>(R) *
+            static_cast<double>(climate.Days) * static_cast<double>(climate.Share));
         const float N = static_cast<float>(
             AllowableRepetitions(MRt, input.ModulusOfRupture, C, s, input.FatigueModel));
-        damage += DamageOfGroup(n, N);
+        if (n != 0.0f) {
+          damage = static_cast<float>(static_cast<double>(damage) +
+                                      static_cast<double>(n) / static_cast<double>(N));
+        }
       }
     }
   }

@@ -8,6 +8,10 @@
 
 #include "engine/single_powers.h"
 
+// Single-precision operands and constants are widened to double on purpose: each formula is
+// evaluated in double and rounded to single precision once, when its result is stored.
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+
 namespace engine {
 
 namespace {
@@ -24,15 +28,19 @@ constexpr float CappedStressRatio = 0.125f;
 constexpr double PcaEnduranceRepetitions = 1410065408.0;
 
 // N of the PCA model, from the input's modulus of rupture alone.
+// The stress ratio SR is part of the formula of N (or of log10 N): worked out in double and
+// not rounded on its own. The branches part at the stress ratios .45 and .55 themselves (a
+// ratio of exactly .55, 385 / 700 say, takes the logarithmic branch), not at the single-
+// precision numbers nearest them.
 double PcaRepetitions(float inputRupture, float load) {
-  const float sr = load / inputRupture;
-  if (sr < 0.45f) {
+  const double sr = double{load} / inputRupture;
+  if (sr < 0.45) {
     return PcaEnduranceRepetitions;
   }
-  if (sr < 0.55f) {
-    return std::pow(static_cast<double>(4.2577f / (sr - 0.4325f)), 3.268);
+  if (sr < 0.55) {
+    return std::pow(4.2577f / (sr - 0.4325f), double{3.268f});
   }
-  return std::pow(10.0, static_cast<double>((0.9718f - sr) / 0.0828f));
+  return std::pow(10.0, (0.9718f - sr) / 0.0828f);
 }
 
 // The two parts of the field-slab relation: a power curve up to a stress ratio of 1.25,
@@ -40,21 +48,25 @@ double PcaRepetitions(float inputRupture, float load) {
 constexpr float CurveEndRatio = 1.25f;
 constexpr float CurvePower = -5.3673f;
 constexpr float CurveRoot = 0.22759861f;
-float CurveLogRepetitions(float sr) {
-  return std::pow(-std::log10(0.5f) * 316.559f * std::pow(sr, CurvePower), CurveRoot);
+// -log10(0.5) x 316.559, the scale of the curve's inner power.
+const double CurveScale = -std::log10(double{0.5f}) * 316.559f;
+const double CurveScaleLog2 = std::log2(CurveScale);
+float CurveLogRepetitions(double sr) {
+  return static_cast<float>(
+      std::pow(CurveScale * std::pow(sr, double{CurvePower}), double{CurveRoot}));
 }
-float LineLogRepetitions(float sr) { return 4.284f - 1.7136f * sr; }
+float LineLogRepetitions(double sr) { return static_cast<float>(4.284f - 1.7136f * sr); }
 
 // log10 N of field slabs and beams; MaxLogRepetitions or more means the cap.
 float LogRepetitions(float rupture, float inputRupture, float curl, float load, int32_t model) {
   const float total = load + curl;
   if (model == BeamsModel) {
-    return 17.61f - 17.61f * total / inputRupture;
+    return static_cast<float>(17.61f - 17.61f * double{total} / inputRupture);
   }
   if (total <= 0.0f) {
     return MaxLogRepetitions;
   }
-  const float sr = total / rupture;
+  const double sr = double{total} / rupture;
   if (sr < CappedStressRatio) {
     return MaxLogRepetitions;
   }
@@ -104,20 +116,18 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void FieldSl
   for (size_t i = 0; i < count; ++i) {
     // As LogRepetitions: a ratio that is not a number goes with the line.
     const float total = loads[i] + curl;
-    const float sr = total / rupture;
+    const double sr = double{total} / rupture;
     const bool pastCap = !(total <= 0.0f) & !(sr < CappedStressRatio);
     const bool curve = pastCap & (sr < CurveEndRatio);
-    bool innerAsked = false;
-    bool rootAsked = false;
+    bool curveAsked = false;
     bool powerAsked = false;
-    const float inner = PowerLane(sr, CurvePower, innerAsked);
-    const float root = PowerLane(-std::log10(0.5f) * 316.559f * inner, CurveRoot, rootAsked);
+    const float root = PowerOfPowerLane(sr, CurveScaleLog2, CurvePower, CurveRoot, curveAsked);
     const float logN = ChooseLane(curve, root, LineLogRepetitions(sr));
     const float power = PowerOfTenLane(
         ChooseLane(MaxLogRepetitions < logN, MaxLogRepetitions, logN), powerAsked);  // min
     const bool raised = pastCap & !(logN >= MaxLogRepetitions);
     allowable[i] = ChooseLane(raised, power, capped);
-    asked[i] = ((curve & (innerAsked | rootAsked)) | (raised & powerAsked)) ? 1 : 0;
+    asked[i] = ((curve & curveAsked) | (raised & powerAsked)) ? 1 : 0;
   }
 }
 
@@ -166,16 +176,17 @@ float CrackedPercent(float damage, int32_t model) {
   if (damage <= 0.0f) {
     return 0.0f;
   }
-  const float lg = std::log10(damage);
+  const double lg = static_cast<float>(std::log10(double{damage}));
   if (model == PcaModel) {
-    return 1.0f / (1E21f * std::exp(-17.5f * lg) + 0.01f);
+    return static_cast<float>(1.0f / (1E21f * std::exp(-17.5f * lg) + 0.01f));
   }
-  return 100.0f - 1.0f / (0.00137f * std::exp(2.0f * lg) + 0.01f);
+  return static_cast<float>(100.0f - 1.0f / (0.00137f * std::exp(2.0f * lg) + 0.01f));
 }
 
 StepClimate ClimateOfStep(const models::EngineInput& input, int32_t dayNight, int32_t index) {
   StepClimate climate;
   const bool day = dayNight == 1;
+  // A single product: the same in any precision.
   const float share = (day ? input.DaytimeTruckPercent : input.NighttimeTruckPercent) * 0.01f;
   if (input.TemperatureMode == 3) {
     assert(index >= 1 && index <= models::MaxClasses);

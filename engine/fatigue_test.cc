@@ -58,8 +58,11 @@ TEST(AllowableRepetitions, FieldSlabsReachTheCapOnTheirCurve) {
   // crosses log10 N = 35 (about 0.1273) every N must be the curve's, capped.
   for (float load = 35.0f; load < 140.0f; load += 0.25f) {
     SCOPED_TRACE(load);
-    const float sr = load / 700.0f;
-    const float logN = std::pow(-std::log10(0.5f) * 316.559f * std::pow(sr, -5.3673f), 0.22759861f);
+    const double sr = static_cast<double>(load) / 700.0;
+    const float logN =
+        static_cast<float>(std::pow(-std::log10(0.5) * static_cast<double>(316.559f) *
+                                        std::pow(sr, static_cast<double>(-5.3673f)),
+                                    static_cast<double>(0.22759861f)));
     const double expected = std::pow(10.0, static_cast<double>(std::min(logN, 35.0f)));
     EXPECT_EQ(AllowableRepetitions(700, 700, 0, load, FieldSlabsModel), expected);
   }

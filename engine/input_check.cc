@@ -104,6 +104,15 @@ std::vector<Foundation> FoundationsOfRun(const models::EngineInput& input,
   return foundations;
 }
 
+// The radius of relative stiffness as single-precision steps give it, each product rounded.
+// The engine evaluates l in double and rounds it once, which reaches radii far beyond what
+// the stresses and regressions can take: they raise x / l and y / l to powers and
+// exponentials in single precision. So a radius is held defined only where these steps
+// give a finite number above 0 as well, which refuses the same inputs as the steps did.
+float GuardRadius(float E, float t, float mu, float k) {
+  return std::pow(E * t * t * t / (12.0f * (1.0f - mu * mu) * k), 0.25f);
+}
+
 // When the radius of relative stiffness l of slab case c on `foundation` makes a quantity
 // undefined, the value to blame among those l is made of (the slab thickness, SlabModulus,
 // the foundation k and PoissonRatio): of the values that, set to the start-up design's value
@@ -151,7 +160,7 @@ bool BlameRadius(const models::EngineInput& input, const models::InputLines& lin
   const Trial* chosen = nullptr;
   for (const Trial& trial : trials) {
     if ((chosen == nullptr || trial.Farness > chosen->Farness) &&
-        holds(models::RelativeStiffnessRadius(trial.E, trial.h, trial.mu, trial.k), trial.k)) {
+        holds(GuardRadius(trial.E, trial.h, trial.mu, trial.k), trial.k)) {
       chosen = &trial;
     }
   }
@@ -180,8 +189,8 @@ bool CheckStiffnessRadii(const models::EngineInput& input, const models::InputLi
   const std::vector<Foundation> foundations = FoundationsOfRun(input, lines, analysis, true);
   for (int c = 1; c <= input.SlabCaseCount; ++c) {
     for (const Foundation& foundation : foundations) {
-      const float l =
-          StiffnessRadius(input, input.SlabThickness[static_cast<size_t>(c)], foundation.k);
+      const float l = GuardRadius(input.SlabModulus, input.SlabThickness[static_cast<size_t>(c)],
+                                  input.PoissonRatio, foundation.k);
       if (DefinedRadius(l)) {
         continue;
       }

@@ -57,7 +57,7 @@ TEST(CheckEngineInput, RefusesValuesThatBreakAnEquation) {
       {"design modulus of rupture not above 0", "transverse_esal_yearly",
        [](models::EngineInput& in) { in.RuptureVariation = 100.0f; },  // 650 - 669.5
        "ZOLT$, line 3: the design modulus of rupture (ModulusOfRupture - RuptureVariation x "
-       "ModulusOfRupture x 1.03 / 100) must be above 0, found -19.5"},
+       "ModulusOfRupture x 1.03 / 100) must be above 0, found -19.49998"},
       {"zero slab modulus", "transverse_esal_yearly",
        [](models::EngineInput& in) { in.SlabModulus = 0.0f; },
        "ZOLT$, line 20: SlabModulus must be above 0, found 0"},
@@ -100,7 +100,7 @@ TEST(CheckEngineInput, RefusesValuesThatBreakAnEquation) {
        [](models::EngineInput& in) {
          in.OpeningAge = -0.0831f;
        },  // age 2.3E-04 years: x = -3.632, factor -.057
-       "ZOLT$, line 3: the strength gain makes the modulus of rupture -35.80264 psi at age "
+       "ZOLT$, line 3: the strength gain makes the modulus of rupture -35.80267 psi at age "
        "2.333373E-04 years; it must be above 0"},
       {"longitudinal year 1 ending in a month without trucks", "longitudinal_spectra_monthly",
        [](models::EngineInput& in) { in.MonthlyTruckPercent[2] = 0.0f; },  // opening in March

@@ -11,6 +11,10 @@
 
 #include "engine/stress_model.h"
 
+// Single-precision operands and constants are widened to double on purpose: each formula is
+// evaluated in double and rounded to single precision once, when its result is stored.
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+
 namespace engine {
 
 namespace {
@@ -76,6 +80,22 @@ struct Interval {
   double Share = 0.0;  // its n / N over the damage sum that includes it
 };
 
+// The distance x of a tire at `offset` from the outer one from the slab edge, and its y from
+// the joint reference, at mid-shift c.
+float TireDistance(const Level& lv, float c, float offset) {
+  return static_cast<float>(double{lv.MeanDistance} + c - offset);
+}
+float TireReference(const Level& lv, float c, float offset) {
+  return static_cast<float>(double{lv.Tires.Z} - c + offset);
+}
+
+// Between the two reference positions of a tandem the factor runs straight from B0 to A0.
+float BetweenFactor(const TireSet& tires, float y) {
+  const double b0 = tires.FactorB0;
+  return static_cast<float>(b0 - (b0 - tires.FactorA0) / tires.DualSpacing *
+                                     (double{y} - tires.Z + tires.HalfSpacing));
+}
+
 // The interval of wheel-path shift from p to p + dp with probability `probability`.
 IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
   const float S = lv.Input->JointStiffness;
@@ -86,8 +106,8 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
   place.Probability = probability;
   float factor = 0.0f;
   for (int32_t i = 0; i < tires.Count; ++i) {
-    const float x = lv.MeanDistance + c - tires.Offset[i];
-    const float y = tires.Z - c + tires.Offset[i];
+    const float x = TireDistance(lv, c, tires.Offset[i]);
+    const float y = TireReference(lv, c, tires.Offset[i]);
     place.Last = TirePositionOf(x, y, lv.l, tires.Geometry);
     const TirePosition& at = place.Last;
     if (tires.Geometry < 2) {
@@ -98,9 +118,7 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
     } else if (y < tires.Z - tires.HalfSpacing) {
       factor = PositionFactorB(S, at, lv.Ratios, tires.Geometry);
     } else {
-      // Between the two reference positions the factor runs straight from B0 to A0.
-      factor = tires.FactorB0 - (tires.FactorB0 - tires.FactorA0) / tires.DualSpacing *
-                                    (y - tires.Z + tires.HalfSpacing);
+      factor = BetweenFactor(tires, y);
     }
   }
   place.Factor = factor;
@@ -114,15 +132,16 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
 Interval AddInterval(const Level& lv, float p, float probability, float lastU2, float factor,
                      float load, float curl, StepState& step, std::vector<TraceRecord>* trace) {
   const models::EngineInput& in = *lv.Input;
-  const float applied = step.Repetitions * probability * step.Climate.Days * step.Climate.Share;
+  const float applied = static_cast<float>(double{step.Repetitions} * probability *
+                                           step.Climate.Days * step.Climate.Share);
   const double allowable =
       AllowableRepetitions(step.Rupture, in.ModulusOfRupture, curl, load, in.FatigueModel);
   const double damage = DamageOfGroup(static_cast<double>(applied), allowable);
   step.Sum += damage;
   if (trace != nullptr) {
-    trace->push_back(TracePosition{p, lastU2, factor, load, (load + curl) / step.Rupture, allowable,
-                                   applied, static_cast<float>(damage),
-                                   static_cast<float>(step.Sum)});
+    const float ratio = static_cast<float>((double{load} + curl) / step.Rupture);
+    trace->push_back(TracePosition{p, lastU2, factor, load, ratio, allowable, applied,
+                                   static_cast<float>(damage), static_cast<float>(step.Sum)});
   }
   return Interval{allowable, damage / step.Sum};
 }
@@ -163,8 +182,8 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
   float factorB[PositionLanes];
   for (int32_t i = 0; i < tires.Count; ++i) {
     for (size_t b = 0; b < PositionLanes; ++b) {
-      x[b] = lv.MeanDistance + c[b] - tires.Offset[i];
-      y[b] = tires.Z - c[b] + tires.Offset[i];
+      x[b] = TireDistance(lv, c[b], tires.Offset[i]);
+      y[b] = TireReference(lv, c[b], tires.Offset[i]);
     }
     // Only the last tire's curling counts.
     TirePositionsOf(x, y, lv.l, g, i + 1 == tires.Count, places.Last);
@@ -180,10 +199,7 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
       }
     } else {
       for (size_t b = 0; b < PositionLanes; ++b) {
-        // Between the two reference positions the factor runs straight from B0 to A0.
-        const float between = tires.FactorB0 - (tires.FactorB0 - tires.FactorA0) /
-                                                   tires.DualSpacing *
-                                                   (y[b] - tires.Z + tires.HalfSpacing);
+        const float between = BetweenFactor(tires, y[b]);
         factor[b] = y[b] > tires.Z + tires.HalfSpacing   ? factorA[b]
                     : y[b] < tires.Z - tires.HalfSpacing ? factorB[b]
                                                          : between;
@@ -196,19 +212,23 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
   }
 }
 
+// The probability of the interval from p to p + dp by the trapezoid rule: the densities at
+// p / sigma and (p + dp) / sigma, each argument rounded as it is passed.
+float ProbabilityOf(float p, float dp, float sigma) {
+  const double start = NormalDensity(p / sigma);
+  const double end = NormalDensity(static_cast<float>((double{p} + dp) / sigma));
+  return static_cast<float>((start + end) * std::fabs(double{dp} / sigma) / 2.0f);
+}
+
 // Makes `shifts` hold at least `count` intervals, continuing from the last one held.
 void ExtendShifts(LateralShifts::Direction& shifts, float dp, float sigma, size_t count) {
   float p = shifts.NextP;
-  float densityAtP = shifts.DensityAtNextP;
   while (shifts.P.size() < count) {
-    const float densityAtEnd = NormalDensity((p + dp) / sigma);
     shifts.P.push_back(p);
-    shifts.Probability.push_back((densityAtP + densityAtEnd) * std::fabs(dp / sigma) / 2.0f);
+    shifts.Probability.push_back(ProbabilityOf(p, dp, sigma));
     p = p + dp;
-    densityAtP = densityAtEnd;
   }
   shifts.NextP = p;
-  shifts.DensityAtNextP = densityAtP;
 }
 
 // Integrates the damage of one level over the lateral position of the wheel path, each
@@ -229,8 +249,9 @@ void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
   float curls[PositionLanes];
   for (size_t direction = 0; direction < 2; ++direction) {
     const float e = direction == 0 ? -1.0f : 1.0f;
-    const float start = lv.Tires.Z - (lv.Tires.Geometry < 2 ? 0.75f : 1.5f) * a;
-    const float dp = e * 0.1f * a;
+    const float start =
+        static_cast<float>(double{lv.Tires.Z} - (lv.Tires.Geometry < 2 ? 0.75f : 1.5f) * double{a});
+    const float dp = static_cast<float>(double{e} * 0.1f * a);
     for (StepState& step : steps) {
       step.Start = start;
       step.Active = true;
@@ -238,8 +259,6 @@ void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
     LateralShifts::Direction& shifts = levelShifts[direction];
     if (shifts.P.empty()) {
       shifts.NextP = start;
-      // The density at the end of an interval is the one at the start of the next.
-      shifts.DensityAtNextP = NormalDensity(start / sigma);
     }
     size_t active = steps.size();
     for (size_t first = 0; active > 0; first += PositionLanes) {
@@ -321,15 +340,18 @@ void SumSteps(const models::EngineInput& input, float k, float axleFactor, float
       const size_t levelNumber = levels++;
       const int32_t g = t - m + 1;
       // 2, 4 or 8 tires share the load.
-      const float tireLoad = input.LevelLoad[t][j] * 1000.0f / static_cast<float>(1 << (g + 1));
-      const float a = std::sqrt(tireLoad / (input.LevelTirePressure[t][j] * TirePressurePi));
+      const float tireLoad = static_cast<float>(double{input.LevelLoad[t][j]} * 1000.0f /
+                                                static_cast<float>(1 << (g + 1)));
+      const float a = static_cast<float>(
+          std::sqrt(double{tireLoad} / (double{input.LevelTirePressure[t][j]} * TirePressurePi)));
       lv.Radius = a;
       lv.Ratios = TireRatiosOf(a, l);
       lv.EdgeStress = TireEdgeStress(input, tireLoad, k, a, h);
       for (StepState& step : steps) {
-        step.Repetitions =
-            repetitions ? input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f)
-                        : input.LevelPercent[t][j] * step.Traffic * axleFactor / 100.0f;
+        step.Repetitions = static_cast<float>(
+            repetitions ? double{input.LevelRepetitions[t][j]} * 1000.0f /
+                              (double{input.DesignLife} * 365.0f)
+                        : double{input.LevelPercent[t][j]} * step.Traffic * axleFactor / 100.0f);
         if (trace != nullptr) {
           trace->push_back(TraceAxle{g, tireLoad, step.Repetitions});
         }

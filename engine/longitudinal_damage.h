@@ -89,8 +89,7 @@ struct LateralShifts {
   struct Direction {
     std::vector<float> P;
     std::vector<float> Probability;
-    float NextP = 0.0f;           // the shift after the last one held
-    float DensityAtNextP = 0.0f;  // the normal density there
+    float NextP = 0.0f;  // the shift after the last one held
   };
   using Level = std::array<Direction, 2>;  // towards the edge, then away from it
   std::vector<Level> Levels;               // in the order the levels are summed

@@ -219,19 +219,20 @@ models::EngineInput FarOut() {
 
 TEST(LongitudinalDamage, SumsOfTheHardIntegrationsStayPut) {
   // Sums to the bit of integrations that move their start or run to the band's end, as the
-  // step-by-step integration gave them; the sample results do not reach these paths.
+  // step-by-step integration gives them with each formula rounded once; the sample results
+  // do not reach these paths.
   const struct {
     const char* name;
     models::EngineInput input;
     int32_t index, dayNight;
     float expected;
   } cases[] = {
-      {"light levels, day", LightLevelsLast(), 1, 1, 0x1.d6a21cp-10f},
-      {"light levels, night", LightLevelsLast(), 1, 2, 0x1.9c9cfcp-15f},
-      {"light levels, warm day", LightLevelsLast(), 6, 1, 0x1.e87586p-11f},
-      {"light levels, cold night", LightLevelsLast(), 6, 2, 0x1.753e7cp-48f},
-      {"far out, day", FarOut(), 1, 1, 0x1.343624p-38f},
-      {"far out, cold night", FarOut(), 6, 2, 0x1.936612p-59f},
+      {"light levels, day", LightLevelsLast(), 1, 1, 0x1.d6a462p-10f},
+      {"light levels, night", LightLevelsLast(), 1, 2, 0x1.9c9d02p-15f},
+      {"light levels, warm day", LightLevelsLast(), 6, 1, 0x1.e87aecp-11f},
+      {"light levels, cold night", LightLevelsLast(), 6, 2, 0x1.753ab6p-48f},
+      {"far out, day", FarOut(), 1, 1, 0x1.343608p-38f},
+      {"far out, cold night", FarOut(), 6, 2, 0x1.9365bep-59f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,20 +53,11 @@ inline constexpr uint64_t BiasInThirtySeconds = uint64_t{1023} << PowersOfTwoBit
 // The 29 bits a double has beyond a float, at a point halfway between two floats.
 inline constexpr uint64_t DroppedBits = (uint64_t{1} << 29) - 1;
 inline constexpr uint64_t HalfwayBits = uint64_t{1} << 28;
-// How far from a halfway point a power of ten may lie and still be rounded here: 2^20 units
-// in its last place, a thousand times the error of the sums. About one value in 250 is that
-// near. The reference there is the library's double-precision pow, within a unit of the
-// true value.
+// How far from a halfway point a power may lie and still be rounded here: 2^20 units in its
+// last place, a thousand times the error of the sums. About one value in 250 is that near.
+// The reference there is the library's double-precision pow, within a unit of the true
+// value.
 inline constexpr uint64_t PowerOfTenMargin = uint64_t{1} << 20;
-// The same for x^y, against the library's single-precision pow: its own double-precision
-// result lies up to 2^-9 of a float's spacing from the true value (seen on the power curve),
-// so the margin is 2^-7 of the spacing, 2^22 units of a double. About one value in 60 is that
-// near.
-inline constexpr uint64_t PowerMargin = uint64_t{1} << 22;
-// x^y is worked out here for |y| up to this: the errors of ln x times y, and those of the
-// power of two, then stay below 2^-37 of the power, a 2^-14 part of a float's spacing.
-inline constexpr float MaxExponent = 16.0f;
-
 // 2^(p + low) for |p| below 127, |low| tiny, to within 2E-12 of its value: p = k / 32 + r,
 // k whole and |r| <= 1/64 exactly, the power of two from the table and e^((r + low) ln 2) by
 // a Taylor sum of five terms, whose remainder is below 1.3E-12.
@@ -146,22 +137,41 @@ inline constexpr LogTable Logs = LogTableOf();
   return (static_cast<double>(e) * Ln2 + Logs.MinusLog[i]) + sum;
 }
 
-// x^y rounded to single precision for a float x and |y| <= MaxExponent, with `asked` set
-// where the library must be asked for it instead: where x is not a positive normal float,
-// where the power leaves the normal floats, or where it lies within PowerMargin of a
-// halfway point. Where not asked, the value is the float nearest the true power, which the
-// library's single-precision pow gives there on the power curve of field slabs (the fatigue
-// tests check every float ratio on it).
-[[gnu::always_inline]] inline float PowerLane(float x, float y, bool& asked) {
-  const uint32_t bits = std::bit_cast<uint32_t>(x);
-  const bool normal = bits - SmallestNormal < NormalSpan;
-  const double p = static_cast<double>(y) * LogarithmOfBits(bits) * InverseLn2;
-  const bool inRange = (p >= -125.0) & (p <= 127.0);  // a normal float
-  // Out of range p is replaced by 0 on the bits: a choice of values could trap, so the
+// ln x for a positive normal double x, to within 3E-13 and a few units in the last place
+// of max(|ln x|, 1), as LogarithmOfBits: |m c - 1| < 0.0040, and m c is now rounded, by
+// half a unit in the last place of a double.
+[[gnu::always_inline]] inline double LogarithmOfDouble(double x) {
+  const uint64_t bits = std::bit_cast<uint64_t>(x);
+  const int64_t e = static_cast<int64_t>(bits >> 52) - 1023;
+  const size_t i = static_cast<size_t>(bits >> (52 - LogTableBits)) & (LogPoints - 1);
+  const double m =
+      std::bit_cast<double>((bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1023} << 52));
+  const double r = m * Logs.Inverse[i] - 1.0;
+  const double sum = r * (1.0 + r * (-0.5 + r * (1.0 / 3.0 + r * -0.25)));
+  return (static_cast<double>(e) * Ln2 + Logs.MinusLog[i]) + sum;
+}
+
+// (c x^y)^z rounded to single precision for a double x, given log2 c: 2^(z (log2 c +
+// y log2 x)) in double precision, with `asked` set where the library must be asked for it
+// instead: where x is not a positive normal double of the float range, where the power
+// leaves the normal floats, or where it lies within PowerOfTenMargin of a halfway point.
+// Elsewhere the value is static_cast<float>(std::pow(c * std::pow(x, y), z)), the library's
+// double-precision powers rounded once (the fatigue tests check every float ratio on the
+// curve of field slabs). For |y| and |z| up to about 16 the sums lie within 1E-12 of the
+// true power.
+[[gnu::always_inline]] inline float PowerOfPowerLane(double x, double log2c, double y, double z,
+                                                     bool& asked) {
+  const bool normal = (x >= 0x1p-126) & (x <= 0x1p+127);  // false for not a number too
+  // Out of range x is replaced by 1 on the bits: a choice of values could trap, so the
   // compiler would keep it a branch.
+  const uint64_t keepX = normal ? ~uint64_t{0} : 0;
+  const double inX = std::bit_cast<double>((std::bit_cast<uint64_t>(x) & keepX) |
+                                           (std::bit_cast<uint64_t>(1.0) & ~keepX));
+  const double p = z * (log2c + y * (LogarithmOfDouble(inX) * InverseLn2));
+  const bool inRange = (p >= -125.0) & (p <= 127.0);  // a normal float
   const uint64_t keep = inRange ? ~uint64_t{0} : 0;
   const double value = PowerOfTwo(std::bit_cast<double>(std::bit_cast<uint64_t>(p) & keep), 0.0);
-  asked = !normal | !inRange | NearHalfway(value, PowerMargin);
+  asked = !normal | !inRange | NearHalfway(value, PowerOfTenMargin);
   return static_cast<float>(value);
 }
 

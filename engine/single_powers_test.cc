@@ -16,41 +16,44 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr float Smallest = std::numeric_limits<float>::denorm_min();
 
 // Exact powers, which any correct rounding gives and no halfway point is near, and the bases
-// and powers the lanes leave to the library: zero, negative, subnormal, infinite and
+// and powers the lane leaves to the library: zero, negative, subnormal, infinite and
 // not-a-number bases, and powers beyond the normal floats.
-TEST(PowerLane, ExactPowersAndWhatItLeaves) {
+TEST(PowerOfPowerLane, ExactPowersAndWhatItLeaves) {
   struct Case {
     const char* name;
-    float x, y;
+    double x;
+    double c, y, z;
     bool asked;
   };
   const Case cases[] = {
-      {"square", 3.0f, 2.0f, false},
-      {"square of a small number", 0.5f, 2.0f, false},
-      {"square root", 0.25f, 0.5f, false},
-      {"cube", 1024.0f, 3.0f, false},
-      {"one", 1.0f, -5.3673f, false},
-      {"nought power", 7.5f, 0.0f, false},
-      {"inverse", 8.0f, -1.0f, false},
-      {"power of sixteen", 2.0f, 16.0f, false},
-      {"zero", 0.0f, 2.0f, true},
-      {"negative zero", -0.0f, 3.0f, true},
-      {"negative", -2.0f, 3.0f, true},
-      {"negative, fractional power", -0.5f, -5.3673f, true},
-      {"smallest subnormal", Smallest, 0.22759861f, true},
-      {"largest subnormal", std::nextafter(1.17549435E-38f, 0.0f), 0.5f, true},
-      {"infinity", Infinity, 0.5f, true},
-      {"not a number", NAN, 2.0f, true},
-      {"beyond the largest float", 1E3f, 16.0f, true},
-      {"below the smallest normal", 1E3f, -16.0f, true},
+      {"square", 3.0f, 1.0, 2.0, 1.0, false},
+      {"square of a small number", 0.5f, 1.0, 2.0, 1.0, false},
+      {"square root", 0.25f, 1.0, 0.5, 1.0, false},
+      {"cube of a scaled square", 2.0f, 4.0, 2.0, 3.0, false},
+      {"one", 1.0f, 1.0, -5.3673, 0.22759861, false},
+      {"nought power", 7.5f, 1.0, 0.0, 1.0, false},
+      {"inverse", 8.0f, 1.0, -1.0, 1.0, false},
+      {"power of sixteen", 2.0f, 1.0, 16.0, 1.0, false},
+      {"zero", 0.0f, 1.0, 2.0, 1.0, true},
+      {"negative zero", -0.0f, 1.0, 3.0, 1.0, true},
+      {"negative", -2.0f, 1.0, 3.0, 1.0, true},
+      {"negative, fractional power", -0.5f, 1.0, -5.3673, 0.22759861, true},
+      {"smallest subnormal float", Smallest, 1.0, 0.22759861, 1.0, true},
+      {"largest subnormal float", std::nextafter(1.17549435E-38f, 0.0f), 1.0, 0.5, 1.0, true},
+      {"beyond the floats", 1E39, 1.0, 0.5, 1.0, true},
+      {"infinity", Infinity, 1.0, 0.5, 1.0, true},
+      {"not a number", NAN, 1.0, 2.0, 1.0, true},
+      {"beyond the largest float", 1E3f, 1.0, 16.0, 1.0, true},
+      {"below the smallest normal", 1E3f, 1.0, -16.0, 1.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bool asked = false;
-    const float power = PowerLane(c.x, c.y, asked);
+    const float power = PowerOfPowerLane(c.x, std::log2(c.c), c.y, c.z, asked);
     EXPECT_EQ(asked, c.asked);
     if (!c.asked) {
-      EXPECT_EQ(std::bit_cast<uint32_t>(power), std::bit_cast<uint32_t>(std::pow(c.x, c.y)));
+      const float expected = static_cast<float>(std::pow(c.c * std::pow(c.x, c.y), c.z));
+      EXPECT_EQ(std::bit_cast<uint32_t>(power), std::bit_cast<uint32_t>(expected));
     }
   }
 }

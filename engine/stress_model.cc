@@ -1,6 +1,8 @@
 // The engine's stresses. The edge stress chain is the shared one with the engine's
 // single-precision constants; the position and curling regressions of the longitudinal
-// analysis are fitted sums, kept term by term in the order they were fitted.
+// analysis are fitted sums, kept term by term in the order they were fitted. As everywhere
+// in the engine, each formula is evaluated in double from its single-precision operands and
+// constants and rounded to single precision once, when its result is stored.
 #include "engine/stress_model.h"
 
 #include <algorithm>
@@ -9,6 +11,10 @@
 #include <cstring>
 
 #include "models/stress_functions.h"
+
+// Single-precision operands and constants are widened to double on purpose: that is how
+// each formula is evaluated here.
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
 
 namespace engine {
 
@@ -26,6 +32,8 @@ constexpr int32_t TandemGeometry = 2;
 // PositionLanes floats side by side; the compiler runs each operation on them as one vector
 // operation, or two halves where the registers are narrower.
 typedef float FloatLanes __attribute__((vector_size(PositionLanes * sizeof(float))));
+// The same lanes in double precision, where the regressions are summed.
+typedef double DoubleLanes __attribute__((vector_size(PositionLanes * sizeof(double))));
 
 [[gnu::always_inline]] inline FloatLanes LanesOf(const float* values) {
   FloatLanes lanes;
@@ -36,6 +44,16 @@ typedef float FloatLanes __attribute__((vector_size(PositionLanes * sizeof(float
 [[gnu::always_inline]] inline void StoreLanes(FloatLanes lanes, float* values) {
   std::memcpy(values, &lanes, sizeof lanes);
 }
+
+[[gnu::always_inline]] inline DoubleLanes WideLanesOf(const float* values) {
+  return __builtin_convertvector(LanesOf(values), DoubleLanes);
+}
+
+// Rounds a sum to single precision, lane by lane or alone.
+[[gnu::always_inline]] inline FloatLanes Rounded(DoubleLanes lanes) {
+  return __builtin_convertvector(lanes, FloatLanes);
+}
+[[gnu::always_inline]] inline float Rounded(double value) { return static_cast<float>(value); }
 
 void AssertGeometry([[maybe_unused]] int32_t g) { assert(g >= 0 && g < models::AxleTypes); }
 
@@ -62,7 +80,7 @@ float SlabEdgeStress(const models::EngineInput& input, float P, float k, float a
                                           input.BaseModulus, mu, k, a, sigma1);
   const float spacing =
       models::WheelSpacingFactor(input.TransverseSpacing[g], a, l, models::EngineConstants);
-  float s = (1.0f + spacing) * s2;
+  float s = static_cast<float>((1.0f + static_cast<double>(spacing)) * s2);
   s = s * models::SlabSizeFactor(L, a, l);
   if (input.ShoulderType == 2) {
     s = s * models::TiedShoulderFactor(input.AggInterlockStiffness, a, l);
@@ -82,8 +100,16 @@ float CurlingStress(const models::EngineInput& input, float k, float dT, float l
 
 float TireEdgeStress(const models::EngineInput& input, float Pt, float k, float a, float h) {
   const float l = StiffnessRadius(input, h, k);
-  // The edge formula carries one side of an axle (half its load); a tire carries all of Pt.
-  float sigma = models::EdgeStress(2.0f * Pt, h, input.SlabModulus, input.PoissonRatio, k, a, l);
+  // The edge formula with the whole tire load Pt on the edge and the tire's own r = a / l.
+  const double r = a / l;
+  const double mu = input.PoissonRatio;
+  const double E = input.SlabModulus;
+  const double t = h;
+  const double ad = a;
+  float sigma = static_cast<float>(
+      3.0f * (1.0f + mu) * Pt / (models::Pi * (3.0f + mu) * t * t) *
+      (std::log(E * t * t * t / (100.0f * double{k} * ad * ad * ad * ad)) + 1.84f -
+       4.0f * mu / 3.0f + (1.0f - mu) / 2.0f + 1.18f * (1.0f + 2.0f * mu) * r));
   if (input.ShoulderType == 3) {
     sigma = sigma * models::WidenedLaneFactor(input.WidenedLaneWidth, a, l);
   }
@@ -102,7 +128,7 @@ TireRatios TireRatiosOf(float a, float l) {
   TireRatios ratios;
   ratios.Plain = a / l;
   ratios.Capped = std::min(a / l, MaxPositionRatio);
-  ratios.LogCapped = std::log10(ratios.Capped);
+  ratios.LogCapped = static_cast<float>(std::log10(static_cast<double>(ratios.Capped)));
   return ratios;
 }
 
@@ -113,18 +139,19 @@ TirePosition TirePositionOf(float x, float y, float l, int32_t g) {
   at.U1 = x / l;
   at.U2 = y / l;
   if (g != TandemGeometry && !(y > 0.0f)) {
-    at.ExpU2 = std::exp(at.U2);
+    at.ExpU2 = static_cast<float>(std::exp(static_cast<double>(at.U2)));
   }
   return at;
 }
 
 namespace {
 
-// The regressions term by term, shared by the functions of one position (T float) and those
-// of many (T FloatLanes, each operation the same on every lane): r the capped a / l, lr its
-// log10, u1 = x / l, u2 = y / l, w = log10 u2.
+// The regressions term by term in double precision, shared by the functions of one
+// position (T double) and those of many (T DoubleLanes, each operation the same on every
+// lane and in the same order): r the capped a / l, lr its log10, u1 = x / l, u2 = y / l,
+// w = log10 u2, all single-precision values.
 template <typename T>
-[[gnu::always_inline]] inline T TandemFactorA(float S, float r, T u1, T w) {
+[[gnu::always_inline]] inline T TandemFactorA(double S, double r, T u1, T w) {
   return -1.669f + 6.831f * r + 2.397f * u1 - 1.023f * u1 * u1 + 0.092f * u1 * u1 * u1 + 2.26f * w +
          12.342f * w * w + 6.412f * w * w * w + 0.21f * S * w + 0.141f * S * w * w -
          0.017f * S * S * u1 - 3.787f * r * u1 + 1.462f * r * u1 * u1 - 42.479f * r * w -
@@ -132,7 +159,7 @@ template <typename T>
 }
 
 template <typename T>
-[[gnu::always_inline]] inline T SingleFactorA(float S, float r, T u1, T u2) {
+[[gnu::always_inline]] inline T SingleFactorA(double S, double r, T u1, T u2) {
   return 0.652f + 2.13f * r + 0.504f * u1 - 0.15f * u1 * u1 + 0.017f * u1 * u1 * u1 - 3.6f * u2 +
          3.92f * u2 * u2 - 1.41f * u2 * u2 * u2 - 0.092f * S * r - 0.024f * S * u1 +
          0.007f * S * u1 * u1 + 0.103f * S * u2 * u2 - 0.016f * S * S * u2 - 1.81f * r * u2 * u2 -
@@ -140,7 +167,7 @@ template <typename T>
 }
 
 template <typename T>
-[[gnu::always_inline]] inline T TandemFactorB(float S, float r, T u1, T u2) {
+[[gnu::always_inline]] inline T TandemFactorB(double S, double r, T u1, T u2) {
   return 1.826f - 0.0226f * S * S - 24.639f * r + 79.078f * r * r + 1.788f * u1 - 0.721f * u1 * u1 +
          5.751f * u2 + 4.822f * u2 * u2 + 2.234f * u2 * u2 * u2 + 0.292f * S * r * r -
          0.0158f * S * u1 - 0.03f * S * S * u2 - 0.6467f * r * u1 - 45.257f * r * u2 +
@@ -148,7 +175,7 @@ template <typename T>
 }
 
 template <typename T>
-[[gnu::always_inline]] inline T SingleFactorB(float S, float lr, T u1, T u2) {
+[[gnu::always_inline]] inline T SingleFactorB(double S, double lr, T u1, T u2) {
   return -0.312f - 0.0514f * S - 0.499f * lr + 0.452f * u1 - 0.391f * u1 * u1 +
          0.094f * u1 * u1 * u1 + 1.311f * u2 * u2 * u2 - 0.022f * S * lr - 0.0036f * S * u1 * u1 -
          0.014f * S * S * u2 - 1.414f * lr * u1 + 0.287f * lr * u1 * u1 - 2.232f * lr * u2 -
@@ -159,7 +186,7 @@ template <typename T>
 // The curling regressions of the tandem, of a tire inside the joint reference (y > 0) and
 // of one outside it: X the differential's part, p = x / l, q = y / l, s = a / l, e = exp q.
 template <typename T>
-[[gnu::always_inline]] inline T TandemCurlFactor(float X, T p, T q, float s) {
+[[gnu::always_inline]] inline T TandemCurlFactor(double X, T p, T q, double s) {
   return 1.0f - 0.17982f * X + 0.00688746f * X * X - 0.11109f * X * s + 0.0090274f * X * p * p +
          0.016829f * X * q * q + 0.0985f * X * p + 0.12719f * X * q + 0.00575f * X * X * s -
          0.002818f * X * X * p - 0.0047067f * X * X * q - 0.03975f * X * s * p * p -
@@ -169,7 +196,7 @@ template <typename T>
 }
 
 template <typename T>
-[[gnu::always_inline]] inline T InsideCurlFactor(float X, float S, T p, T q, float s) {
+[[gnu::always_inline]] inline T InsideCurlFactor(double X, double S, T p, T q, double s) {
   return 1.0f - 0.21672f * X + 0.0086054f * X * X + 0.08778f * X * p + 0.07314f * X * q -
          0.00378753f * X * X * p - 0.00307254f * X * X * q - 0.00695f * X * s * p * p -
          0.06174f * X * s * p + 0.04017f * X * s * s * p + 0.003085f * X * X * s * p -
@@ -177,7 +204,7 @@ template <typename T>
 }
 
 template <typename T>
-[[gnu::always_inline]] inline T OutsideCurlFactor(float X, T p, T e, float s) {
+[[gnu::always_inline]] inline T OutsideCurlFactor(double X, T p, T e, double s) {
   return 1.0f - 0.20282f * X + 0.00783125f * X * X - 0.06074f * X * e + 0.00479556f * X * X * e +
          0.30499f * X * s + 0.51722f * X * s * s - 0.0283327f * X * X * s - 0.04322f * X * e * s +
          0.10156f * X * e * p - 0.0054192f * X * X * e * p - 0.17229f * X * s * p -
@@ -191,42 +218,45 @@ float PositionFactorA(float S, const TirePosition& at, const TireRatios& ratios,
     if (at.Y <= 0.0f) {
       return 1.0f;
     }
-    return TandemFactorA(S, ratios.Capped, at.U1, std::log10(at.U2));
+    const double w = static_cast<float>(std::log10(static_cast<double>(at.U2)));
+    return Rounded(TandemFactorA(S, ratios.Capped, double{at.U1}, w));
   }
-  return SingleFactorA(S, ratios.Capped, at.U1, at.U2);
+  return Rounded(SingleFactorA(S, ratios.Capped, double{at.U1}, double{at.U2}));
 }
 
 float PositionFactorB(float S, const TirePosition& at, const TireRatios& ratios, int32_t g) {
   if (g == TandemGeometry) {
-    return TandemFactorB(S, ratios.Capped, at.U1, at.U2);
+    return Rounded(TandemFactorB(S, ratios.Capped, double{at.U1}, double{at.U2}));
   }
-  return SingleFactorB(S, ratios.LogCapped, at.U1, at.U2);
+  return Rounded(SingleFactorB(S, ratios.LogCapped, double{at.U1}, double{at.U2}));
 }
 
 JointCurlScale JointCurlScaleOf(const models::EngineInput& input, float dT, float l, float L) {
   JointCurlScale scale;
-  scale.Sw =
-      dT * input.SlabModulus * input.ThermalCoefficient * models::BradburyCoefficient(L, l) / 2.0f;
-  scale.X = dT * input.ThermalCoefficient * 100000.0f;
+  const double d = dT;
+  scale.Sw = static_cast<float>(d * input.SlabModulus * input.ThermalCoefficient *
+                                models::BradburyCoefficient(L, l) / 2.0f);
+  scale.X = static_cast<float>(d * input.ThermalCoefficient * 100000.0f);
   return scale;
 }
 
 float JointCurlStress(const JointCurlScale& scale, float S, const TirePosition& at,
                       const TireRatios& ratios, int32_t g) {
-  float factor;
+  double factor;
   if (g == TandemGeometry) {
-    factor = TandemCurlFactor(scale.X, at.U1, at.U2, ratios.Plain);
+    factor = TandemCurlFactor(scale.X, double{at.U1}, double{at.U2}, ratios.Plain);
   } else if (at.Y > 0.0f) {
-    factor = InsideCurlFactor(scale.X, S, at.U1, at.U2, ratios.Plain);
+    factor = InsideCurlFactor(scale.X, S, double{at.U1}, double{at.U2}, ratios.Plain);
   } else {
-    factor = OutsideCurlFactor(scale.X, at.U1, at.ExpU2, ratios.Plain);
+    factor = OutsideCurlFactor(scale.X, double{at.U1}, double{at.ExpU2}, ratios.Plain);
   }
-  return factor * scale.Sw;
+  return Rounded(factor) * scale.Sw;
 }
 
 // The lane functions: each lane as the function of one position gives it. The regressions
 // run on vector registers, the wider AVX2 ones where the processor has them; every operation
-// is the same IEEE single-precision one (no fused multiply-add), in the same order.
+// is the same IEEE double-precision one (no fused multiply-add), in the same order, and each
+// sum is rounded to single precision as the function of one position rounds it.
 
 void TirePositionsOf(const float* x, const float* y, float l, int32_t g, bool curling,
                      TirePositions& at) {
@@ -237,7 +267,9 @@ void TirePositionsOf(const float* x, const float* y, float l, int32_t g, bool cu
     at.U2[b] = y[b] / l;
   }
   for (size_t b = 0; b < PositionLanes; ++b) {
-    at.ExpU2[b] = curling && g != TandemGeometry && !(y[b] > 0.0f) ? std::exp(at.U2[b]) : 0.0f;
+    at.ExpU2[b] = curling && g != TandemGeometry && !(y[b] > 0.0f)
+                      ? static_cast<float>(std::exp(static_cast<double>(at.U2[b])))
+                      : 0.0f;
   }
 }
 
@@ -248,13 +280,15 @@ __attribute__((target_clones("avx2", "default"))) void PositionFactorsA(
   if (g == TandemGeometry) {
     float w[PositionLanes];
     for (size_t b = 0; b < PositionLanes; ++b) {
-      w[b] = at.Y[b] <= 0.0f || !wanted[b] ? 0.0f : std::log10(at.U2[b]);
+      w[b] = at.Y[b] <= 0.0f || !wanted[b]
+                 ? 0.0f
+                 : static_cast<float>(std::log10(static_cast<double>(at.U2[b])));
     }
-    const FloatLanes factor = TandemFactorA(S, r, LanesOf(at.U1), LanesOf(w));
+    const FloatLanes factor = Rounded(TandemFactorA(S, r, WideLanesOf(at.U1), WideLanesOf(w)));
     StoreLanes(LanesOf(at.Y) <= 0.0f ? FloatLanes{} + 1.0f : factor, factors);
     return;
   }
-  StoreLanes(SingleFactorA(S, r, LanesOf(at.U1), LanesOf(at.U2)), factors);
+  StoreLanes(Rounded(SingleFactorA(S, r, WideLanesOf(at.U1), WideLanesOf(at.U2))), factors);
 }
 
 __attribute__((target_clones("avx2", "default"))) void PositionFactorsB(float S,
@@ -262,10 +296,12 @@ __attribute__((target_clones("avx2", "default"))) void PositionFactorsB(float S,
                                                                         const TireRatios& ratios,
                                                                         int32_t g, float* factors) {
   if (g == TandemGeometry) {
-    StoreLanes(TandemFactorB(S, ratios.Capped, LanesOf(at.U1), LanesOf(at.U2)), factors);
+    StoreLanes(Rounded(TandemFactorB(S, ratios.Capped, WideLanesOf(at.U1), WideLanesOf(at.U2))),
+               factors);
     return;
   }
-  StoreLanes(SingleFactorB(S, ratios.LogCapped, LanesOf(at.U1), LanesOf(at.U2)), factors);
+  StoreLanes(Rounded(SingleFactorB(S, ratios.LogCapped, WideLanesOf(at.U1), WideLanesOf(at.U2))),
+             factors);
 }
 
 __attribute__((target_clones("avx2", "default"))) void JointCurlStresses(
@@ -273,17 +309,20 @@ __attribute__((target_clones("avx2", "default"))) void JointCurlStresses(
     int32_t g, float* stresses) {
   const float X = scale.X;
   const float s = ratios.Plain;
-  const FloatLanes p = LanesOf(at.U1);
-  const FloatLanes q = LanesOf(at.U2);
+  const DoubleLanes p = WideLanesOf(at.U1);
+  const DoubleLanes q = WideLanesOf(at.U2);
   if (g == TandemGeometry) {
-    StoreLanes(TandemCurlFactor(X, p, q, s) * scale.Sw, stresses);
+    StoreLanes(Rounded(TandemCurlFactor(X, p, q, s)) * scale.Sw, stresses);
     return;
   }
-  const FloatLanes inside = InsideCurlFactor(X, S, p, q, s);
-  const FloatLanes outside = OutsideCurlFactor(X, p, LanesOf(at.ExpU2), s);
+  const FloatLanes inside = Rounded(InsideCurlFactor(X, S, p, q, s));
+  const FloatLanes outside = Rounded(OutsideCurlFactor(X, p, WideLanesOf(at.ExpU2), s));
   StoreLanes((LanesOf(at.Y) > 0.0f ? inside : outside) * scale.Sw, stresses);
 }
 
-float NormalDensity(float z) { return std::exp(-z * z / 2.0f) / std::sqrt(6.2832f); }
+float NormalDensity(float z) {
+  const double d = z;
+  return static_cast<float>(std::exp(-d * d / 2.0f) / std::sqrt(double{6.2832f}));
+}
 
 }  // namespace engine

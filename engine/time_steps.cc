@@ -6,6 +6,10 @@
 
 #include "engine/traffic.h"
 
+// Single-precision operands and constants are widened to double on purpose: each formula is
+// evaluated in double and rounded to single precision once, when its result is stored.
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+
 namespace engine {
 
 AnalysisKind AnalysisKindOf(const models::EngineInput& input) {
@@ -32,11 +36,12 @@ int32_t MonthsInYear(const DesignPeriod& period, int32_t year) {
 int32_t CalendarMonth(int32_t m) { return m <= 12 ? m : m - 12; }
 
 float DesignRuptureOf(const models::EngineInput& input) {
-  return input.ModulusOfRupture - input.RuptureVariation * input.ModulusOfRupture * 1.03f / 100.0f;
+  const double mr = input.ModulusOfRupture;
+  return static_cast<float>(mr - input.RuptureVariation * mr * 1.03f / 100.0f);
 }
 
-float StrengthFactor(float ageYears) {
-  const float x = std::log10(ageYears);
+double StrengthFactor(float ageYears) {
+  const double x = static_cast<float>(std::log10(double{ageYears}));
   return 1.22f + 0.17f * x - 0.05f * x * x;
 }
 
@@ -73,12 +78,14 @@ TimeSchedule ScheduleOf(const models::EngineInput& input, CrackingAnalysis analy
           ++monthsElapsed;
           stepTraffic = MonthStepTraffic(traffic, static_cast<float>(monthsElapsed) / 12.0f,
                                          input.MonthlyTruckPercent[static_cast<size_t>(month)]);
-          cumulativeEsal += MonthEsal(input.EquivalencyFactor, stepTraffic);
+          cumulativeEsal =
+              static_cast<float>(cumulativeEsal + MonthEsal(input.EquivalencyFactor, stepTraffic));
         }
         const float age = static_cast<float>(monthsElapsed) / 12.0f;
-        const float rupture = input.StrengthGainFlag == 1
-                                  ? designRupture * StrengthFactor(input.OpeningAge + age)
-                                  : designRupture;
+        const float rupture =
+            input.StrengthGainFlag == 1
+                ? static_cast<float>(designRupture * StrengthFactor(input.OpeningAge + age))
+                : designRupture;
         for (int32_t J = 1; J <= 2; ++J) {
           steps.push_back({J, month, age, rupture, stepTraffic});
         }
@@ -88,7 +95,8 @@ TimeSchedule ScheduleOf(const models::EngineInput& input, CrackingAnalysis analy
       const bool unitYear = unitTraffic && schedule.Kind != AnalysisKind::Monthly;
       const float stepTraffic = unitYear ? 1.0f : YearStepTraffic(traffic, year, thisYear.Months);
       if (!unitYear) {
-        cumulativeEsal += YearEsal(input.EquivalencyFactor, stepTraffic);
+        cumulativeEsal =
+            static_cast<float>(cumulativeEsal + YearEsal(input.EquivalencyFactor, stepTraffic));
       }
       if (damageYear && schedule.Kind == AnalysisKind::Distribution) {
         for (int32_t q = 1; q <= input.TemperatureClassCount; ++q) {

@@ -37,7 +37,8 @@ float DesignRuptureOf(const models::EngineInput& input);
 
 // Factor of the strength gain at `ageYears` since placement (above 0):
 // 1.22 + 0.17 x - 0.05 x^2 with x = log10(age); 1 at 0.1 years, 1.22 at one year.
-float StrengthFactor(float ageYears);
+// Unrounded: it is one factor of the modulus of rupture of the step, which rounds once.
+double StrengthFactor(float ageYears);
 
 // Which analysis a schedule is for: the transverse one computes damage in every year, the
 // longitudinal one in year 1 only and scales the later years by their traffic.

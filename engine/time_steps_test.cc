@@ -56,7 +56,7 @@ TEST(StrengthGain, FactorAtTheWorkedAges) {
   // 1.22 + 0.17 x - 0.05 x^2 with x = log10(age): x = -1 gives 1, x = 0 gives 1.22;
   // OpeningAge .1 and one month: x = log10(.18333) = -.73676, 1.22 - .12525 - .02714 = 1.06761.
   EXPECT_NEAR(1.0f, StrengthFactor(0.1f), 1e-6f);
-  EXPECT_FLOAT_EQ(1.22f, StrengthFactor(1.0f));
+  EXPECT_FLOAT_EQ(1.22f, static_cast<float>(StrengthFactor(1.0f)));
   EXPECT_NEAR(1.06761f, StrengthFactor(0.1f + 1.0f / 12.0f), 2e-5f);
 }
 
@@ -98,8 +98,9 @@ TEST(ScheduleOf, MonthlyYearsStepFromTheOpeningMonth) {
   EXPECT_EQ(1.0f / 12.0f, schedule.Steps[0].Age);
   EXPECT_EQ(13.0f / 12.0f, schedule.Steps[24].Age);  // the first step of year 2
   // Strength gain: 627.9 psi (700 less 10.3 percent) x StrengthFactor(.1 + 1 / 12).
-  EXPECT_EQ(DesignRuptureOf(input) * StrengthFactor(0.1f + 1.0f / 12.0f),
-            schedule.Steps[0].Rupture);
+  EXPECT_EQ(
+      static_cast<float>(double{DesignRuptureOf(input)} * StrengthFactor(0.1f + 1.0f / 12.0f)),
+      schedule.Steps[0].Rupture);
   // ADTT 800 to 1200 over 1.5 years, 9 percent of the trucks in July, one month in:
   // (266.67 / 12 + 800) x 9 x .12 = 888; 888 x 1.2 x 30 / 1E6 ESALs so far.
   EXPECT_FLOAT_EQ(888.0f, schedule.Steps[0].Traffic);
@@ -138,8 +139,9 @@ TEST(ScheduleOf, LongitudinalYearOneAloneCallsTheDamageRoutine) {
       EXPECT_EQ(0.0f, step.Age);  // the age of the strength gain stays at the opening
     }
     if (schedule.Kind == AnalysisKind::Monthly) {
-      EXPECT_EQ(DesignRuptureOf(input) * StrengthFactor(input.OpeningAge),
-                schedule.Steps.front().Rupture);
+      EXPECT_EQ(
+          static_cast<float>(double{DesignRuptureOf(input)} * StrengthFactor(input.OpeningAge)),
+          schedule.Steps.front().Rupture);
     }
   }
 }

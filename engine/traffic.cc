@@ -1,6 +1,10 @@
 // Traffic of the time steps of the damage analysis.
 #include "engine/traffic.h"
 
+// Single-precision operands and constants are widened to double on purpose: each formula is
+// evaluated in double and rounded to single precision once, when its result is stored.
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+
 namespace engine {
 
 TrafficCase TrafficCaseOf(const models::EngineInput& input) {
@@ -15,7 +19,8 @@ TrafficModel TrafficModelOf(const models::EngineInput& input) {
   traffic.Case = TrafficCaseOf(input);
   switch (traffic.Case) {
     case TrafficCase::PercentOfAdtt:
-      traffic.TrafficGrowth = (input.AdttEnd - input.AdttBegin) / input.DesignLife;
+      traffic.TrafficGrowth =
+          static_cast<float>((double{input.AdttEnd} - input.AdttBegin) / input.DesignLife);
       traffic.AxleFactor = input.AxlesPerTruck;
       traffic.TrafficBase = input.AdttBegin;
       break;
@@ -26,9 +31,10 @@ TrafficModel TrafficModelOf(const models::EngineInput& input) {
       break;
     case TrafficCase::Esal:
       traffic.TrafficGrowth =
-          (input.EsalLastYear - input.EsalFirstYear) * 1000000.0f / (input.DesignLife * 365.0f);
+          static_cast<float>((double{input.EsalLastYear} - input.EsalFirstYear) * 1000000.0f /
+                             (double{input.DesignLife} * 365.0f));
       traffic.AxleFactor = 1.0f;
-      traffic.TrafficBase = input.EsalFirstYear * 1000000.0f / 365.0f;
+      traffic.TrafficBase = static_cast<float>(double{input.EsalFirstYear} * 1000000.0f / 365.0f);
       break;
   }
   return traffic;
@@ -42,23 +48,24 @@ float AtLeastZero(float stepTraffic) { return stepTraffic < 0.0f ? 0.0f : stepTr
 
 float YearStepTraffic(const TrafficModel& traffic, int32_t year, int32_t monthsInYear) {
   const float stepTraffic =
-      (static_cast<float>(year) * traffic.TrafficGrowth + traffic.TrafficBase) *
-      static_cast<float>(monthsInYear) / 12.0f;
+      static_cast<float>((static_cast<double>(year) * traffic.TrafficGrowth + traffic.TrafficBase) *
+                         monthsInYear / 12.0f);
   return AtLeastZero(stepTraffic);
 }
 
 float MonthStepTraffic(const TrafficModel& traffic, float ageYears, float monthlyTruckPercent) {
   const float stepTraffic =
-      (traffic.TrafficGrowth * ageYears + traffic.TrafficBase) * monthlyTruckPercent * 0.12f;
+      static_cast<float>((double{traffic.TrafficGrowth} * ageYears + traffic.TrafficBase) *
+                         monthlyTruckPercent * 0.12f);
   return AtLeastZero(stepTraffic);
 }
 
-float YearEsal(float equivalencyFactor, float stepTraffic) {
-  return equivalencyFactor * stepTraffic * 365.0f / 1000000.0f;
+double YearEsal(float equivalencyFactor, float stepTraffic) {
+  return double{equivalencyFactor} * stepTraffic * 365.0f / 1000000.0f;
 }
 
-float MonthEsal(float equivalencyFactor, float stepTraffic) {
-  return stepTraffic * equivalencyFactor * 30.0f / 1000000.0f;
+double MonthEsal(float equivalencyFactor, float stepTraffic) {
+  return double{stepTraffic} * equivalencyFactor * 30.0f / 1000000.0f;
 }
 
 }  // namespace engine

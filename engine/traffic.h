@@ -41,8 +41,9 @@ float YearStepTraffic(const TrafficModel& traffic, int32_t year, int32_t monthsI
 float MonthStepTraffic(const TrafficModel& traffic, float ageYears, float monthlyTruckPercent);
 
 // Millions of ESALs that a yearly (365 days) or monthly (30 days) step of daily traffic
-// `stepTraffic` adds, at `equivalencyFactor` ESALs per axle.
-float YearEsal(float equivalencyFactor, float stepTraffic);
-float MonthEsal(float equivalencyFactor, float stepTraffic);
+// `stepTraffic` adds, at `equivalencyFactor` ESALs per axle: unrounded, for the running sum
+// that it is added to, which rounds once as it is stored.
+double YearEsal(float equivalencyFactor, float stepTraffic);
+double MonthEsal(float equivalencyFactor, float stepTraffic);
 
 }  // namespace engine

@@ -13,6 +13,10 @@
 #include "engine/time_steps.h"
 #include "engine/traffic.h"
 
+// Single-precision operands and constants are widened to double on purpose: each formula is
+// evaluated in double and rounded to single precision once, when its result is stored.
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+
 namespace engine {
 namespace {
 
@@ -35,11 +39,9 @@ std::vector<Level> LoadLevelsOf(const models::EngineInput& input) {
 
 // Distance of the outer wheel from the slab edge in lateral class i (-6..6).
 float WheelDistance(const models::EngineInput& input, int32_t i) {
-  float d = input.WheelPathOffset + input.WheelPathDeviation * static_cast<float>(i) / 2.0f;
-  if (input.ShoulderType == 3) {
-    d += input.WidenedLaneWidth;
-  }
-  return d;
+  const double widening = input.ShoulderType == 3 ? input.WidenedLaneWidth : 0.0f;
+  return static_cast<float>(double{input.WheelPathOffset} +
+                            double{input.WheelPathDeviation} * i / 2.0f + widening);
 }
 
 // Daily repetitions of a level in each of `count` steps: spread over the design life for
@@ -51,13 +53,14 @@ void DailyRepetitionsOfSteps(const models::EngineInput& input, int32_t type, int
   const size_t t = static_cast<size_t>(type);
   const size_t j = static_cast<size_t>(index);
   if (input.TrafficMode == 1 && input.SpectraGivenAs == 0) {
-    const float spread = input.LevelRepetitions[t][j] * 1000.0f / (input.DesignLife * 365.0f);
+    const float spread = static_cast<float>(double{input.LevelRepetitions[t][j]} * 1000.0f /
+                                            (double{input.DesignLife} * 365.0f));
     std::fill(repetitions, repetitions + count, spread);
     return;
   }
   const float percent = input.LevelPercent[t][j];
   for (size_t s = 0; s < count; ++s) {
-    repetitions[s] = percent * stepTraffics[s] * axleFactor / 100.0f;
+    repetitions[s] = static_cast<float>(percent * double{stepTraffics[s]} * axleFactor / 100.0f);
   }
 }
 
@@ -66,7 +69,7 @@ void LevelStresses(const models::EngineInput& input, int32_t type, int32_t index
                    float k, float l, float L, float h, float* stresses) {
   const size_t t = static_cast<size_t>(type);
   const size_t j = static_cast<size_t>(index);
-  const float P = input.LevelLoad[t][j] * 1000.0f;
+  const float P = input.LevelLoad[t][j] * 1000.0f;  // one product: the same in any precision
   const float a = EquivalentLoadRadius(input, P, input.LevelTirePressure[t][j], g, l);
   const float edgeStress = SlabEdgeStress(input, P, k, a, L, h, g);
   for (int32_t i = -6; i <= 6; ++i) {
@@ -82,6 +85,17 @@ TransverseDamageTable::TransverseDamageTable(const models::EngineInput& input, f
 
 namespace {
 
+// The damage sum `sum` with one more group: n = weight x R x days x share applications
+// against N, n / N added to the sum and the sum rounded as it is stored. No applications add
+// nothing, whatever N. Chosen on the bits, so that a loop of it runs on vector registers.
+[[gnu::always_inline]] inline float DamageSumWith(float sum, double weight, float R, float days,
+                                                  float share, float N) {
+  const float n = static_cast<float>(weight * R * days * share);
+  const double added = static_cast<double>(n) / N;
+  const uint64_t keep = n == 0.0f ? 0u : ~uint64_t{0};
+  return static_cast<float>(sum + std::bit_cast<double>(std::bit_cast<uint64_t>(added) & keep));
+}
+
 // Adds to the damage of each step the damages n / N of the 13 lateral classes of one level,
 // with n = weight x repetitions x days x share (in that order)
 // and N from `allowable` by class. A group without applications adds +0 whatever N, as
@@ -93,12 +107,10 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLeve
     const float* allowable, float days, float share, const float* __restrict repetitions,
     size_t count, float* __restrict damages) {
   for (int32_t i = -6; i <= 6; ++i) {
-    const float weight = LateralWeights[i < 0 ? -i : i];
+    const double weight = LateralWeights[i < 0 ? -i : i];
     const float N = allowable[i + 6];
     for (size_t s = 0; s < count; ++s) {
-      const float n = weight * repetitions[s] * days * share;
-      const uint32_t keep = n == 0.0f ? 0u : ~0u;
-      damages[s] += std::bit_cast<float>(std::bit_cast<uint32_t>(n / N) & keep);
+      damages[s] = DamageSumWith(damages[s], weight, repetitions[s], days, share, N);
     }
   }
 }
@@ -109,12 +121,10 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLeve
     const float* __restrict allowable, float days, float share, const float* __restrict repetitions,
     size_t count, float* __restrict damages) {
   for (int32_t i = -6; i <= 6; ++i) {
-    const float weight = LateralWeights[i < 0 ? -i : i];
+    const double weight = LateralWeights[i < 0 ? -i : i];
     const float* __restrict N = allowable + static_cast<size_t>(i + 6) * count;
     for (size_t s = 0; s < count; ++s) {
-      const float n = weight * repetitions[s] * days * share;
-      const uint32_t keep = n == 0.0f ? 0u : ~0u;
-      damages[s] += std::bit_cast<float>(std::bit_cast<uint32_t>(n / N[s]) & keep);
+      damages[s] = DamageSumWith(damages[s], weight, repetitions[s], days, share, N[s]);
     }
   }
 }

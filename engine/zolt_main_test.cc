@@ -108,6 +108,56 @@ TEST(EnginePrograms, CommaLocaleGivesTheSameFilesAndScreen) {
   }
 }
 
+// The SHA-256 checksum of file `path`, as sha256sum prints it.
+std::string ChecksumOf(const std::filesystem::path& path) {
+  const std::string command = "sha256sum '" + path.string() + "'";
+  std::string text;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    return text;
+  }
+  char buffer[256];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+    text.append(buffer, got);
+  }
+  pclose(pipe);
+  return text.substr(0, text.find(' '));
+}
+
+// Two longitudinal designs with single tires, wheel wander and the wheel path on the edge,
+// whose results turn on how each formula is rounded: the start of the lateral integration
+// (one tire: Z - 0.75 a is exactly 0.25 a, so the third interval's shift is exactly 0 and
+// the tire is not on the slab) and the side of the curling regression (y exactly 0). Each
+// program gives the results file of each, with and without the trace, and the trace file:
+// the first byte for byte, the second (3.2 MB) by its checksum.
+TEST(EnginePrograms, RoundingOnTheSlabEdgeGivesTheStoredResults) {
+  for (const char* program : {"zolt", "zolto"}) {
+    for (const char* name : {"edge_tie_start", "edge_tie_curl_side"}) {
+      for (const char* flavour : {".zolt", ".trace.zolt"}) {
+        SCOPED_TRACE(std::string(program) + " " + name + flavour);
+        ScratchDir dir;
+        std::filesystem::copy_file(TestDataPath(std::string(name) + flavour), dir / InputFileName);
+        const ProgramRun run = RunProgram(program, dir, "");
+        ASSERT_EQ(0, run.status) << run.err;
+        EXPECT_EQ(ReadText(TestDataPath(std::string(name) + ".out")),
+                  ReadText(dir / ResultsFileName));
+        if (std::string(flavour) == ".zolt") {
+          EXPECT_FALSE(std::filesystem::exists(dir / TraceFileName));
+          continue;
+        }
+        const std::filesystem::path trace = TestDataPath(std::string(name) + ".tst");
+        if (std::filesystem::exists(trace)) {
+          EXPECT_EQ(ReadText(trace), ReadText(dir / TraceFileName));
+        } else {
+          const std::string stored = ReadText(TestDataPath(std::string(name) + ".tst.sha256"));
+          EXPECT_EQ(stored.substr(0, stored.find(' ')), ChecksumOf(dir / TraceFileName));
+        }
+      }
+    }
+  }
+}
+
 // A project name is echoed with each control character as "?"; the results file keeps the
 // name as the input gave it.
 TEST(EnginePrograms, ZoltEchoesNoControlCharacter) {
