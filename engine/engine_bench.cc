@@ -35,9 +35,9 @@ struct BenchInput {
 };
 
 constexpr BenchInput BenchInputs[] = {
-    {"worst transverse", "worst_transverse.zolt", 4.0},
-    {"worst longitudinal", "worst_longitudinal.zolt", 10.0},
-    {"transverse with strength gain", "worst_transverse_strength_gain.zolt", 25.0},
+    {"worst transverse", "worst_transverse.zolt", 4.5},
+    {"worst longitudinal", "worst_longitudinal.zolt", 8.0},
+    {"transverse with strength gain", "worst_transverse_strength_gain.zolt", 18.0},
 };
 
 // A scratch folder holding one input as "ZOLT$", removed at the end.
