@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <numeric>
 
@@ -144,9 +143,7 @@ std::string StationTableText(const StationNormals& normals,
   for (size_t i = 0; i < table.Differential.size(); ++i) {
     std::string line = Pad(IntegerText(table.Differential[i]), DifferentialWidth);
     for (int t : table.Thousandths[i]) {
-      char share[8];
-      std::snprintf(share, sizeof share, ".%03d", t);
-      line += Pad(share, ColumnWidth);
+      line += Pad(common::FixedText(t / static_cast<double>(Thousand), 3), ColumnWidth);
     }
     text += line + end;
   }

@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -52,7 +51,60 @@ double CLocaleNumber(const std::string& number) {
   return negative ? -value : value;
 }
 
+// The fixed-decimal text of the whole number `scaled` (decimal digits, no leading zeros,
+// "0" for zero) divided by 10^decimals, led by "-" when `negative` and it is not zero.
+std::string ScaledText(std::string scaled, int decimals, bool negative) {
+  const bool isZero = scaled == "0";
+  const size_t places = static_cast<size_t>(decimals);
+  if (scaled.size() < places + 1) {
+    scaled.insert(0, places + 1 - scaled.size(), '0');
+  }
+  const size_t whole = scaled.size() - places;
+  std::string text = negative && !isZero ? "-" : "";
+  if (decimals == 0) {
+    return text + scaled;
+  }
+  if (scaled.compare(0, whole, "0") != 0) {
+    text.append(scaled, 0, whole);
+  }
+  text.push_back('.');
+  text.append(scaled, whole);
+  return text;
+}
+
 }  // namespace
+
+std::string FixedText(double value, int decimals) {
+  if (!std::isfinite(value)) {
+    return "";
+  }
+  return ScaledText(FixedDigits(value, decimals), decimals, value < 0.0);
+}
+
+std::string AddHalfFixedText(double value, int decimals) {
+  if (!std::isfinite(value)) {
+    return "";
+  }
+  // Half a unit is built as the text ".0...05" and converted, as the forms have it.
+  const double half = TextToNumber("." + std::string(static_cast<size_t>(decimals), '0') + "5");
+  const DecimalDigits sum = SignificantDigits(std::fabs(value) + half, 16);
+  // The digits down to the place 10^-decimals, zeros standing in past the 16th.
+  const int keep = sum.Exponent + 1 + decimals;
+  std::string scaled = "0";
+  if (!sum.Digits.empty() && keep > 0) {
+    scaled = sum.Digits.substr(0, static_cast<size_t>(keep));
+    scaled.resize(static_cast<size_t>(keep), '0');
+  }
+  return ScaledText(scaled, decimals, value < 0.0);
+}
+
+std::string ExponentText(int exponent, int digits) {
+  std::string magnitude = std::to_string(exponent < 0 ? -static_cast<long>(exponent) : exponent);
+  if (magnitude.size() < static_cast<size_t>(digits)) {
+    magnitude.insert(0, static_cast<size_t>(digits) - magnitude.size(), '0');
+  }
+  return (exponent < 0 ? "-" : "+") + magnitude;
+}
 
 std::string NumberTextDigits(double value, int digits) {
   if (std::isnan(value)) {
@@ -94,9 +146,7 @@ std::string NumberTextDigits(double value, int digits) {
       text.push_back('.');
       text.append(d.Digits, 1);
     }
-    char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
-    text += exponentText;
+    text += "E" + ExponentText(e, 2);
   }
   std::string signedText = sign;
   signedText.append(text);

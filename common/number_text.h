@@ -24,6 +24,26 @@ std::string NumberText(float value);
 // NumberTextDigits(v, 7) for every float v.
 std::string NumberTextDigits(double value, int digits);
 
+// The fixed-decimal text of `value` with `decimals` (0 or more) digits after the point,
+// rounded half away from zero on the exact binary value: a float converts exactly, so
+// 0.125f to two places is ".13", while the double 2.675 lies below 2.675 and gives "2.67".
+// No zero before the point (0.25 with 2 decimals is ".25"), no point with 0 decimals (0.3
+// gives "0"), and "-" only before a value that does not round to zero. This is the rounding
+// of the results files, the station tables and the screens' fixed patterns. A value that
+// is not finite gives "".
+std::string FixedText(double value, int decimals);
+
+// The same text rounded as the forms and reports round: half a unit of the last decimal is
+// added to |value| in double precision, the sum is taken to its 16 significant digits (as
+// a double's standard number text has them) and the digits beyond the last decimal are cut
+// off. A tie can therefore fall short: .5625 to three places gives ".562" here and ".563"
+// from FixedText. A value that is not finite gives "".
+std::string AddHalfFixedText(double value, int decimals);
+
+// The sign and at least `digits` digits of an exponent, as exponent forms end: "+05",
+// "-12", "+308" (2 digits), "-100" (3 digits).
+std::string ExponentText(int exponent, int digits);
+
 // Joins texts into one line of print zones: every text but the last is padded with blanks
 // to the next multiple of 14 columns (a text that ends exactly on a zone boundary is
 // followed directly by the next one). Adds no line end.

@@ -44,6 +44,45 @@ TEST(NumberText, SevenDigitsFixedOrExponent) {
   }
 }
 
+TEST(FixedText, ExactRoundingAndAddHalfThenCut) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* exact;
+    const char* addHalf;
+  };
+  const Case cases[] = {
+      {0.5625, 3, ".563", ".562"},  // a tie: the sum with half a unit falls just short
+      {2.675, 2, "2.67", "2.68"},   // below 2.675 in binary, but the sum's 16 digits reach .68
+      {0.125, 2, ".13", ".13"},
+      {0.8, 2, ".80", ".80"},
+      {1234.5678, 3, "1234.568", "1234.568"},
+      {12.5, 0, "13", "13"},
+      {0.3, 0, "0", "0"},
+      {-0.7, 0, "-1", "-1"},
+      {-0.0004, 3, ".000", ".000"},
+      {-2.5, 1, "-2.5", "-2.5"},
+      {1e20, 1, "100000000000000000000.0", "100000000000000000000.0"},
+      {0.001, 6, ".001000", ".001000"},
+      {std::nan(""), 2, "", ""},
+      {-INFINITY, 2, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " to " << c.decimals);
+    EXPECT_EQ(c.exact, FixedText(c.value, c.decimals));
+    EXPECT_EQ(c.addHalf, AddHalfFixedText(c.value, c.decimals));
+  }
+}
+
+TEST(ExponentText, SignAndAtLeastTheDigitsAsked) {
+  EXPECT_EQ("+05", ExponentText(5, 2));
+  EXPECT_EQ("-12", ExponentText(-12, 2));
+  EXPECT_EQ("+00", ExponentText(0, 2));
+  EXPECT_EQ("+308", ExponentText(308, 2));
+  EXPECT_EQ("-007", ExponentText(-7, 3));
+  EXPECT_EQ(" 1E-300", NumberTextDigits(1e-300, 7));
+}
+
 TEST(PrintLine, FillsFourteenColumnZonesAndEndsWithCrLf) {
   EXPECT_EQ(" 700           0             20            .1            1 \r\n",
             PrintLine({700.0f, 0.0f, 20.0f, 0.1f, 1.0f}));

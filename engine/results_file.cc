@@ -2,10 +2,10 @@
 #include "engine/results_file.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "common/decimal_digits.h"
+#include "common/number_text.h"
 
 namespace engine {
 namespace {
@@ -43,20 +43,11 @@ std::string FixedField(double value, int width, int decimals) {
   if (!std::isfinite(value)) {
     return Stars(width);
   }
-  // Integer digits of round(|value| x 10^decimals).
-  std::string scaled = common::FixedDigits(value, decimals);
-  const bool isZero = scaled == "0";
-  if (static_cast<int>(scaled.size()) < decimals + 1) {
-    scaled.insert(0, static_cast<size_t>(decimals + 1) - scaled.size(), '0');
+  // The field writes its point even with no decimals ("0.", "12.").
+  std::string text = common::FixedText(value, decimals);
+  if (decimals == 0) {
+    text.push_back('.');
   }
-  const size_t integerLength = scaled.size() - static_cast<size_t>(decimals);
-  std::string integerPart = scaled.substr(0, integerLength);
-  if (integerPart == "0" && decimals > 0) {
-    integerPart.clear();
-  }
-  // A value that rounds to zero is printed without its sign.
-  std::string text = (value < 0.0 && !isZero) ? "-" : "";
-  text += integerPart + "." + scaled.substr(integerLength);
   return RightJustified(text, width);
 }
 
@@ -75,16 +66,13 @@ std::string ExpField(double value, int width, int decimals) {
   std::string text = (value < 0.0 && !isZero) ? "-." : ".";
   text += mantissa;
   const int magnitude = std::abs(exponent);
-  char exponentText[16];
   if (magnitude <= 99) {
-    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
-                  magnitude);
+    text += "E" + common::ExponentText(exponent, 2);
   } else if (magnitude <= 999) {
-    std::snprintf(exponentText, sizeof exponentText, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
+    text += common::ExponentText(exponent, 3);
   } else {
     return Stars(width);
   }
-  text += exponentText;
   return RightJustified(text, width);
 }
 

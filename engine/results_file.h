@@ -18,7 +18,8 @@ constexpr const char* ResultsLineEnd = "\r\n";
 
 // --- Field forms. A value that does not fit its field, and any value that is not a finite
 // number, fills the field with asterisks, so a line keeps its length. Decimal rounding is
-// half away from zero on the exact binary value passed (a float converts exactly).
+// half away from zero on the exact binary value passed (a float converts exactly), as
+// common::FixedText rounds.
 
 // `value` right-justified in `width` columns.
 std::string IntField(int64_t value, int width);

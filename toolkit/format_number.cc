@@ -4,34 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/decimal_digits.h"
 #include "common/number_text.h"
 
 namespace toolkit {
 namespace {
 
 int WholeOf(float x) { return static_cast<int>(std::nearbyint(x)); }
-
-bool HasNonZeroDigit(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
-}
-
-// The plain text of `d`: its digits with the point where the exponent puts it and no zero
-// before the point ("12.5", ".005"); digits that end before the point are followed by zeros
-// up to it and no point ("1200"); "0" for zero.
-std::string PlainText(const common::DecimalDigits& d) {
-  if (d.Digits.empty()) {
-    return "0";
-  }
-  if (d.Exponent < 0) {
-    return "." + std::string(static_cast<size_t>(-d.Exponent - 1), '0') + d.Digits;
-  }
-  const size_t whole = static_cast<size_t>(d.Exponent) + 1;
-  if (d.Digits.size() <= whole) {
-    return d.Digits + std::string(whole - d.Digits.size(), '0');
-  }
-  return d.Digits.substr(0, whole) + "." + d.Digits.substr(whole);
-}
 
 }  // namespace
 
@@ -41,32 +19,8 @@ std::string FormatNumber(float width, float decimals, float value) {
     std::string stars(static_cast<size_t>(std::max(0, WholeOf(width))), '*');
     return stars;
   }
-  // The rounding of forms and reports: half a unit of the last kept decimal is added in
-  // double precision and the digits beyond it are cut off, so a tie rounds up only when the
-  // sum reaches the next unit (.5625 to three places gives .562). The sum's digits are its
-  // 16 significant ones, as a double's standard number text has them.
-  const double half = common::TextToNumber(std::string(1, '.') +
-                                           std::string(static_cast<size_t>(places), '0') + "5");
-  const double magnitude = std::fabs(static_cast<double>(value));
-  std::string s = PlainText(common::SignificantDigits(magnitude + half, 16));
-  const size_t point = s.find('.');
-  if (point == std::string::npos) {
-    if (places > 0) {
-      s.push_back('.');
-      s.append(static_cast<size_t>(places), '0');
-    }
-  } else {
-    const size_t after = s.size() - point - 1;
-    if (places == 0) {
-      s.erase(point);
-    } else if (static_cast<size_t>(places) > after) {
-      s.append(static_cast<size_t>(places) - after, '0');
-    } else {
-      s.erase(point + 1 + static_cast<size_t>(places));
-    }
-  }
-  // A negative value that rounds to nothing shows as zero, not as a lone sign.
-  std::string text = (value < 0.0f && HasNonZeroDigit(s)) ? std::string(1, '-') + s : s;
+  // The rounding of forms and reports: add half a unit, then cut.
+  std::string text = common::AddHalfFixedText(static_cast<double>(value), places);
   return FitField(width, text);
 }
 

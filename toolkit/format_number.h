@@ -8,12 +8,12 @@
 namespace toolkit {
 
 // `value` with `decimals` decimals, right-justified in `width` cells via FitField. Rounding
-// adds half a unit of the last decimal to the magnitude and cuts the digits beyond it, so a
-// tie can fall short (.5625 to three places is ".562", where the results files round it to
-// .563). No zero before the point (0.8, 2 decimals -> ".80"), "-" for a negative value that
-// does not round to zero (-0.3, 0 decimals -> "0"). Width and decimals are rounded to whole
-// numbers; decimals below 0 count as 0. A value too wide for the field shows as stars or
-// loses decimals as FitField describes.
+// (common::AddHalfFixedText) adds half a unit of the last decimal to the magnitude and cuts
+// the digits beyond it, so a tie can fall short (.5625 to three places is ".562", where the
+// results files round it to .563). No zero before the point (0.8, 2 decimals -> ".80"), "-"
+// for a negative value that does not round to zero (-0.3, 0 decimals -> "0"). Width and
+// decimals are rounded to whole numbers; decimals below 0 count as 0. A value too wide for
+// the field shows as stars or loses decimals as FitField describes.
 std::string FormatNumber(float width, float decimals, float value);
 
 // Fits `text` into `width` cells and also leaves the result in `text`: a shorter text is

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "common/number_text.h"
 
@@ -105,13 +104,20 @@ std::string DistributionFileText(const models::EngineInput& values) {
 }
 
 std::string DistributionSumLine(float sum) {
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.3f", static_cast<double>(sum));
-  std::string number = digits;
-  // The pattern has one place before the point: a negative sum below 1 gives that place to
-  // its sign.
-  if (number.rfind("-0.", 0) == 0) {
-    number.erase(1, 1);
+  // The pattern has one place before the point: a sum below 1 shows a 0 there, a negative
+  // one its sign (even when it rounds to zero).
+  const bool negative = std::signbit(sum);
+  std::string number;
+  if (!std::isfinite(sum)) {
+    // Frequencies read from a file can add up past the largest float.
+    number = std::string(negative ? "-" : "") + (std::isnan(sum) ? "nan" : "inf");
+  } else {
+    number = common::FixedText(std::fabs(static_cast<double>(sum)), 3);
+    if (negative) {
+      number.insert(0, "-");
+    } else if (number[0] == '.') {
+      number.insert(0, "0");
+    }
   }
   if (number.size() > 5) {
     number.insert(0, "%");

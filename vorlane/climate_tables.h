@@ -61,7 +61,8 @@ std::string DistributionFileText(const models::EngineInput& values);
 // The line shown when the frequencies do not add up: "Temperature Distribution adds up to "
 // and `sum` in the pattern "#.###": three decimals, a 0 before the point below 1, "-" in
 // place of that 0 for a negative sum above -1, a "%" in front when the number needs more
-// than the five places (12.5 -> "%12.500").
+// than the five places (12.5 -> "%12.500"). The three decimals are rounded as common::FixedText
+// rounds, half away from zero on the exact value.
 std::string DistributionSumLine(float sum);
 
 // The item of the "Slab Thickness" menu for `thickness` (inches, above 0): one blank (10 and

@@ -110,8 +110,9 @@ TEST(DistributionSumLine, FollowsTheThreeDecimalPattern) {
     const char* number;
   };
   const Case cases[] = {
-      {0.95f, "0.950"}, {1.5f, "1.500"},    {0.0f, "0.000"},
-      {-0.5f, "-.500"}, {12.5f, "%12.500"}, {-1.25f, "%-1.250"},
+      {0.95f, "0.950"},    {1.5f, "1.500"},     {0.0f, "0.000"},    {-0.5f, "-.500"},
+      {12.5f, "%12.500"},  {-1.25f, "%-1.250"}, {0.5625f, "0.563"},  // a tie goes away from zero
+      {-0.0001f, "-.000"},  // a negative sum keeps its sign when it rounds to zero
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sum);
