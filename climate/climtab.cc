@@ -3,7 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <set>
+#include <vector>
 
 #include "climate/climtab_files.h"
 #include "climate/site_file.h"
@@ -119,6 +124,21 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments* parsed, std
   return true;
 }
 
+// The file name of a row that an earlier row has too, in any case; empty when none has.
+std::string RepeatedFileName(const std::vector<StationNormals>& rows) {
+  std::set<std::string> seen;
+  for (const StationNormals& row : rows) {
+    std::string folded = row.FileName;
+    for (char& c : folded) {
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (!seen.insert(folded).second) {
+      return row.FileName;
+    }
+  }
+  return "";
+}
+
 std::string PathIn(const std::string& folder, const std::string& name) {
   return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
 }
@@ -169,9 +189,24 @@ int RunClimtab(const std::vector<std::string>& args, std::ostream& out, std::ost
     status = 1;
   }
 
+  // Two rows of one file name would write the second table over the first; the names are
+  // told apart without regard to case, as the screens find the tables.
+  const std::string repeated = RepeatedFileName(site.Rows);
+  if (!repeated.empty()) {
+    err << "climtab: " << parsed.SiteFile << ": two rows name the table " << repeated
+        << "; no table written\n";
+    return 1;
+  }
   struct stat info;
-  if (stat(parsed.Folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    err << "climtab: cannot write into " << parsed.Folder << " (no such folder)\n";
+  if (stat(parsed.Folder.c_str(), &info) != 0) {
+    const int number = errno;
+    err << "climtab: cannot write into " << parsed.Folder << " ("
+        << (number == ENOENT || number == ENOTDIR ? "no such folder" : std::strerror(number))
+        << ")\n";
+    return 1;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    err << "climtab: cannot write into " << parsed.Folder << " (not a folder)\n";
     return 1;
   }
   for (const StationNormals& normals : site.Rows) {

@@ -181,6 +181,26 @@ TEST(RunClimtab, WritesGoodRowsAndRefusesBadOnes) {
   }
 }
 
+// Two rows of one file name, in any case: nothing is written, not even the first table.
+TEST(RunClimtab, RefusesTwoRowsOfOneFileNameBeforeWritingAny) {
+  common::ScratchDir scratch("climtab-test");
+  ASSERT_TRUE(scratch.Ready());
+  common::WriteText("site.csv",
+                    SiteText({"FIRST.TAB,ONE,36.1,9,85" + Months, "A.TAB,TWO,36.1,9,85" + Months,
+                              "a.tab,THREE,36.1,9,85" + Months}));
+  ClimtabRun run = RunWith({"site.csv"});
+  EXPECT_EQ(1, run.status);
+  EXPECT_EQ("", run.out);
+  EXPECT_EQ("climtab: site.csv: two rows name the table a.tab; no table written\n", run.err);
+  EXPECT_EQ(std::vector<std::string>{"site.csv"}, [] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(".")) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }());
+}
+
 TEST(RunClimtab, FoldersThatCannotBeWrittenEndWithStatusOne) {
   common::ScratchDir scratch("climtab-test");
   ASSERT_TRUE(scratch.Ready());
@@ -192,7 +212,7 @@ TEST(RunClimtab, FoldersThatCannotBeWrittenEndWithStatusOne) {
   EXPECT_EQ("climtab: cannot write into no-such-folder (no such folder)\n", missing.err);
   ClimtabRun notFolder = RunWith({"--out", "plain", "site.csv"});
   EXPECT_EQ(1, notFolder.status);
-  EXPECT_EQ("climtab: cannot write into plain (no such folder)\n", notFolder.err);
+  EXPECT_EQ("climtab: cannot write into plain (not a folder)\n", notFolder.err);
 
   // A folder without write permission (the permission does not bind the superuser).
   fs::create_directory("locked");
