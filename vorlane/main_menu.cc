@@ -55,7 +55,7 @@ MainMenuActions VorlaneMenuActions() {
   actions.PrintReport = ShowPrintReport;
   actions.RunCommand = [](toolkit::Console& console, toolkit::ScreenSlots& slots,
                           const std::string& command) {
-    toolkit::RunCommand(console, slots, command);
+    return toolkit::RunCommand(console, slots, command);
   };
   return actions;
 }
@@ -118,9 +118,8 @@ void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuA
     }
   };
   auto runCommand = [&](const std::string& command) {
-    if (actions.RunCommand) {
-      actions.RunCommand(console, state.Slots, command);
-    }
+    return actions.RunCommand ? actions.RunCommand(console, state.Slots, command)
+                              : toolkit::NotFoundStatus;
   };
   for (;;) {
     switch (SelectMainMenuItem(console, state)) {
@@ -143,8 +142,11 @@ void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuA
         run(actions.PrintReport);
         break;
       case GraphPrinterItem:
-        runCommand("prs");
-        state.GraphPrinterFlag = true;
+        // Only a prs that ended well (its choice kept, or left as it was) makes the graphs
+        // offer P; a failed one leaves the flag as it was.
+        if (runCommand("prs") == 0) {
+          state.GraphPrinterFlag = true;
+        }
         break;
       default:
         if (!MayExit(console, state)) {

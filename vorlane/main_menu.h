@@ -29,7 +29,8 @@ struct MainMenuActions {
   std::function<void(toolkit::Console&, VorlaneState&)> JointAnalysis;
   std::function<void(toolkit::Console&, VorlaneState&)> Design;
   std::function<void(toolkit::Console&, VorlaneState&)> PrintReport;
-  std::function<void(toolkit::Console&, toolkit::ScreenSlots&, const std::string&)> RunCommand;
+  // Runs a program by its command text and returns its exit status (0 when it ended well).
+  std::function<int(toolkit::Console&, toolkit::ScreenSlots&, const std::string&)> RunCommand;
 };
 
 // The actions of the real program: ShowStressMenu, ShowJointMenu, ShowDesignMenu,
@@ -60,7 +61,7 @@ int SelectMainMenuItem(toolkit::Console& console, VorlaneState& state);
 // one-field Yes/No form at column 38, row 16 ("No" first); only "Yes" exits, "No" or Esc
 // shows the menu again. The three analysis items set state.Mode to theirs
 // before their menu runs. "View Directory" runs "dm"; "Select Graph Printer" runs "prs" and
-// sets state.GraphPrinterFlag whether or not it ran.
+// sets state.GraphPrinterFlag when prs ended with status 0 (else the flag stays as it was).
 void RunMainMenu(toolkit::Console& console, VorlaneState& state, const MainMenuActions& actions);
 
 // The whole run: PrepareVorlane, cursor hidden, the credits, then RunMainMenu with

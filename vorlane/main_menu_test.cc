@@ -64,6 +64,7 @@ class ScriptedConsole : public toolkit::MemoryConsole {
 
 // Records what the main menu ran, and the main-menu mode in force at the time.
 struct Recorder {
+  int status = 0;  // what every command ends with
   std::vector<std::string> calls;
   std::vector<MainMode> modes;
   MainMenuActions Actions() {
@@ -79,7 +80,10 @@ struct Recorder {
     actions.Design = record("design");
     actions.PrintReport = record("report");
     actions.RunCommand = [this](toolkit::Console&, toolkit::ScreenSlots&,
-                                const std::string& command) { calls.push_back(command); };
+                                const std::string& command) {
+      calls.push_back(command);
+      return status;
+    };
     return actions;
   }
 };
@@ -267,14 +271,32 @@ TEST_F(MainMenuTest, MenuReopensOnTheItemChosenLast) {
   EXPECT_EQ(' ', console_.CellAtKey(1, 5, 4).ch);
 }
 
-TEST_F(MainMenuTest, GraphPrinterFlagIsSetWhetherOrNotPrsRan) {
-  EXPECT_FALSE(state_.GraphPrinterFlag);
-  Down(5);
-  console_.Type("\r\r");
-  console_.Type("e");
-  ASSERT_TRUE(Run());
-  EXPECT_EQ((std::vector<std::string>{"prs", "prs"}), recorder_.calls);
-  EXPECT_TRUE(state_.GraphPrinterFlag);
+TEST_F(MainMenuTest, GraphPrinterFlagIsSetOnlyWhenPrsEndedWell) {
+  struct Case {
+    const char* name;
+    int status;
+    bool flag;
+  };
+  const Case cases[] = {
+      {"prs kept the choice", 0, true},
+      {"prs could not write its file", 1, false},
+      {"prs not found", 127, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedConsole console;
+    VorlaneState state;
+    PrepareVorlane(state);
+    Recorder recorder;
+    recorder.status = c.status;
+    for (int i = 0; i < 5; ++i) {
+      console.PressExtended(KeyDown);
+    }
+    console.Type("\re");
+    RunMainMenu(console, state, recorder.Actions());
+    EXPECT_EQ((std::vector<std::string>{"prs"}), recorder.calls);
+    EXPECT_EQ(c.flag, state.GraphPrinterFlag);
+  }
 }
 
 TEST_F(MainMenuTest, DisplayOnlyKeyFromAMenuBringsItBackWithoutAKey) {

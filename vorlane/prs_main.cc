@@ -17,7 +17,8 @@ constexpr common::ProgramUsage PrsUsage{
     "prs", "",
     "Chooses where graphs are printed: a print destination of the print service, or PNG\n"
     "files only. Keeps the choice in GRAPHPRN.TXT in the current folder.\n",
-    "Environment: CUPS_SERVER names the print service.\n"};
+    "Environment: CUPS_SERVER names the print service.\n"
+    "Exit status: 0 the choice kept or left as it was, 1 it could not be kept.\n"};
 
 int main(int argc, char** argv) {
   if (const int status = common::HandleProgramArguments(argc, argv, PrsUsage); status >= 0) {
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
   }
   auto slots = std::make_unique<toolkit::ScreenSlots>();
   toolkit::InitHelpTexts(*slots);
-  vorlane::SelectGraphPrinter(*console, *slots, destinations);
+  // A choice that could not be kept ends with status 1, so that vorlane does not offer P.
+  const vorlane::PrinterChoice choice = vorlane::SelectGraphPrinter(*console, *slots, destinations);
   console->Shutdown();
-  return 0;
+  return choice == vorlane::PrinterChoice::NotSaved ? 1 : 0;
 }

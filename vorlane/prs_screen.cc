@@ -10,8 +10,8 @@
 
 namespace vorlane {
 
-bool SelectGraphPrinter(toolkit::Console& console, toolkit::ScreenSlots& slots,
-                        const std::vector<std::string>& destinations) {
+PrinterChoice SelectGraphPrinter(toolkit::Console& console, toolkit::ScreenSlots& slots,
+                                 const std::vector<std::string>& destinations) {
   console.SetColour(11, 3);
   console.Clear();
   const size_t count = std::min(destinations.size(), static_cast<size_t>(MaxPrinterChoices));
@@ -36,7 +36,7 @@ bool SelectGraphPrinter(toolkit::Console& console, toolkit::ScreenSlots& slots,
   toolkit::ShowMenu(console, slots, 11.0f, 5.0f, 14.0f, 10.0f, 2.0f, 1.0f,
                     static_cast<float>(count + 1), selection, 1.0f);
   if (slots.LastKey == toolkit::EscKey) {
-    return false;
+    return PrinterChoice::Left;
   }
   const int item = static_cast<int>(selection);
   const std::string destination = item >= 2 ? destinations[static_cast<size_t>(item - 2)] : "";
@@ -44,7 +44,7 @@ bool SelectGraphPrinter(toolkit::Console& console, toolkit::ScreenSlots& slots,
   if (!SaveGraphDestination(destination, &error)) {
     toolkit::ShowMessage(console, slots,
                          std::string("Cannot write ") + GraphPrinterFile + " (" + error + ")");
-    return false;
+    return PrinterChoice::NotSaved;
   }
   console.SetColour(15, 3);
   console.Locate(23, 10);
@@ -53,7 +53,7 @@ bool SelectGraphPrinter(toolkit::Console& console, toolkit::ScreenSlots& slots,
                     : "Graphs are written as PNG files and sent to " + destination + ".");
   toolkit::ShowHelpLine(console, slots, toolkit::HelpAnyKey);
   console.ReadKey();
-  return true;
+  return PrinterChoice::Saved;
 }
 
 }  // namespace vorlane

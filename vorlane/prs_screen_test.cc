@@ -26,27 +26,35 @@ TEST_F(PrsScreenTest, ListsTheDestinationsAndKeepsTheChoice) {
   console_.PressExtended(toolkit::KeyDown);
   console_.PressExtended(toolkit::KeyDown);
   console_.Type("\r ");
-  EXPECT_TRUE(SelectGraphPrinter(console_, slots_, destinations_));
+  EXPECT_EQ(PrinterChoice::Saved, SelectGraphPrinter(console_, slots_, destinations_));
   EXPECT_EQ("lab-laser/duplex", ChosenGraphDestination());
   EXPECT_LT(console_.FirstScreenWith("PNG files only"), console_.Screens.size());
   EXPECT_LT(console_.FirstScreenWith("sent to lab-laser/duplex."), console_.Screens.size());
   // Shown again, the menu opens on the choice.
   toolkit::RecordingConsole again;
   again.Type("\x1b");
-  EXPECT_FALSE(SelectGraphPrinter(again, slots_, destinations_));
+  EXPECT_EQ(PrinterChoice::Left, SelectGraphPrinter(again, slots_, destinations_));
   EXPECT_EQ(16, again.CellOn(0, 7, 13).ch);  // the marker on the third item, row 7
   EXPECT_EQ("lab-laser/duplex", ChosenGraphDestination());
 }
 
 TEST_F(PrsScreenTest, PngFilesOnlyAndEsc) {
   console_.Type("\x1b");
-  EXPECT_FALSE(SelectGraphPrinter(console_, slots_, destinations_));
+  EXPECT_EQ(PrinterChoice::Left, SelectGraphPrinter(console_, slots_, destinations_));
   EXPECT_FALSE(std::filesystem::exists(GraphPrinterFile));
   toolkit::RecordingConsole console;
   console.Type("p ");
-  EXPECT_TRUE(SelectGraphPrinter(console, slots_, {}));
+  EXPECT_EQ(PrinterChoice::Saved, SelectGraphPrinter(console, slots_, {}));
   EXPECT_EQ("\r\n", common::ReadText(GraphPrinterFile));
   EXPECT_EQ("", ChosenGraphDestination());
+}
+
+TEST_F(PrsScreenTest, AChoiceThatCannotBeKeptSaysSo) {
+  std::filesystem::create_directory(GraphPrinterFile);
+  console_.Type("o ");
+  EXPECT_EQ(PrinterChoice::NotSaved, SelectGraphPrinter(console_, slots_, destinations_));
+  EXPECT_LT(console_.FirstScreenWith("Cannot write GRAPHPRN.TXT (a folder has that name)"),
+            console_.Screens.size());
 }
 
 }  // namespace
