@@ -4,7 +4,7 @@
 vorlane_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libncurses-dev tmux clang clang-format locales libchafa-dev
                   libglib2.0-dev libpng-dev zlib1g-dev console-data libcups2-dev cups
-                  cups-client dpkg-dev man-db groff-base)
+                  cups-client dpkg-dev man-db groff-base parallel)
 
 vorlane_install_missing_packages() {
   local missing=()

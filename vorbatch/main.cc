@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
 #include "vorbatch/batch.h"
 #include "vorbatch/options.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (line.Version) {
-    std::cout << "vorbatch (VORLANE) " << VORBATCH_VERSION << '\n';
+    std::cout << common::VersionText("vorbatch");
     return std::cout.flush() ? 0 : 1;
   }
   if (line.Help) {

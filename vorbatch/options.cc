@@ -328,6 +328,8 @@ factors; spectra given as repetitions take 0, as vorlane does after start-up.
 A design that cannot be read or analysed is named with its line on standard error and the
 others go on. The progress bar shows on standard error when that is a terminal.
 Exit status: 0 when every design was analysed, 1 when any failed, 2 for a usage error.
+
+The manual page: man vorbatch
 )";
     case Command::Csv:
       return R"(Usage: vorbatch csv [OPTION]... RESULTS...
@@ -347,6 +349,8 @@ error). design is the file's base name.
 
 Results files and range reports go in separate runs. Exit status: 0 when every file was
 read, 1 when any could not be, 2 for a usage error.
+
+The manual page: man vorbatch
 )";
     case Command::Thickness:
       return R"(Usage: vorbatch thickness DESIGN.def [OPTION]...
@@ -369,6 +373,8 @@ skipped), then as its last line the required thickness.
 
 Exit status: 0 when a thickness meets the limits, 1 when none does or the design cannot
 be analysed, 2 for a usage error.
+
+The manual page: man vorbatch
 )";
     case Command::Help:
     default:
@@ -383,6 +389,8 @@ Commands:
 'vorbatch COMMAND --help' describes each command and its options.
   -h, --help     show this help and exit
       --version  show the version and exit
+
+The manual page: man vorbatch
 )";
   }
 }
