@@ -97,6 +97,31 @@ std::string RangeReportText(int parameter, const models::EngineInput& input, flo
   return out;
 }
 
+std::vector<std::string> RangeReportScreenLines(int parameter, const models::EngineInput& input,
+                                                float target, const std::vector<SweepRow>& rows) {
+  const std::string text = RangeReportText(parameter, input, target, rows);
+  std::vector<std::string> lines;
+  for (std::string_view line : common::SplitLines(text)) {
+    lines.emplace_back(line);
+  }
+  // The table's rows follow the four design lines, the target, the blank line and the
+  // column heading.
+  constexpr size_t FirstRowLine = 7;
+  const std::string targetText = common::Trim(common::NumberText(target));
+  for (size_t r = 0; r < rows.size() && FirstRowLine + r < lines.size(); ++r) {
+    if (rows[r].Esal != NoEsalMarker) {
+      continue;
+    }
+    lines[FirstRowLine + r] +=
+        rows[r].PastInYearOne
+            ? " (past " + targetText + " % in year 1)"
+            : " (not reached; largest " +
+                  common::Trim(toolkit::FormatNumber(9.0f, 1.0f, rows[r].LargestEsal)) +
+                  " million ESALs)";
+  }
+  return lines;
+}
+
 std::string NoResultReportText() { return std::string("No result is obtained") + common::LineEnd; }
 
 std::string NoResultMessage(float target) {

@@ -17,6 +17,10 @@ constexpr float NoEsalMarker = 500000.0f;  // a results row whose value gave no 
 struct SweepRow {
   float Value = 0.0f;
   float Esal = NoEsalMarker;
+  // Why a row has no ESALs, for the screen (the report does not say): year 1's cracking was
+  // already at or above the target, else the largest cumulative ESALs (millions) of the run.
+  bool PastInYearOne = false;
+  float LargestEsal = 0.0f;
 };
 
 // The report of a sweep of parameter 1..7 with at least one result: four lines of the
@@ -28,6 +32,12 @@ struct SweepRow {
 // print zone. Numbers in the standard print form, lines ended by CR LF.
 std::string RangeReportText(int parameter, const models::EngineInput& input, float target,
                             const std::vector<SweepRow>& rows);
+
+// The report's lines as the results screen shows them: those of RangeReportText, where a row
+// without ESALs reads "NO ESAL VALUE (past 20 % in year 1)" or "NO ESAL VALUE (not reached;
+// largest 50.3 million ESALs)" with the run's own target and largest ESALs.
+std::vector<std::string> RangeReportScreenLines(int parameter, const models::EngineInput& input,
+                                                float target, const std::vector<SweepRow>& rows);
 
 // The report of a sweep that gave no result at all: "No result is obtained" and CR LF.
 std::string NoResultReportText();

@@ -27,6 +27,21 @@ TEST(RangeReportText, SlabThicknessSweep) {
             RangeReportText(1, input, 20.0f, rows));
 }
 
+// The results screen shows the report's lines; a row without ESALs says why.
+TEST(RangeReportScreenLines, RowsWithoutEsalsSayWhy) {
+  const models::EngineInput input = models::StartUpInput();
+  std::vector<SweepRow> rows = {{8.0f, 3.5f}, {9.0f, NoEsalMarker}, {10.0f, NoEsalMarker}};
+  rows[1].PastInYearOne = true;
+  rows[2].LargestEsal = 50.25f;
+  const std::vector<std::string> lines = RangeReportScreenLines(1, input, 12.5f, rows);
+  ASSERT_EQ(10u, lines.size());
+  EXPECT_EQ("12.5% Slab Cracking", lines[4]);
+  EXPECT_EQ(" 8 " + B(11) + B(8) + B(6) + "   3.50", lines[7]);
+  EXPECT_EQ(" 9 " + B(11) + "         NO ESAL VALUE (past 12.5 % in year 1)", lines[8]);
+  EXPECT_EQ(" 10 " + B(10) + "         NO ESAL VALUE (not reached; largest 50.3 million ESALs)",
+            lines[9]);
+}
+
 TEST(RangeReportText, HeadingAndFixedLinesByParameter) {
   const models::EngineInput input = models::StartUpInput();
   const std::vector<SweepRow> rows = {{700.0f, 3.5f}};

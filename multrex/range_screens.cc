@@ -10,6 +10,7 @@
 #include "toolkit/form.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
+#include "toolkit/text_pages.h"
 
 namespace multrex {
 namespace {
@@ -18,6 +19,8 @@ constexpr int MessageRow = 23;
 constexpr int MessageColumn = 20;
 constexpr int StatusColumn = 35;
 constexpr int ProgressRow = 22;
+constexpr const char* ReportPagesHelp =
+    "\x18\x19 PgUp PgDn Home End move , <Enter> or <Esc> returns to the parameters";
 
 constexpr const char* RangePrompts[] = {
     "Slab Cracking(%) : ", "Range Min. Value : ", "Range Max. Value : ", "Increment        : "};
@@ -154,6 +157,12 @@ SweepOutcome ShowSweep(toolkit::Console& console, MultrexState& state,
   switch (outcome.Outcome) {
     case SweepOutcome::Kind::Report:
       PrintAt(console, MessageRow, StatusColumn, 14, 0, "Calculation completed !");
+      // After its key, the report itself, to be read before the parameter menu returns.
+      console.ReadKey();
+      toolkit::ShowTextPages(
+          console,
+          RangeReportScreenLines(request.Parameter, state.Input, request.Target, outcome.Rows),
+          ReportPagesHelp);
       break;
     case SweepOutcome::Kind::NoResult:
       PrintAt(console, MessageRow, MessageColumn, 14, 0, NoResultMessage(request.Target));

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "common/number_text.h"
 #include "common/test_files.h"
 #include "toolkit/recording_console.h"
 
@@ -123,6 +124,9 @@ TEST_F(RangeScreensTest, RangeFormsStartFromTheLastAcceptedRange) {
   Start();
   console.Type("\r");
   Range("20", "8", "12", "1");
+  console.Type("x");               // the key after "Calculation completed !"
+  console.PressExtended(KeyDown);  // the report fits one page: nothing moves
+  console.Press(std::string(1, toolkit::KeyEsc));
   console.Type("\r");
   Range("20", "6", "12", "1");
   RunParameterMenu(console, state);
@@ -144,6 +148,25 @@ TEST_F(RangeScreensTest, RangeFormsStartFromTheLastAcceptedRange) {
   const size_t second = console.FirstScreenWith("Calculation completed !");
   ASSERT_LT(second, console.Screens.size());
   EXPECT_EQ(14, console.CellOn(second, 23, 35).fg);
+  // After its key the report's own lines on the whole screen.
+  std::vector<std::string> lines;
+  for (std::string_view line : common::SplitLines(report)) {
+    lines.emplace_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  }
+  ASSERT_EQ(12u, lines.size());
+  for (int row = 1; row <= 12; ++row) {
+    SCOPED_TRACE(row);
+    const std::string shown = console.TrimmedRowAt(second + 1, row);
+    if (lines[static_cast<size_t>(row - 1)].ends_with("NO ESAL VALUE")) {
+      // The screen says why: these thicker slabs never reach 20 percent in 40 years.
+      EXPECT_EQ(lines[static_cast<size_t>(row - 1)] + " (not reached; largest 40.2 million ESALs)",
+                shown);
+    } else {
+      EXPECT_EQ(lines[static_cast<size_t>(row - 1)], shown);
+    }
+  }
+  // Left with Esc: the range program's screen is back with its parameter menu.
+  EXPECT_EQ("Calculation completed !", console.TextAt(second + 3, 23, 35, 23));
   size_t next = second;
   while (next < console.Screens.size() && FormField(next, 2) != "8") {
     ++next;

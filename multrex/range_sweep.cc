@@ -89,7 +89,7 @@ SweepOutcome RunSweep(const SweepRequest& request, const EngineRunSettings& sett
         anyResult = true;
         return true;
       case TargetEsalResult::Kind::NotReached:
-        outcome.Rows.push_back({v, NoEsalMarker});
+        outcome.Rows.push_back({v, NoEsalMarker, found.PastInYearOne, found.LargestEsal});
         return true;
       case TargetEsalResult::Kind::NoEsalColumn:
         outcome.Outcome = SweepOutcome::Kind::NoEsalColumn;

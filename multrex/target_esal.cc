@@ -72,6 +72,9 @@ TargetEsalResult TargetEsal(std::string_view results, float target, const std::s
   }
   float e1 = first.Esal;
   float c1 = first.Cracked;
+  TargetEsalResult notReached;
+  notReached.PastInYearOne = first.Cracked >= target;
+  notReached.LargestEsal = first.Esal;
   for (;;) {
     models::ResultsRow next;
     if (!readRow(&next, &error)) {
@@ -89,8 +92,9 @@ TargetEsalResult TargetEsal(std::string_view results, float target, const std::s
     }
     e1 = next.Esal;
     c1 = next.Cracked;
+    notReached.LargestEsal = std::max(notReached.LargestEsal, next.Esal);
     if (next.Year == static_cast<float>(LastSweepYear)) {
-      return TargetEsalResult{};
+      return notReached;
     }
   }
 }

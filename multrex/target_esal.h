@@ -20,6 +20,10 @@ struct TargetEsalResult {
   };
   Kind Outcome = Kind::NotReached;
   float Esal = 0.0f;
+  // For NotReached: whether year 1's cracking is already at or above the target, and the
+  // largest cumulative ESALs (millions) of the rows read.
+  bool PastInYearOne = false;
+  float LargestEsal = 0.0f;
   std::string Error;  // for Unreadable: one line naming the file and the line
 };
 

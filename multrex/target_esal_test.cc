@@ -79,6 +79,17 @@ TEST(TargetEsal, InterpolatesWhereTheCrackingRisesThroughTheTarget) {
   }
 }
 
+// A value without ESALs says why: year 1 already past the target, or the largest ESALs of
+// the run.
+TEST(TargetEsal, SaysWhyNoValueIsFound) {
+  const TargetEsalResult past = TargetEsal(Results({{1.0f, 1.0f}, {2.0f, 3.0f}}), 0.5f);
+  EXPECT_TRUE(past.PastInYearOne);
+  const TargetEsalResult rising =
+      TargetEsal(Results({{1.25f, 1.0f}, {2.5f, 3.0f}, {50.3f, 4.0f}}), 20.0f);
+  EXPECT_FALSE(rising.PastInYearOne);
+  EXPECT_EQ(50.3f, rising.LargestEsal);
+}
+
 // Fields that touch are read by their columns: an ESAL field that fills its 10 columns
 // is not run into the year before it.
 TEST(TargetEsal, ReadsFieldsThatTouchByTheirColumns) {

@@ -1,6 +1,7 @@
 // Boxes and separator lines.
 #include "toolkit/box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,6 +63,35 @@ void DrawSeparatorLine(Console& console, float left, float row, int ruleLength) 
   console.Locate(CellOf(row), CellOf(left));
   console.Print(Edge('\xcc', ruleLength, '\xcd', '\xb9'));
   console.NewLine();
+}
+
+CoveredCells::CoveredCells(const Console& console, int top, int bottom, int left, int right)
+    : top_(std::max(1, top)),
+      left_(std::max(1, left)),
+      row_(console.CursorRow()),
+      column_(console.CursorColumn()),
+      fg_(console.Foreground()),
+      bg_(console.Background()) {
+  const int lastRow = std::min(bottom, ScreenRows);
+  const int lastColumn = std::min(right, ScreenColumns);
+  for (int row = top_; row <= lastRow; ++row) {
+    std::vector<Cell>& saved = rows_.emplace_back();
+    for (int column = left_; column <= lastColumn; ++column) {
+      saved.push_back(console.CellAt(row, column));
+    }
+  }
+}
+
+void CoveredCells::DrawAgain(Console& console) const {
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    console.Locate(top_ + static_cast<int>(r), left_);
+    for (const Cell& cell : rows_[r]) {
+      console.SetColour(cell.fg + (cell.blink ? 16 : 0), cell.bg);
+      console.Print(std::string(1, static_cast<char>(cell.ch)));
+    }
+  }
+  console.SetColour(fg_, bg_);
+  console.Locate(row_, column_);
 }
 
 }  // namespace toolkit

@@ -2,6 +2,8 @@
 // menu and form.
 #pragma once
 
+#include <vector>
+
 #include "toolkit/console.h"
 
 namespace toolkit {
@@ -19,6 +21,21 @@ void DrawBox(Console& console, float fg, float bg, float left, float top, float 
 // character 185, in colour 15 on the current background, from (row, left), and ends the
 // line. A box from left to right takes a ruleLength of right - left - 1.
 void DrawSeparatorLine(Console& console, float left, float row, int ruleLength);
+
+// The cells of rows `top` to `bottom`, columns `left` to `right` (all 80 when not given),
+// with the cursor and the colour, taken before a box, menu or note covers them and drawn
+// again once it closes, so that nothing of it stays behind.
+class CoveredCells {
+ public:
+  CoveredCells(const Console& console, int top, int bottom, int left = 1,
+               int right = ScreenColumns);
+  void DrawAgain(Console& console) const;
+
+ private:
+  int top_, left_;
+  std::vector<std::vector<Cell>> rows_;
+  int row_, column_, fg_, bg_;
+};
 
 // The nearest whole number to `x`, halves to even: how every coordinate and colour given
 // as a real becomes a cell or a colour number.

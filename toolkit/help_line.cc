@@ -77,41 +77,6 @@ void ShowStatusLine(Console& console, std::string_view text, std::string_view ma
   row.Blanks(lastColumn - row.Used());
 }
 
-// The cells of rows `top` to `bottom` with the cursor and colour, taken before a box covers
-// them and drawn again once it closes.
-class CoveredCells {
- public:
-  CoveredCells(const Console& console, int top, int bottom)
-      : top_(top),
-        row_(console.CursorRow()),
-        column_(console.CursorColumn()),
-        fg_(console.Foreground()),
-        bg_(console.Background()) {
-    for (int row = top; row <= bottom; ++row) {
-      std::array<Cell, ScreenColumns>& saved = rows_.emplace_back();
-      for (int column = 1; column <= ScreenColumns; ++column) {
-        saved[static_cast<size_t>(column - 1)] = console.CellAt(row, column);
-      }
-    }
-  }
-  void DrawAgain(Console& console) const {
-    for (size_t r = 0; r < rows_.size(); ++r) {
-      console.Locate(top_ + static_cast<int>(r), 1);
-      for (const Cell& cell : rows_[r]) {
-        console.SetColour(cell.fg + (cell.blink ? 16 : 0), cell.bg);
-        console.Print(std::string(1, static_cast<char>(cell.ch)));
-      }
-    }
-    console.SetColour(fg_, bg_);
-    console.Locate(row_, column_);
-  }
-
- private:
-  int top_;
-  std::vector<std::array<Cell, ScreenColumns>> rows_;
-  int row_, column_, fg_, bg_;
-};
-
 }  // namespace
 
 void InitHelpTexts(ScreenSlots& slots) {
