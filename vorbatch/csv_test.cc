@@ -137,9 +137,9 @@ TEST(ReadResultsRows, ARangeReportGivesParameterValueAndEsals) {
     const char* csv;
   };
   const Case cases[] = {
-      {"vorlane/testdata/range_thickness.prn",
+      {"graphs/testdata/range_thickness.prn",
        "R.PRN,Slab Thickness,8,.10\nR.PRN,Slab Thickness,9,1.00\nR.PRN,Slab Thickness,10,10.00\n"},
-      {"vorlane/testdata/range_none.prn", ""},
+      {"graphs/testdata/range_none.prn", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

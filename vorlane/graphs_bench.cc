@@ -13,12 +13,12 @@
 
 namespace {
 
-using vorlane::AgeResults;
+using graphs::AgeResults;
 
 // A 40-year results file's worth of rising distresses and a falling PSR.
 AgeResults FortyYears() {
   AgeResults r;
-  r.DistressColumns = vorlane::MaxDistress;
+  r.DistressColumns = graphs::MaxDistress;
   r.HasEsal = true;
   for (auto& column : r.Distress) {
     column = {0.0f};
@@ -37,8 +37,8 @@ AgeResults FortyYears() {
   return r;
 }
 
-vorlane::RangeResults FiftyValues() {
-  vorlane::RangeResults r;
+graphs::RangeResults FiftyValues() {
+  graphs::RangeResults r;
   r.ParameterName = "Slab Thickness";
   for (int q = 1; q <= 50; ++q) {
     r.Value.push_back(6.0f + 0.1f * static_cast<float>(q));
@@ -61,7 +61,7 @@ void BM_AgePlotAsSymbols(benchmark::State& state) {
 BENCHMARK(BM_AgePlotAsSymbols)->Unit(benchmark::kMillisecond);
 
 void BM_RangePlotAsSymbols(benchmark::State& state) {
-  const vorlane::RangeResults results = FiftyValues();
+  const graphs::RangeResults results = FiftyValues();
   const toolkit::PictureSpace space;
   for (auto _ : state) {
     const toolkit::Canvas canvas = vorlane::RangePlotCanvas(results);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "graphs/draw_plot.h"
+#include "graphs/raster_canvas.h"
 #include "toolkit/bitmap_font.h"
 #include "toolkit/box.h"
 #include "toolkit/help_line.h"
@@ -82,48 +84,17 @@ std::string PrintGraph(const toolkit::Canvas& graph, const toolkit::BitmapFont* 
 
 }  // namespace
 
-void DrawPlot(toolkit::Canvas& canvas, const PlotDrawing& drawing) {
-  if (drawing.World) {
-    canvas.SetWorldWindow(drawing.Left, drawing.Bottom, drawing.Right, drawing.Top);
-  } else {
-    canvas.ResetWindow();
-  }
-  for (const PlotShape& shape : drawing.Shapes) {
-    if (shape.Shape == PlotShape::Line) {
-      canvas.Line(shape.X1, shape.Y1, shape.X2, shape.Y2, shape.Colour);
-    } else {
-      canvas.Circle(shape.X1, shape.Y1, shape.Radius, shape.Colour);
-    }
-  }
-  for (const PlotText& text : drawing.Texts) {
-    canvas.PrintText(text.Row, text.Column, text.Colour, text.Codes);
-  }
-}
-
-void DrawGraphPanel(toolkit::Canvas& canvas, int across, int down, int i, int j,
-                    const AgeResults& results, int g, float ylow, float yhigh,
-                    std::string_view title) {
-  DrawPlot(canvas, GraphPanel(across, down, i, j, results, g, ylow, yhigh, title));
-}
-
-toolkit::Canvas AgePlotCanvas(const AgeResults& results, int choice) {
+toolkit::Canvas AgePlotCanvas(const graphs::AgeResults& results, int choice) {
   toolkit::Canvas canvas(toolkit::EgaHeight);
-  const AgeLayout layout = AgePanels(results, choice);
-  for (const AgePanel& panel : layout.Panels) {
-    DrawGraphPanel(canvas, layout.Across, layout.Down, panel.I, panel.J, results, panel.Column,
-                   panel.Low, panel.High, panel.Title);
-  }
-  if (layout.HeaderTexts) {
-    for (const PlotText& text : AgeHeaderTexts(results)) {
-      canvas.PrintText(text.Row, text.Column, text.Colour, text.Codes);
-    }
-  }
+  graphs::RasterCanvas raster(canvas);
+  graphs::DrawAgePlot(raster, results, choice);
   return canvas;
 }
 
-toolkit::Canvas RangePlotCanvas(const RangeResults& results) {
+toolkit::Canvas RangePlotCanvas(const graphs::RangeResults& results) {
   toolkit::Canvas canvas(toolkit::VgaHeight);
-  DrawPlot(canvas, RangePlot(results));
+  graphs::RasterCanvas raster(canvas);
+  graphs::DrawRangePlot(raster, results);
   return canvas;
 }
 
@@ -154,14 +125,14 @@ PlotEnd PlotAgainstAge(toolkit::Console& console, VorlaneState& state,
   if (!ReadWholeFile(console, state, fileName, &text)) {
     return PlotEnd::FileFailed;
   }
-  AgeResults results;
+  graphs::AgeResults results;
   std::string error;
-  if (!ReadAgeResults(text, common::Trim(fileName), &results, &error)) {
+  if (!graphs::ReadAgeResults(text, common::Trim(fileName), &results, &error)) {
     toolkit::ShowMessage(console, state.Slots, error);
     return PlotEnd::FileFailed;
   }
   float choice = 1.0f;
-  if (results.DistressColumns == MaxDistress) {
+  if (results.DistressColumns == graphs::MaxDistress) {
     ClearArea(console, 59.0f, 13.0f, 66.0f, 15.0f);
     SetMenuTexts(state.Slots, "Plot against Age", {"\\Accumulated Damage", "\\Distresses & PSR"});
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 32.0f, 10.0f, 2.0f, 2,
@@ -181,9 +152,9 @@ PlotEnd PlotRangeResult(toolkit::Console& console, VorlaneState& state,
   if (!ReadWholeFile(console, state, fileName, &text)) {
     return PlotEnd::FileFailed;
   }
-  RangeResults results;
+  graphs::RangeResults results;
   std::string error;
-  if (!ReadRangeResults(text, common::Trim(fileName), &results, &error)) {
+  if (!graphs::ReadRangeResults(text, common::Trim(fileName), &results, &error)) {
     toolkit::ShowMessage(console, state.Slots, error);
     return PlotEnd::FileFailed;
   }
@@ -195,7 +166,7 @@ PlotEnd PlotRangeResult(toolkit::Console& console, VorlaneState& state,
     ClearArea(console, 20.0f, 23.0f, 80.0f, 23.0f);
     return PlotEnd::Shown;
   }
-  if (RangeHasSingleValue(results)) {
+  if (graphs::RangeHasSingleValue(results)) {
     console.Locate(23, 10);
     console.Print("Only one value is computed, no graph can be shown");
     console.ReadKey();

@@ -1,15 +1,14 @@
 // The result graphs on the screen: the "Show Graphs" item, the plot of a results file
 // against age and the plot of a range report against ESALs. Each graph is drawn on a canvas
-// (graphs_plot gives what to draw), shown full-screen through the console and, with a graph
-// printer chosen, printed with P.
+// (graphs/draw_plot through the raster back end), shown full-screen through the console and,
+// with a graph printer chosen, printed with P.
 #pragma once
 
 #include <string>
 
+#include "graphs/graphs_files.h"
 #include "toolkit/canvas.h"
 #include "toolkit/console.h"
-#include "vorlane/graphs_files.h"
-#include "vorlane/graphs_plot.h"
 #include "vorlane/vorlane_state.h"
 
 namespace vorlane {
@@ -21,22 +20,12 @@ enum class PlotEnd {
   FileFailed,  // the file could not be read; its message was shown
 };
 
-// Draws `drawing` on `canvas`: its window (or pixel coordinates), its shapes in order and
-// its texts. Leaves the canvas in the drawing's coordinates.
-void DrawPlot(toolkit::Canvas& canvas, const PlotDrawing& drawing);
-
-// Draws column `g` of `results` as panel (i, j) of an `across` x `down` grid on `canvas`
-// (GraphPanel gives the details).
-void DrawGraphPanel(toolkit::Canvas& canvas, int across, int down, int i, int j,
-                    const AgeResults& results, int g, float ylow, float yhigh,
-                    std::string_view title);
-
 // The 640 x 350 canvas of the age plot for menu choice `choice` (1 damage, 2 the four
 // distresses; ignored for a two-column file): the panels and, where they go, the header
 // texts. No help line.
-toolkit::Canvas AgePlotCanvas(const AgeResults& results, int choice);
+toolkit::Canvas AgePlotCanvas(const graphs::AgeResults& results, int choice);
 // The 640 x 480 canvas of the range plot; needs !RangeHasSingleValue(results).
-toolkit::Canvas RangePlotCanvas(const RangeResults& results);
+toolkit::Canvas RangePlotCanvas(const graphs::RangeResults& results);
 
 // Plots the results file `fileName` against age. A file that cannot be read shows the
 // messages of ReadWholeFile ("File Not Found", "Bad File Name", "Cannot read NAME (...)",

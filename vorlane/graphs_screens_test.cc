@@ -18,8 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A range report of the graphs' own test files.
 std::string TestFile(const std::string& name) {
-  return common::ReadText(std::string(VORLANE_TESTDATA) + "/" + name);
+  return common::ReadText(std::string(VORLANE_SOURCE) + "/graphs/testdata/" + name);
 }
 
 // One of the engine's results files, read from the engine's own golden files.
@@ -27,17 +28,17 @@ std::string EngineResultsFile(const std::string& name) {
   return common::ReadText(std::string(VORLANE_SOURCE) + "/engine/testdata/" + name);
 }
 
-AgeResults Age(const std::string& name) {
-  AgeResults r;
+graphs::AgeResults Age(const std::string& name) {
+  graphs::AgeResults r;
   std::string error;
-  EXPECT_TRUE(ReadAgeResults(EngineResultsFile(name), name, &r, &error)) << error;
+  EXPECT_TRUE(graphs::ReadAgeResults(EngineResultsFile(name), name, &r, &error)) << error;
   return r;
 }
 
-RangeResults RangeFile(const std::string& name) {
-  RangeResults r;
+graphs::RangeResults RangeFile(const std::string& name) {
+  graphs::RangeResults r;
   std::string error;
-  EXPECT_TRUE(ReadRangeResults(TestFile(name), name, &r, &error)) << error;
+  EXPECT_TRUE(graphs::ReadRangeResults(TestFile(name), name, &r, &error)) << error;
   return r;
 }
 

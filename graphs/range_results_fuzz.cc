@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "common/reader_contract.h"
-#include "vorlane/graphs_files.h"
-#include "vorlane/graphs_plot.h"
+#include "graphs/graphs_files.h"
+#include "graphs/graphs_plot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  vorlane::RangeResults results;
+  graphs::RangeResults results;
   std::string error;
-  if (!vorlane::ReadRangeResults(text, "ZOLT.OUT", &results, &error)) {
+  if (!graphs::ReadRangeResults(text, "ZOLT.OUT", &results, &error)) {
     common::FuzzCheck(!error.empty() && error.find_first_of("\r\n") == std::string::npos);
     common::FuzzCheck(error.rfind("ZOLT.OUT", 0) == 0);
     common::FuzzCheck(results.Values() == 0 && !results.NoResult);
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   common::FuzzCheck(results.Values() > 0);
   common::FuzzCheck(results.Value.size() == results.LogEsal.size());
-  if (!vorlane::RangeHasSingleValue(results)) {
-    const vorlane::PlotDrawing d = vorlane::RangePlot(results);
+  if (!graphs::RangeHasSingleValue(results)) {
+    const graphs::PlotDrawing d = graphs::RangePlot(results);
     common::FuzzCheck(d.Shapes.size() < 200000);
   }
   return 0;

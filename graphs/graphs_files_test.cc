@@ -1,4 +1,4 @@
-#include "vorlane/graphs_files.h"
+#include "graphs/graphs_files.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "common/test_files.h"
 
-namespace vorlane {
+namespace graphs {
 namespace {
 
 std::string TestFile(const std::string& name) {
@@ -187,4 +187,4 @@ TEST(ReadRangeResults, AReportWithoutResultsAndBadLines) {
 }
 
 }  // namespace
-}  // namespace vorlane
+}  // namespace graphs

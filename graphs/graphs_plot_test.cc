@@ -1,4 +1,4 @@
-#include "vorlane/graphs_plot.h"
+#include "graphs/graphs_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "common/number_text.h"
 
-namespace vorlane {
+namespace graphs {
 namespace {
 
 // Results of `n` rows, years 1..n, with column `g` running linearly from `first` to `last`.
@@ -366,4 +366,4 @@ TEST(RangeHasSingleValue, OneDataLineOrNoSpread) {
 }
 
 }  // namespace
-}  // namespace vorlane
+}  // namespace graphs

@@ -9,14 +9,14 @@
 #include <string_view>
 
 #include "common/reader_contract.h"
-#include "vorlane/graphs_files.h"
-#include "vorlane/graphs_plot.h"
+#include "graphs/graphs_files.h"
+#include "graphs/graphs_plot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  vorlane::AgeResults results;
+  graphs::AgeResults results;
   std::string error;
-  if (!vorlane::ReadAgeResults(text, "ZOLT.OUT", &results, &error)) {
+  if (!graphs::ReadAgeResults(text, "ZOLT.OUT", &results, &error)) {
     common::FuzzCheck(!error.empty() && error.find_first_of("\r\n") == std::string::npos);
     common::FuzzCheck(error.rfind("ZOLT.OUT", 0) == 0);
     common::FuzzCheck(results.Rows() == 0);
@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   common::FuzzCheck(results.Rows() > 0);
   for (int choice : {1, 2}) {
-    const vorlane::AgeLayout layout = vorlane::AgePanels(results, choice);
-    for (const vorlane::AgePanel& panel : layout.Panels) {
-      const vorlane::PlotDrawing d =
-          vorlane::GraphPanel(layout.Across, layout.Down, panel.I, panel.J, results, panel.Column,
-                              panel.Low, panel.High, panel.Title);
+    const graphs::AgeLayout layout = graphs::AgePanels(results, choice);
+    for (const graphs::AgePanel& panel : layout.Panels) {
+      const graphs::PlotDrawing d =
+          graphs::GraphPanel(layout.Across, layout.Down, panel.I, panel.J, results, panel.Column,
+                             panel.Low, panel.High, panel.Title);
       common::FuzzCheck(!d.Shapes.empty());
     }
   }

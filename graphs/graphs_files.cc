@@ -1,5 +1,5 @@
 // The results file and range report readers of the graphs.
-#include "vorlane/graphs_files.h"
+#include "graphs/graphs_files.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@
 #include "models/results_rows.h"
 #include "toolkit/format_number.h"
 
-namespace vorlane {
+namespace graphs {
 namespace {
 
 // Lines 2, 3, 8 and 9 of a results file: a quoted label, a number, a comment.
@@ -229,4 +229,4 @@ bool ReadRangeResults(std::string_view text, const std::string& fileName, RangeR
   return true;
 }
 
-}  // namespace vorlane
+}  // namespace graphs

@@ -1,5 +1,5 @@
 // Scales, axes, ticks, curves and labels of the graphs.
-#include "vorlane/graphs_plot.h"
+#include "graphs/graphs_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "toolkit/format_number.h"
 
-namespace vorlane {
+namespace graphs {
 namespace {
 
 // No base search takes more steps than this; past it the base is computed directly.
@@ -299,4 +299,4 @@ PlotDrawing RangePlot(const RangeResults& results) {
   return d;
 }
 
-}  // namespace vorlane
+}  // namespace graphs

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vorlane {
+namespace graphs {
 
 constexpr int HeaderLines = 14;      // header lines of a results file
 constexpr int MaxDistress = 5;       // damage, cracking, faulting, spalling, PSR
@@ -74,4 +74,4 @@ struct RangeResults {
 bool ReadRangeResults(std::string_view text, const std::string& fileName, RangeResults* results,
                       std::string* error);
 
-}  // namespace vorlane
+}  // namespace graphs

@@ -1,15 +1,15 @@
 // What the graphs draw, worked out as data: the scale of a panel, its axes, ticks, curve and
 // texts, the panels of the age plot and the range plot. Pure: no screen, canvas or file
-// here; graphs_screens draws the result.
+// here; draw_plot draws the result on a plot canvas.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "vorlane/graphs_files.h"
+#include "graphs/graphs_files.h"
 
-namespace vorlane {
+namespace graphs {
 
 // One line or circle, in the drawing's coordinates. A circle's radius is in horizontal
 // units; the canvas makes it round on the screen.
@@ -97,4 +97,4 @@ PlotDrawing RangePlot(const RangeResults& results);
 // True when the range file holds only one computed value, so no graph can be shown.
 bool RangeHasSingleValue(const RangeResults& results);
 
-}  // namespace vorlane
+}  // namespace graphs
