@@ -3,21 +3,10 @@
 // Each takes its options record and the program's streams and returns the exit status.
 #pragma once
 
-#include <istream>
-#include <ostream>
-
+#include "vorbatch/commands.h"
 #include "vorbatch/options.h"
 
 namespace vorbatch {
-
-// The streams of one command and whether the error stream is a terminal (for the progress
-// bar).
-struct Streams {
-  std::istream& In;
-  std::ostream& Out;
-  std::ostream& Err;
-  bool ErrIsTerminal = false;
-};
 
 // `vorbatch run`: reads the design names ("-" takes them from `In`, one a line), refuses two
 // with the same results name, then analyses every design on the worker threads and writes

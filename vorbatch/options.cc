@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace vorbatch {
 namespace {
@@ -24,6 +26,8 @@ enum OptionCode {
   ToCode,
   StepCode,
 };
+
+}  // namespace
 
 bool ReadMode(const std::string& prefix, const char* text, Mode* mode, std::string* error) {
   const std::string value = text;
@@ -63,12 +67,13 @@ bool ReadNumber(const std::string& prefix, const char* name, const char* text, d
   return true;
 }
 
-// The parse of one command's options; `take` handles each option, operands are collected.
-template <typename Take>
 bool ParseOptions(const std::vector<std::string>& arguments, const char* shortOptions,
-                  const option* longOptions, const std::string& prefix, CommandLine* line,
-                  std::vector<std::string>* operands, std::string* error, Take take) {
-  std::vector<std::string> copies = arguments;
+                  const option* longOptions, const std::string& prefix, bool* help,
+                  std::vector<std::string>* operands, std::string* error,
+                  const std::function<bool(int code, const char* value)>& take) {
+  // getopt_long takes argv[0] as the program's name: the command word stands there.
+  std::vector<std::string> copies = {prefix};
+  copies.insert(copies.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& a : copies) {
     argv.push_back(a.data());
@@ -83,7 +88,7 @@ bool ParseOptions(const std::vector<std::string>& arguments, const char* shortOp
       break;
     }
     if (code == HelpCode) {
-      line->Help = true;
+      *help = true;
       continue;
     }
     if (code == '?' || code == ':') {
@@ -102,211 +107,170 @@ bool ParseOptions(const std::vector<std::string>& arguments, const char* shortOp
   return true;
 }
 
-}  // namespace
-
-std::string CommandName(Command command) {
-  switch (command) {
-    case Command::Run:
-      return "run";
-    case Command::Csv:
-      return "csv";
-    case Command::Thickness:
-      return "thickness";
-    case Command::Help:
-    default:
-      return "";
-  }
-}
-
-bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine* line,
-                      std::string* error) {
-  CommandLine read;
-  if (arguments.empty()) {
-    read.Help = true;
-    *line = read;
-    return true;
-  }
-  const std::string& word = arguments[0];
-  if (word == "-h" || word == "--help") {
-    read.Help = true;
-    *line = read;
-    return true;
-  }
-  if (word == "--version") {
-    read.Version = true;
-    *line = read;
-    return true;
-  }
-  if (word == "run") {
-    read.Which = Command::Run;
-  } else if (word == "csv") {
-    read.Which = Command::Csv;
-  } else if (word == "thickness") {
-    read.Which = Command::Thickness;
-  } else {
-    *error = "vorbatch: unknown command \"" + word + "\" (run, csv or thickness)";
-    return false;
-  }
-  line->Which = read.Which;  // for the usage of a wrong call
-  const std::string prefix = "vorbatch " + word + ": ";
+bool ParseRunOptions(const std::vector<std::string>& arguments, RunOptions* options, bool* help,
+                     std::string* error) {
+  static const option longOptions[] = {{"help", no_argument, nullptr, HelpCode},
+                                       {"mode", required_argument, nullptr, ModeCode},
+                                       {"jobs", required_argument, nullptr, JobsCode},
+                                       {"out", required_argument, nullptr, OutCode},
+                                       {"csv", required_argument, nullptr, CsvCode},
+                                       {nullptr, 0, nullptr, 0}};
+  const std::string prefix = "vorbatch run: ";
+  RunOptions run;
+  bool helpAsked = false;
   std::vector<std::string> operands;
-  const std::vector<std::string> options(arguments.begin(), arguments.end());
-  bool parsed = false;
-  switch (read.Which) {
-    case Command::Run: {
-      static const option longOptions[] = {{"help", no_argument, nullptr, HelpCode},
-                                           {"mode", required_argument, nullptr, ModeCode},
-                                           {"jobs", required_argument, nullptr, JobsCode},
-                                           {"out", required_argument, nullptr, OutCode},
-                                           {"csv", required_argument, nullptr, CsvCode},
-                                           {nullptr, 0, nullptr, 0}};
-      RunOptions& run = read.Run;
-      parsed = ParseOptions(
-          options, ":hm:j:o:", longOptions, prefix, &read, &operands, error,
-          [&](int code, const char* value) {
-            switch (code) {
-              case ModeCode:
-                return ReadMode(prefix, value, &run.CrackMode, error);
-              case JobsCode:
-                return ReadJobs(prefix, value, &run.Jobs, error);
-              case OutCode:
-                run.OutFolder = value;
-                return !run.OutFolder.empty() || (*error = prefix + "--out needs a folder", false);
-              case CsvCode:
-                run.CsvFile = value;
-                return !run.CsvFile.empty() || (*error = prefix + "--csv needs a file name", false);
-              default:
-                return true;
-            }
-          });
-      run.Designs = operands;
-      if (parsed && !read.Help && run.Designs.empty()) {
-        *error = prefix + "no design file given (or - to read their names from standard input)";
-        return false;
-      }
-      break;
-    }
-    case Command::Csv: {
-      static const option longOptions[] = {{"help", no_argument, nullptr, HelpCode},
-                                           {"format", required_argument, nullptr, FormatCode},
-                                           {nullptr, 0, nullptr, 0}};
-      CsvOptions& csv = read.Csv;
-      parsed = ParseOptions(options, ":hf:", longOptions, prefix, &read, &operands, error,
-                            [&](int code, const char* value) {
-                              if (code != FormatCode) {
-                                return true;
-                              }
-                              const std::string format = value;
-                              if (format != "csv" && format != "json") {
-                                *error = prefix + "--format must be csv or json, found \"" +
-                                         format + "\"";
-                                return false;
-                              }
-                              csv.Json = format == "json";
-                              return true;
-                            });
-      csv.Files = operands;
-      if (parsed && !read.Help && csv.Files.empty()) {
-        *error = prefix + "no results file given";
-        return false;
-      }
-      break;
-    }
-    case Command::Thickness:
-    default: {
-      static const option longOptions[] = {
-          {"help", no_argument, nullptr, HelpCode},
-          {"mode", required_argument, nullptr, ModeCode},
-          {"jobs", required_argument, nullptr, JobsCode},
-          {"max-cracking", required_argument, nullptr, MaxCrackingCode},
-          {"max-faulting", required_argument, nullptr, MaxFaultingCode},
-          {"from", required_argument, nullptr, FromCode},
-          {"to", required_argument, nullptr, ToCode},
-          {"step", required_argument, nullptr, StepCode},
-          {nullptr, 0, nullptr, 0}};
-      ThicknessOptions& t = read.Thickness;
-      parsed =
-          ParseOptions(options, ":hm:j:", longOptions, prefix, &read, &operands, error,
-                       [&](int code, const char* value) {
-                         double number = 0.0;
-                         switch (code) {
-                           case ModeCode:
-                             return ReadMode(prefix, value, &t.CrackMode, error);
-                           case JobsCode:
-                             return ReadJobs(prefix, value, &t.Jobs, error);
-                           case MaxCrackingCode:
-                             if (!ReadNumber(prefix, "--max-cracking", value, &number, error)) {
-                               return false;
-                             }
-                             t.MaxCracking = number;
-                             return true;
-                           case MaxFaultingCode:
-                             if (!ReadNumber(prefix, "--max-faulting", value, &number, error)) {
-                               return false;
-                             }
-                             t.MaxFaulting = number;
-                             return true;
-                           case FromCode:
-                             return ReadNumber(prefix, "--from", value, &t.From, error);
-                           case ToCode:
-                             return ReadNumber(prefix, "--to", value, &t.To, error);
-                           case StepCode:
-                             return ReadNumber(prefix, "--step", value, &t.Step, error);
-                           default:
-                             return true;
-                         }
-                       });
-      if (!parsed || read.Help) {
-        break;
-      }
-      if (operands.size() != 1) {
-        *error = prefix + (operands.empty()
-                               ? "no design file given"
-                               : "one design file only, found " + std::to_string(operands.size()));
-        return false;
-      }
-      t.Design = operands[0];
-      if (!t.MaxCracking && !t.MaxFaulting) {
-        *error = prefix + "give a limit: --max-cracking, --max-faulting or both";
-        return false;
-      }
-      if (t.MaxFaulting && t.CrackMode == Mode::Longitudinal) {
-        *error = prefix +
-                 "the longitudinal analysis gives no faulting; --max-faulting goes "
-                 "with --mode transverse";
-        return false;
-      }
-      if (t.From <= 0.0 || t.Step <= 0.0 || t.To < t.From) {
-        *error = prefix +
-                 "the grid needs --from above 0, --to not below --from and --step "
-                 "above 0";
-        return false;
-      }
-      if ((t.To - t.From) / t.Step > 1000.0) {
-        *error = prefix + "the grid holds more than 1001 thicknesses; take a larger --step";
-        return false;
-      }
-      break;
-    }
-  }
+  const bool parsed = ParseOptions(
+      arguments, ":hm:j:o:", longOptions, prefix, &helpAsked, &operands, error,
+      [&](int code, const char* value) {
+        switch (code) {
+          case ModeCode:
+            return ReadMode(prefix, value, &run.CrackMode, error);
+          case JobsCode:
+            return ReadJobs(prefix, value, &run.Jobs, error);
+          case OutCode:
+            run.OutFolder = value;
+            return !run.OutFolder.empty() || (*error = prefix + "--out needs a folder", false);
+          case CsvCode:
+            run.CsvFile = value;
+            return !run.CsvFile.empty() || (*error = prefix + "--csv needs a file name", false);
+          default:
+            return true;
+        }
+      });
   if (!parsed) {
     return false;
   }
-  *line = read;
+  run.Designs = operands;
+  if (!helpAsked && run.Designs.empty()) {
+    *error = prefix + "no design file given (or - to read their names from standard input)";
+    return false;
+  }
+  *options = run;
+  *help = helpAsked;
   return true;
 }
 
-std::string UsageText(Command command) {
-  const std::string help = HelpText(command);
-  const std::string name = CommandName(command);
-  return help.substr(0, help.find('\n') + 1) + "Try 'vorbatch " + (name.empty() ? "" : name + " ") +
-         "--help' for more information.\n";
+bool ParseCsvOptions(const std::vector<std::string>& arguments, CsvOptions* options, bool* help,
+                     std::string* error) {
+  static const option longOptions[] = {{"help", no_argument, nullptr, HelpCode},
+                                       {"format", required_argument, nullptr, FormatCode},
+                                       {nullptr, 0, nullptr, 0}};
+  const std::string prefix = "vorbatch csv: ";
+  CsvOptions csv;
+  bool helpAsked = false;
+  std::vector<std::string> operands;
+  const bool parsed =
+      ParseOptions(arguments, ":hf:", longOptions, prefix, &helpAsked, &operands, error,
+                   [&](int code, const char* value) {
+                     if (code != FormatCode) {
+                       return true;
+                     }
+                     const std::string format = value;
+                     if (format != "csv" && format != "json") {
+                       *error = prefix + "--format must be csv or json, found \"" + format + "\"";
+                       return false;
+                     }
+                     csv.Json = format == "json";
+                     return true;
+                   });
+  if (!parsed) {
+    return false;
+  }
+  csv.Files = operands;
+  if (!helpAsked && csv.Files.empty()) {
+    *error = prefix + "no results file given";
+    return false;
+  }
+  *options = csv;
+  *help = helpAsked;
+  return true;
 }
 
-std::string HelpText(Command command) {
-  switch (command) {
-    case Command::Run:
-      return R"(Usage: vorbatch run [OPTION]... DESIGN.def...
+bool ParseThicknessOptions(const std::vector<std::string>& arguments, ThicknessOptions* options,
+                           bool* help, std::string* error) {
+  static const option longOptions[] = {
+      {"help", no_argument, nullptr, HelpCode},
+      {"mode", required_argument, nullptr, ModeCode},
+      {"jobs", required_argument, nullptr, JobsCode},
+      {"max-cracking", required_argument, nullptr, MaxCrackingCode},
+      {"max-faulting", required_argument, nullptr, MaxFaultingCode},
+      {"from", required_argument, nullptr, FromCode},
+      {"to", required_argument, nullptr, ToCode},
+      {"step", required_argument, nullptr, StepCode},
+      {nullptr, 0, nullptr, 0}};
+  const std::string prefix = "vorbatch thickness: ";
+  ThicknessOptions t;
+  bool helpAsked = false;
+  std::vector<std::string> operands;
+  const bool parsed =
+      ParseOptions(arguments, ":hm:j:", longOptions, prefix, &helpAsked, &operands, error,
+                   [&](int code, const char* value) {
+                     double number = 0.0;
+                     switch (code) {
+                       case ModeCode:
+                         return ReadMode(prefix, value, &t.CrackMode, error);
+                       case JobsCode:
+                         return ReadJobs(prefix, value, &t.Jobs, error);
+                       case MaxCrackingCode:
+                         if (!ReadNumber(prefix, "--max-cracking", value, &number, error)) {
+                           return false;
+                         }
+                         t.MaxCracking = number;
+                         return true;
+                       case MaxFaultingCode:
+                         if (!ReadNumber(prefix, "--max-faulting", value, &number, error)) {
+                           return false;
+                         }
+                         t.MaxFaulting = number;
+                         return true;
+                       case FromCode:
+                         return ReadNumber(prefix, "--from", value, &t.From, error);
+                       case ToCode:
+                         return ReadNumber(prefix, "--to", value, &t.To, error);
+                       case StepCode:
+                         return ReadNumber(prefix, "--step", value, &t.Step, error);
+                       default:
+                         return true;
+                     }
+                   });
+  if (!parsed) {
+    return false;
+  }
+  if (!helpAsked) {
+    if (operands.size() != 1) {
+      *error = prefix + (operands.empty()
+                             ? "no design file given"
+                             : "one design file only, found " + std::to_string(operands.size()));
+      return false;
+    }
+    t.Design = operands[0];
+    if (!t.MaxCracking && !t.MaxFaulting) {
+      *error = prefix + "give a limit: --max-cracking, --max-faulting or both";
+      return false;
+    }
+    if (t.MaxFaulting && t.CrackMode == Mode::Longitudinal) {
+      *error = prefix +
+               "the longitudinal analysis gives no faulting; --max-faulting goes "
+               "with --mode transverse";
+      return false;
+    }
+    if (t.From <= 0.0 || t.Step <= 0.0 || t.To < t.From) {
+      *error = prefix +
+               "the grid needs --from above 0, --to not below --from and --step "
+               "above 0";
+      return false;
+    }
+    if ((t.To - t.From) / t.Step > 1000.0) {
+      *error = prefix + "the grid holds more than 1001 thicknesses; take a larger --step";
+      return false;
+    }
+  }
+  *options = t;
+  *help = helpAsked;
+  return true;
+}
+
+const std::string_view RunHelpText = R"(Usage: vorbatch run [OPTION]... DESIGN.def...
   or:  vorbatch run [OPTION]... -
 Analyses each design file (the format vorlane saves) as vorlane's "Perform Analysis,
 Fixed data set" does right after start-up, and writes DIR/NAME.OUT, byte for byte the
@@ -331,8 +295,8 @@ Exit status: 0 when every design was analysed, 1 when any failed, 2 for a usage 
 
 The manual page: man vorbatch
 )";
-    case Command::Csv:
-      return R"(Usage: vorbatch csv [OPTION]... RESULTS...
+
+const std::string_view CsvHelpText = R"(Usage: vorbatch csv [OPTION]... RESULTS...
 Writes the year rows of engine results files (ZOLT.OUT or an output saved from it; every
 slab case, transverse and longitudinal layouts) or the rows of range reports to standard
 output, as CSV with the header
@@ -352,8 +316,8 @@ read, 1 when any could not be, 2 for a usage error.
 
 The manual page: man vorbatch
 )";
-    case Command::Thickness:
-      return R"(Usage: vorbatch thickness DESIGN.def [OPTION]...
+
+const std::string_view ThicknessHelpText = R"(Usage: vorbatch thickness DESIGN.def [OPTION]...
 Finds the thinnest slab on a grid of thicknesses whose cracking and faulting at the end of
 the design's own life and traffic stay within the limits. Slab case 1 takes each trial
 thickness; a design with more than one slab case is refused. The grid is searched by
@@ -376,23 +340,5 @@ be analysed, 2 for a usage error.
 
 The manual page: man vorbatch
 )";
-    case Command::Help:
-    default:
-      return R"(Usage: vorbatch COMMAND [OPTION]... [ARGUMENT]...
-Batch work over the damage analysis of VORLANE's design files, in this process.
-
-Commands:
-  run        analyse design files as "Perform Analysis, Fixed data set" does; NAME.OUT each
-  csv        the year rows of results files and range reports as CSV or JSON
-  thickness  the thinnest slab on a grid that meets cracking and faulting limits
-
-'vorbatch COMMAND --help' describes each command and its options.
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-The manual page: man vorbatch
-)";
-  }
-}
 
 }  // namespace vorbatch

@@ -1,17 +1,19 @@
-// The command line of vorbatch: a command word, then GNU-style options (long options with
-// "=" or a separate value, short ones, options and operands in any order, "--" ending the
-// options) into one record per command, and the help texts. No file I/O here.
+// The options of vorbatch's commands: GNU-style (long options with "=" or a separate value,
+// short ones, options and operands in any order, "--" ending the options) into one record per
+// command, and the commands' help texts. No file I/O here.
 #pragma once
 
+#include <getopt.h>
+
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vorbatch/run.h"
 
 namespace vorbatch {
-
-enum class Command { Help, Run, Csv, Thickness };
 
 // `vorbatch run [--mode M] [--jobs N] [--out DIR] [--csv FILE] DESIGN... | -`
 struct RunOptions {
@@ -41,30 +43,38 @@ struct ThicknessOptions {
   int Jobs = 0;
 };
 
-struct CommandLine {
-  Command Which = Command::Help;
-  bool Help = false;  // --help for the command (or no command at all)
-  bool Version = false;
-  RunOptions Run;
-  CsvOptions Csv;
-  ThicknessOptions Thickness;
-};
+// The GNU-style parse every command shares: `arguments` (those after the command word) through
+// getopt_long with `shortOptions` (starting with ':') and `longOptions` (ended by a zero
+// entry; --help and -h must have the code 'h'). --help sets `*help`; each other option goes
+// to `take(code, value)`, which returns false with `*error` set for a bad value; the operands
+// are collected in order ("--" ends the options). An unknown option or a missing value gives
+// false with "PREFIXunknown option --bogus" or "PREFIXthe option --jobs needs a value".
+bool ParseOptions(const std::vector<std::string>& arguments, const char* shortOptions,
+                  const option* longOptions, const std::string& prefix, bool* help,
+                  std::vector<std::string>* operands, std::string* error,
+                  const std::function<bool(int code, const char* value)>& take);
 
-// Reads `arguments` (without the program name). On a usage error (an unknown command or
-// option, a missing or bad value, no operand where one is needed) returns false with one line
-// in `*error` ("vorbatch run: --jobs must be a whole number from 1 to 4096, found \"0\"");
-// the caller adds the usage (UsageText) and exits with status 2.
-bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine* line,
-                      std::string* error);
+// The values the commands share, each with its message on a bad value
+// ("PREFIX--jobs must be a whole number from 1 to 4096, found \"0\"").
+bool ReadMode(const std::string& prefix, const char* text, Mode* mode, std::string* error);
+bool ReadJobs(const std::string& prefix, const char* text, int* jobs, std::string* error);
+bool ReadNumber(const std::string& prefix, const char* name, const char* text, double* number,
+                std::string* error);
 
-// The help text of `command` (Help: the program's own), ended by a line feed.
-std::string HelpText(Command command);
+// The options of each command from the arguments after its word. On a usage error (an
+// unknown option, a missing or bad value, no operand where one is needed) returns false with
+// one line in `*error`; with --help, `*help` is set and no operand is needed.
+bool ParseRunOptions(const std::vector<std::string>& arguments, RunOptions* options, bool* help,
+                     std::string* error);
+bool ParseCsvOptions(const std::vector<std::string>& arguments, CsvOptions* options, bool* help,
+                     std::string* error);
+bool ParseThicknessOptions(const std::vector<std::string>& arguments, ThicknessOptions* options,
+                           bool* help, std::string* error);
 
-// The usage line of `command`, "Usage: vorbatch run [OPTION]... DESIGN.def...", with a line
-// end, and "Try 'vorbatch run --help' for more information." after it.
-std::string UsageText(Command command);
-
-// The command's name as typed ("run"), "" for Help.
-std::string CommandName(Command command);
+// The help texts of the commands, each beginning with its usage line and ended by a line
+// feed.
+extern const std::string_view RunHelpText;
+extern const std::string_view CsvHelpText;
+extern const std::string_view ThicknessHelpText;
 
 }  // namespace vorbatch

@@ -1,61 +1,79 @@
-// The command line: GNU forms of the options and the usage errors with their messages.
+// The command line: GNU forms of the options, the usage errors with their messages, and the
+// table of commands with their help.
 #include "vorbatch/options.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "vorbatch/commands.h"
 
 namespace vorbatch {
 namespace {
 
-TEST(ParseCommandLine, GnuFormsInAnyOrder) {
-  CommandLine line;
-  std::string error;
-  ASSERT_TRUE(ParseCommandLine({"run", "a.def", "--jobs=3", "-m", "longitudinal", "b.def", "--out",
-                                "res", "--csv=rows.csv", "--", "--odd.def", "-"},
-                               &line, &error))
-      << error;
-  EXPECT_EQ(Command::Run, line.Which);
-  EXPECT_EQ(3, line.Run.Jobs);
-  EXPECT_EQ(Mode::Longitudinal, line.Run.CrackMode);
-  EXPECT_EQ("res", line.Run.OutFolder);
-  EXPECT_EQ("rows.csv", line.Run.CsvFile);
-  EXPECT_EQ((std::vector<std::string>{"a.def", "b.def", "--odd.def", "-"}), line.Run.Designs);
+struct Call {
+  int status = -1;
+  std::string out, err;
+};
 
-  ASSERT_TRUE(ParseCommandLine({"thickness", "start.def", "--max-cracking", "15", "--step=.25",
-                                "--from", "8", "--to=12", "--max-faulting=.12", "-j2"},
-                               &line, &error))
-      << error;
-  EXPECT_EQ(Command::Thickness, line.Which);
-  EXPECT_EQ("start.def", line.Thickness.Design);
-  EXPECT_EQ(15.0, line.Thickness.MaxCracking);
-  EXPECT_EQ(0.12, line.Thickness.MaxFaulting);
-  EXPECT_EQ(8.0, line.Thickness.From);
-  EXPECT_EQ(12.0, line.Thickness.To);
-  EXPECT_EQ(0.25, line.Thickness.Step);
-  EXPECT_EQ(2, line.Thickness.Jobs);
-
-  ASSERT_TRUE(ParseCommandLine({"csv", "--format", "json", "A.OUT", "B.OUT"}, &line, &error));
-  EXPECT_TRUE(line.Csv.Json);
-  EXPECT_EQ((std::vector<std::string>{"A.OUT", "B.OUT"}), line.Csv.Files);
-
-  // --help anywhere after the command is that command's help; no operand is needed then.
-  ASSERT_TRUE(ParseCommandLine({"thickness", "--help"}, &line, &error)) << error;
-  EXPECT_TRUE(line.Help);
-  EXPECT_EQ(Command::Thickness, line.Which);
-  ASSERT_TRUE(ParseCommandLine({}, &line, &error));
-  EXPECT_TRUE(line.Help);
-  EXPECT_EQ(Command::Help, line.Which);
+Call RunLine(const std::vector<std::string>& arguments) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams streams{in, out, err, false};
+  Call call;
+  call.status = RunCommandLine(arguments, streams);
+  call.out = out.str();
+  call.err = err.str();
+  return call;
 }
 
-TEST(ParseCommandLine, UsageErrorsSayWhatIsWrong) {
+TEST(ParseOptions, GnuFormsInAnyOrder) {
+  bool help = true;
+  std::string error;
+  RunOptions run;
+  ASSERT_TRUE(ParseRunOptions({"a.def", "--jobs=3", "-m", "longitudinal", "b.def", "--out", "res",
+                               "--csv=rows.csv", "--", "--odd.def", "-"},
+                              &run, &help, &error))
+      << error;
+  EXPECT_FALSE(help);
+  EXPECT_EQ(3, run.Jobs);
+  EXPECT_EQ(Mode::Longitudinal, run.CrackMode);
+  EXPECT_EQ("res", run.OutFolder);
+  EXPECT_EQ("rows.csv", run.CsvFile);
+  EXPECT_EQ((std::vector<std::string>{"a.def", "b.def", "--odd.def", "-"}), run.Designs);
+
+  ThicknessOptions thickness;
+  ASSERT_TRUE(ParseThicknessOptions({"start.def", "--max-cracking", "15", "--step=.25", "--from",
+                                     "8", "--to=12", "--max-faulting=.12", "-j2"},
+                                    &thickness, &help, &error))
+      << error;
+  EXPECT_EQ("start.def", thickness.Design);
+  EXPECT_EQ(15.0, thickness.MaxCracking);
+  EXPECT_EQ(0.12, thickness.MaxFaulting);
+  EXPECT_EQ(8.0, thickness.From);
+  EXPECT_EQ(12.0, thickness.To);
+  EXPECT_EQ(0.25, thickness.Step);
+  EXPECT_EQ(2, thickness.Jobs);
+
+  CsvOptions csv;
+  ASSERT_TRUE(ParseCsvOptions({"--format", "json", "A.OUT", "B.OUT"}, &csv, &help, &error));
+  EXPECT_TRUE(csv.Json);
+  EXPECT_EQ((std::vector<std::string>{"A.OUT", "B.OUT"}), csv.Files);
+
+  // --help anywhere is the command's help; no operand is needed then.
+  ASSERT_TRUE(ParseThicknessOptions({"--help"}, &thickness, &help, &error)) << error;
+  EXPECT_TRUE(help);
+}
+
+TEST(RunCommandLine, UsageErrorsSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> arguments;
     const char* error;
   };
   const Case cases[] = {
-      {{"sweep"}, "vorbatch: unknown command \"sweep\" (run, csv or thickness)"},
+      {{"bogus"}, "vorbatch: unknown command \"bogus\" (run, csv or thickness)"},
       {{"--bogus"}, "vorbatch: unknown command \"--bogus\" (run, csv or thickness)"},
       {{"run", "--bogus", "a.def"}, "vorbatch run: unknown option --bogus"},
       {{"run", "a.def", "--jobs"}, "vorbatch run: the option --jobs needs a value"},
@@ -87,21 +105,34 @@ TEST(ParseCommandLine, UsageErrorsSayWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    CommandLine line;
-    std::string error;
-    EXPECT_FALSE(ParseCommandLine(c.arguments, &line, &error));
-    EXPECT_EQ(c.error, error);
+    const Call call = RunLine(c.arguments);
+    EXPECT_EQ(2, call.status);
+    EXPECT_EQ(std::string(c.error) + "\n", call.err.substr(0, call.err.find('\n') + 1));
+    EXPECT_EQ("", call.out);
   }
 }
 
-// Every help text begins with its usage line, which a wrong call repeats on the error.
-TEST(HelpText, UsageLineFirstAndInTheShortUsage) {
-  for (const Command command : {Command::Help, Command::Run, Command::Csv, Command::Thickness}) {
-    const std::string help = HelpText(command);
-    const std::string usage = "Usage: vorbatch " + CommandName(command);
-    EXPECT_EQ(0u, help.find(usage)) << help;
-    EXPECT_EQ(0u, UsageText(command).find(help.substr(0, help.find('\n') + 1)));
-    EXPECT_NE(std::string::npos, UsageText(command).find("--help' for more information."));
+// Every command of the table answers --help with its usage line and a wrong call with that
+// line and the pointer to its help; the program's help lists every command.
+TEST(Subcommands, HelpAndShortUsageOfEveryCommand) {
+  const Call program = RunLine({});
+  EXPECT_EQ(0, program.status);
+  EXPECT_EQ(0u, program.out.find("Usage: vorbatch COMMAND"));
+  EXPECT_EQ(program.out, RunLine({"--help"}).out);
+  EXPECT_EQ(0u, RunLine({"--version"}).out.find("vorbatch (VORLANE) "));
+  for (const Subcommand& command : Subcommands()) {
+    const std::string name(command.Name);
+    SCOPED_TRACE(name);
+    EXPECT_NE(std::string::npos, program.out.find("\n  " + name + " ")) << program.out;
+    const Call help = RunLine({name, "--help"});
+    EXPECT_EQ(0, help.status);
+    const std::string usage = help.out.substr(0, help.out.find('\n') + 1);
+    EXPECT_EQ(0u, usage.find("Usage: vorbatch " + name + " ")) << help.out;
+    const Call wrong = RunLine({name, "--no-such-option"});
+    EXPECT_EQ(2, wrong.status);
+    EXPECT_EQ("vorbatch " + name + ": unknown option --no-such-option\n" + usage +
+                  "Try 'vorbatch " + name + " --help' for more information.\n",
+              wrong.err);
   }
 }
 
