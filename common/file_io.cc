@@ -231,8 +231,13 @@ bool InputFile::Open(const std::string& path, FileError* error) {
   return true;
 }
 
-bool InputFile::Lock(FileError* error) {
+bool InputFile::Lock(FileError* error, const std::function<void()>& waiting) {
+  bool told = false;
   for (;;) {
+    if (waiting && !told && flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      told = true;
+      waiting();
+    }
     if (flock(fd_, LOCK_EX) != 0) {
       if (errno == EINTR) {
         continue;
@@ -427,7 +432,7 @@ bool ReplacingFile::Open(const std::string& path, FileError* error) {
   // The lock marks the temporary file live until it is renamed or removed: a cleanup never
   // takes a file whose lock it cannot take. It is held on a second descriptor, so that
   // Finish can close the one written (and hear of a late write error) and keep the lock.
-  lock_ = dup(fd_);
+  lock_ = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
   if (lock_ < 0 || LockOrWait(lock_, LOCK_EX) != 0) {
     const int number = errno;
     Abandon();
@@ -509,7 +514,7 @@ bool ReplacingFile::Finish(FileError* error) {
   return true;
 }
 
-bool ReplacingFile::Commit(FileError* error) {
+bool ReplacingFile::Commit(FileError* error, FileLock* keep) {
   if (!Finish(error)) {
     return false;
   }
@@ -519,6 +524,11 @@ bool ReplacingFile::Commit(FileError* error) {
     return Fail(error, number);
   }
   temporary_.clear();
+  if (keep != nullptr) {
+    keep->Release();
+    keep->fd_ = lock_;
+    lock_ = -1;
+  }
   ReleaseLock();
   // The new name is lasting only once the folder is on the disk too; a folder that cannot be
   // synced (some file systems refuse) still holds the complete file.
@@ -528,6 +538,21 @@ bool ReplacingFile::Commit(FileError* error) {
     close(folder);
   }
   return true;
+}
+
+void FileLock::TakeOver(FileLock& other) {
+  if (&other != this) {
+    Release();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+}
+
+void FileLock::Release() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
 }
 
 bool ReplaceFile(const std::string& path, std::string_view contents, FileError* error) {

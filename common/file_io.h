@@ -41,8 +41,10 @@ class InputFile {
   // Waits until no other process holds the lock of this file (flock, exclusive), then holds
   // it until the file is closed. When the name was given to a new file meanwhile (a writer
   // replaced it), that file is opened and locked instead, so the lock is always on the file
-  // the name stands for. False with `*error` when the system refuses; no file is held then.
-  bool Lock(FileError* error);
+  // the name stands for. `waiting` (may be empty) is called once, before the wait, when
+  // another process holds the lock: to say "Waiting for another run in this folder". False
+  // with `*error` when the system refuses; no file is held then.
+  bool Lock(FileError* error, const std::function<void()>& waiting = {});
 
   // The size in bytes when the file was opened.
   int64_t Size() const { return size_; }
@@ -102,6 +104,24 @@ FileStamp StampOf(const std::string& path);
 // was written since.
 bool WasReplaced(const FileStamp& before, const FileStamp& after);
 
+// A lock (flock, exclusive) held on an open file until the object goes or Release is
+// called; it stays on that file when a name is given to it or taken from it.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock() { Release(); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  // Takes over `other`'s lock, releasing the one held before.
+  void TakeOver(FileLock& other);
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  friend class ReplacingFile;
+  int fd_ = -1;
+};
+
 // A file being replaced. Open makes a temporary file with a unique name (".NAME.~vl-XXXXXX")
 // in the target's folder, created anew (never through a link or a file already there), and
 // holds its lock (flock) until it is renamed or removed;
@@ -138,8 +158,11 @@ class ReplacingFile {
   bool Finish(FileError* error);
 
   // Finishes the file when not yet done, renames it over the target and syncs the folder.
-  // False with `*error` when that fails; the target is then as it was.
-  bool Commit(FileError* error);
+  // False with `*error` when that fails; the target is then as it was. With `keep`, the
+  // lock of the temporary file is not released but goes on in `*keep`, on the file now at
+  // the target's name, so that no other process can lock that file between its rename and
+  // the holder's release (the lock `*keep` held before is released once the rename is done).
+  bool Commit(FileError* error, FileLock* keep = nullptr);
 
  private:
   bool Flush();

@@ -239,6 +239,62 @@ TEST(InputFile, LockWaitsForTheHolderAndFollowsAReplacedName) {
   EXPECT_EQ("new input", got);
 }
 
+// Whether another open of `path` could take its lock now.
+bool LockIsFree(const char* path) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  const bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (fd >= 0) {
+    close(fd);
+  }
+  return free;
+}
+
+// A lock that another holds is waited for with one notice first; a free one without. A
+// replacement committed with `keep` is locked from before its rename until it is released,
+// and the lock held before goes once the new file has the name.
+TEST(InputFile, LockTellsOfTheWaitAndAReplacementKeepsItsLock) {
+  ScratchDir dir("file-io-test");
+  WriteText("ZOLT$", "input");
+  int notices = 0;
+  {
+    InputFile file;
+    FileError error;
+    ASSERT_TRUE(file.Open("ZOLT$", &error));
+    ASSERT_TRUE(file.Lock(&error, [&notices] { ++notices; }));
+    EXPECT_EQ(0, notices) << "nobody held the lock";
+    EXPECT_FALSE(LockIsFree("ZOLT$"));
+  }
+  {
+    InputFile holder;
+    FileError error;
+    ASSERT_TRUE(holder.Open("ZOLT$", &error));
+    ASSERT_TRUE(holder.Lock(&error));
+    InputFile file;
+    ASSERT_TRUE(file.Open("ZOLT$", &error));
+    // The notice comes before the wait; the holder lets go in it, so the wait ends.
+    ASSERT_TRUE(file.Lock(&error, [&] {
+      ++notices;
+      holder.Open("ZOLT$", &error);  // a fresh open: the old descriptor and its lock go
+    }));
+    EXPECT_EQ(1, notices);
+  }
+
+  FileLock kept;
+  for (const char* text : {"first replacement", "second replacement"}) {
+    ReplacingFile file;
+    FileError error;
+    ASSERT_TRUE(file.Open("ZOLT$", &error));
+    file.Write(text);
+    ASSERT_TRUE(file.Commit(&error, &kept)) << error.Reason;
+    EXPECT_EQ(text, ReadText("ZOLT$"));
+    EXPECT_TRUE(kept.Held());
+    EXPECT_FALSE(LockIsFree("ZOLT$")) << "the file renamed in is locked";
+  }
+  kept.Release();
+  EXPECT_TRUE(LockIsFree("ZOLT$"));
+  EXPECT_EQ((std::vector<std::string>{"ZOLT$"}), FolderNames()) << "no temporary left";
+}
+
 TEST(ReplaceFile, WritesANewFileOrReplacesTheOldOneAndLeavesNoTemporary) {
   ScratchDir dir("file-io-test");
   FileError error;

@@ -60,7 +60,13 @@ int RunEngine(const std::string& folder, Echo& echo, std::ostream& errors) {
   common::InputFile inputFile;
   common::FileError fileError;
   std::string text;
-  if (!inputFile.Open(PathIn(folder, InputFileName), &fileError) || !inputFile.Lock(&fileError) ||
+  // The wait is shown, as the run may seem to hang otherwise (zolto shows no lines).
+  const auto waiting = [&echo] {
+    echo.ShowLine(" Waiting for another run in this folder");
+    echo.Flush();
+  };
+  if (!inputFile.Open(PathIn(folder, InputFileName), &fileError) ||
+      !inputFile.Lock(&fileError, waiting) ||
       !inputFile.ReadAll(&text, common::MaxWholeFileBytes, &fileError)) {
     errors << CannotRead(fileError) << '\n';
     return 1;

@@ -466,6 +466,29 @@ TEST(EnginePrograms, ARunWaitsWhileTheInputIsLocked) {
   EXPECT_EQ(ReadText(TestDataPath("transverse_esal_yearly.out")), ReadText(dir / ResultsFileName));
 }
 
+// zolt says on its screen that it waits, before the wait, and its results follow once the
+// holder lets go.
+TEST(EnginePrograms, ZoltSaysThatItWaitsForAnotherRun) {
+  ScratchDir dir;
+  ScratchDir logs;
+  std::filesystem::copy_file(TestDataPath("transverse_esal_yearly.zolt"), dir / InputFileName);
+  const int held = open((dir / InputFileName).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(0, flock(held, LOCK_EX));
+  const pid_t child = StartProgram("zolt", dir, (logs / "out").string(), (logs / "err").string());
+  struct stat input;
+  ASSERT_EQ(0, fstat(held, &input));
+  EXPECT_TRUE(common::WaitUntilWaitingForLock(child, input.st_ino))
+      << "the run never waited for the lock";
+  EXPECT_EQ("Waiting for another run in this folder\n", ReadText(logs / "out"));
+  close(held);
+  EXPECT_EQ(0, WaitForProgram(child)) << ReadText(logs / "err");
+  const std::string screen = ReadText(logs / "out");
+  EXPECT_EQ(0u, screen.find("Waiting for another run in this folder\n"));
+  EXPECT_GT(screen.size(), 1000u) << "the results are echoed after the wait";
+  EXPECT_EQ(ReadText(TestDataPath("transverse_esal_yearly.out")), ReadText(dir / ResultsFileName));
+}
+
 TEST(EnginePrograms, AScreenOutputThatCannotBeWrittenFailsTheRun) {
   ScratchDir dir;
   ScratchDir logs;
