@@ -102,6 +102,10 @@ class Console {
   // Shows what was drawn and waits for one key: a one-character text for an ordinary key
   // (Enter 13, Tab 9, Backspace 8, Esc 27) or "\0" and the scan code for an extended key.
   virtual std::string ReadKey() = 0;
+  // A key already typed, without waiting: as ReadKey gives it, or empty when none is there
+  // (keys without a PC form are skipped). For long work that a key may end. The base class
+  // has none.
+  virtual std::string PollKey() { return ""; }
   // Shows what was drawn so far without waiting.
   virtual void Flush() {}
   // Hands the terminal to a full-screen child program and takes it back afterwards; the

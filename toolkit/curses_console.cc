@@ -453,6 +453,32 @@ std::string CursesConsole::ReadKey() {
   }
 }
 
+std::string CursesConsole::PollKey() {
+  if (!running_ || suspended_) {
+    return "";
+  }
+  nodelay(stdscr, TRUE);
+  std::string key;
+  for (;;) {
+    wint_t code = 0;
+    const int status = get_wch(&code);
+    if (status == ERR) {
+      break;
+    }
+    if (status == KEY_CODE_YES && code == KEY_RESIZE) {
+      erase();
+      Flush();
+      continue;
+    }
+    key = PcKeyFromTerminal(status == KEY_CODE_YES, static_cast<unsigned>(code));
+    if (!key.empty()) {
+      break;
+    }
+  }
+  nodelay(stdscr, FALSE);
+  return key;
+}
+
 std::string CursesConsole::ShowPicture(
     const std::function<std::string(const PictureSpace&)>& render) {
   if (!running_ || suspended_) {

@@ -68,6 +68,9 @@ class CursesConsole : public Console {
   // keys are ignored until it grows. Ends the program with a message when the terminal is
   // gone (input closed).
   std::string ReadKey() override;
+  // A key already typed, without waiting (Ctrl-C and keys without a PC form skipped);
+  // empty when none.
+  std::string PollKey() override;
   // Shows the cells (clipped to the window) and the cursor when it is visible.
   void Flush() override;
   // Hands the terminal back in line mode for a full-screen child; Resume takes it again
