@@ -4,8 +4,11 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -136,6 +139,29 @@ bool WriteNewFile(const std::string& path, std::string_view text, std::string* e
   return true;
 }
 
+// Takes the lock of the scratch folder `folder`'s lock file without waiting: its
+// descriptor, or -1 when the file is not there as a regular file or another process holds
+// its lock.
+int TakeScratchLock(const std::string& folder) {
+  const std::string path = folder + "/" + ScratchLockName;
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return -1;
+  }
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether `name` has the form of a scratch folder's name: the prefix and six characters.
+bool IsScratchName(const std::string& name) {
+  const std::string prefix = ScratchFolderPrefix;
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
 // One engine run in progress.
 struct Job {
   pid_t Pid = 0;
@@ -149,29 +175,48 @@ struct Job {
 
 class Runs {
  public:
-  Runs(const std::vector<std::string>& inputs, const EngineRunSettings& settings)
-      : inputs_(inputs), settings_(settings), inPlace_(settings.Jobs <= 0) {}
+  Runs(size_t count, const EngineRunSettings& settings, const EngineRunCalls& calls)
+      : count_(count), settings_(settings), calls_(calls), inPlace_(settings.Jobs <= 0) {}
+  ~Runs() {
+    if (lockFd_ >= 0) {
+      close(lockFd_);
+    }
+  }
+  Runs(const Runs&) = delete;
+  Runs& operator=(const Runs&) = delete;
 
+  // Makes this sweep's scratch folder with a name no other has (mkdtemp) and marks it live
+  // by the lock of a file inside it, held until the folder is removed. The lock file is
+  // locked before it gets its name, so that no other process ever finds it unlocked.
   bool MakeScratchFolder(std::string* error) {
     if (inPlace_) {
       return true;
     }
+    RemoveDeadScratchFolders();
     std::error_code ignored;
-    hidden_ = (std::filesystem::current_path(ignored) / ScratchFolderName()).string();
-    if (hidden_.size() >= sizeof scratchPath) {
-      *error = "Cannot make the scratch folder " + hidden_ + ": its path is too long";
+    std::string pattern =
+        (std::filesystem::current_path(ignored) / (std::string(ScratchFolderPrefix) + "XXXXXX"))
+            .string();
+    if (pattern.size() >= sizeof scratchPath) {
+      *error = "Cannot make the scratch folder " + pattern + ": its path is too long";
       return false;
     }
-    // A folder of that name is left from an earlier process of the same id, long ended.
-    std::filesystem::remove_all(hidden_, ignored);
     {
       AllSignalsBlocked blocked;
+      if (mkdtemp(pattern.data()) == nullptr) {
+        *error = "Cannot make the scratch folder " + std::string(ScratchFolderPrefix) +
+                 "XXXXXX: " + std::strerror(errno);
+        return false;
+      }
+      hidden_ = pattern;
       std::memcpy(scratchPath, hidden_.c_str(), hidden_.size() + 1);
       scratchActive = 1;
     }
-    if (mkdir(hidden_.c_str(), 0700) != 0) {
-      *error =
-          "Cannot make the scratch folder " + ScratchFolderName() + ": " + std::strerror(errno);
+    const std::string unnamed = hidden_ + "/" + ScratchLockName + ".new";
+    lockFd_ = open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lockFd_ < 0 || flock(lockFd_, LOCK_EX) != 0 ||
+        rename(unnamed.c_str(), (hidden_ + "/" + ScratchLockName).c_str()) != 0) {
+      *error = "Cannot make the scratch folder " + hidden_ + ": " + std::strerror(errno);
       RemoveScratchFolder();
       return false;
     }
@@ -179,45 +224,55 @@ class Runs {
   }
 
   void RemoveScratchFolder() {
-    if (inPlace_) {
+    if (inPlace_ || hidden_.empty()) {
       return;
     }
     std::error_code ignored;
     std::filesystem::remove_all(hidden_, ignored);
-    AllSignalsBlocked blocked;
-    scratchActive = 0;
+    {
+      AllSignalsBlocked blocked;
+      scratchActive = 0;
+    }
+    if (lockFd_ >= 0) {
+      close(lockFd_);
+      lockFd_ = -1;
+    }
   }
 
-  void Run(const std::function<bool(size_t, EngineRunResult&)>& take,
-           const std::function<void(int)>& ended) {
-    const size_t count = inputs_.size();
+  RunsEnd Run() {
     const int jobs = inPlace_ ? 1 : std::clamp(settings_.Jobs, 1, MaxJobs);
-    std::vector<std::optional<EngineRunResult>> results(count);
+    std::vector<std::optional<EngineRunResult>> results(count_);
     std::vector<bool> slotBusy(static_cast<size_t>(jobs), false);
     size_t next = 0;
     size_t nextTaken = 0;
     int endedCount = 0;
+    RunsEnd end = RunsEnd::Done;
     for (;;) {
       // Results go out in sweep order, as soon as the next one is there.
       bool stopped = false;
-      while (nextTaken < count && results[nextTaken].has_value()) {
+      while (nextTaken < count_ && results[nextTaken].has_value()) {
         EngineRunResult result = std::move(*results[nextTaken]);
         results[nextTaken].reset();
-        if (!take(nextTaken++, result)) {
+        KeepTraceOf(nextTaken);
+        if (!calls_.Take(nextTaken++, result)) {
           stopped = true;
           break;
         }
       }
-      if (stopped || nextTaken == count) {
+      if (stopped || nextTaken == count_) {
         break;
       }
-      while (static_cast<int>(running_.size()) < jobs && next < count) {
+      if (cancelAsked_ || (calls_.Cancelled && calls_.Cancelled())) {
+        end = RunsEnd::Cancelled;
+        break;
+      }
+      while (static_cast<int>(running_.size()) < jobs && next < count_) {
         const int slot =
             static_cast<int>(std::find(slotBusy.begin(), slotBusy.end(), false) - slotBusy.begin());
         std::optional<EngineRunResult> failed = Start(next, slot);
         if (failed.has_value()) {
           results[next] = std::move(*failed);
-          ended(++endedCount);
+          calls_.Ended(++endedCount);
         } else {
           slotBusy[static_cast<size_t>(slot)] = true;
         }
@@ -226,13 +281,46 @@ class Runs {
       for (Job& job : ReapEnded()) {
         slotBusy[static_cast<size_t>(job.Slot)] = false;
         results[job.Index] = Collect(job);
-        ended(++endedCount);
+        calls_.Ended(++endedCount);
       }
     }
     EndAll();
+    return end;
+  }
+
+  // The trace file of the last run handed over replaces the one of the current folder.
+  void PlaceTrace() {
+    if (inPlace_ || keptTrace_.empty()) {
+      return;
+    }
+    common::InputFile trace;
+    common::FileError fileError;
+    if (trace.Open(keptTrace_, &fileError)) {
+      common::CopyInto(trace, TraceFileName, &fileError);
+    }
   }
 
  private:
+  std::string TraceOf(size_t index) const {
+    return hidden_ + "/" + TraceFileName + "." + std::to_string(index + 1);
+  }
+
+  // Value `index` is handed over: its trace, when its run wrote one, is the one to keep.
+  void KeepTraceOf(size_t index) {
+    if (inPlace_) {
+      return;
+    }
+    const std::string trace = TraceOf(index);
+    struct stat info;
+    if (lstat(trace.c_str(), &info) != 0) {
+      return;
+    }
+    if (!keptTrace_.empty()) {
+      unlink(keptTrace_.c_str());
+    }
+    keptTrace_ = trace;
+  }
+
   // Starts the run of value `index` in job slot `slot`; a result only when it cannot start.
   std::optional<EngineRunResult> Start(size_t index, int slot) {
     Job job;
@@ -241,7 +329,7 @@ class Runs {
     std::string error;
     if (inPlace_) {
       job.Folder = ".";
-      if (!ReplaceTextFile(InputFileName, inputs_[index], &error)) {
+      if (!ReplaceTextFile(InputFileName, calls_.InputOf(index), &error)) {
         return EngineRunResult{false, "", error};
       }
     } else {
@@ -251,7 +339,7 @@ class Runs {
             false, "",
             "Cannot make the scratch folder " + job.Folder + ": " + std::strerror(errno)};
       }
-      if (!WriteNewFile(job.Folder + "/" + InputFileName, inputs_[index], &error)) {
+      if (!WriteNewFile(job.Folder + "/" + InputFileName, calls_.InputOf(index), &error)) {
         return EngineRunResult{false, "", error};
       }
     }
@@ -271,6 +359,15 @@ class Runs {
     start.Input = toolkit::NullStream;
     start.Output = toolkit::NullStream;
     start.Error = job.ErrorFd;
+    // The run ends with this process, however it ends (SIGKILL included); a parent that has
+    // gone before the tie was made is seen by the parent id, and the run does not start.
+    const pid_t parent = getpid();
+    start.BeforeExec = [parent] {
+      if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+        return errno;
+      }
+      return getppid() == parent ? 0 : ESRCH;
+    };
     int startError = 0;
     {
       AllSignalsBlocked blocked;
@@ -291,7 +388,8 @@ class Runs {
     return toolkit::StartFailureText(EngineProgramName, error);
   }
 
-  // Waits until at least one run has ended and returns those that have.
+  // Waits until at least one run has ended and returns those that have; also returns, with
+  // none, once the caller's cancel question says so.
   std::vector<Job> ReapEnded() {
     std::vector<Job> reaped;
     for (;;) {
@@ -323,6 +421,10 @@ class Runs {
       sigaddset(&childEnded, SIGCHLD);
       const timespec slice = {0, WaitSliceNanoseconds};
       sigtimedwait(&childEnded, nullptr, &slice);
+      if (calls_.Cancelled && calls_.Cancelled()) {
+        cancelAsked_ = true;
+        return reaped;
+      }
     }
   }
 
@@ -359,6 +461,8 @@ class Runs {
       }
     }
     if (!inPlace_) {
+      // The run's trace is kept beside the runs until its value is handed over.
+      rename((job.Folder + "/" + TraceFileName).c_str(), TraceOf(job.Index).c_str());
       std::error_code ignored;
       std::filesystem::remove_all(job.Folder, ignored);
     }
@@ -376,39 +480,78 @@ class Runs {
     running_.clear();
   }
 
-  const std::vector<std::string>& inputs_;
+  const size_t count_;
   const EngineRunSettings& settings_;
+  const EngineRunCalls& calls_;
   const bool inPlace_;
   std::string hidden_;
+  int lockFd_ = -1;        // the lock that marks the scratch folder live
+  std::string keptTrace_;  // the trace of the last value handed over, in the scratch folder
+  bool cancelAsked_ = false;
   std::vector<Job> running_;
 };
 
 }  // namespace
 
 int DefaultJobs() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return std::clamp(static_cast<int>(cores), 1, MaxJobs);
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  int processors = 0;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    processors = CPU_COUNT(&allowed);
+  }
+  if (processors <= 0) {
+    processors = static_cast<int>(std::thread::hardware_concurrency());
+  }
+  return std::clamp(processors, 1, MaxJobs);
 }
 
-std::string ScratchFolderName() { return ".multrex-" + std::to_string(getpid()); }
+int RemoveDeadScratchFolders() {
+  int removed = 0;
+  std::error_code code;
+  for (const auto& entry : std::filesystem::directory_iterator(".", code)) {
+    const std::string name = entry.path().filename().string();
+    struct stat info;
+    if (!IsScratchName(name) || lstat(name.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != geteuid()) {
+      continue;
+    }
+    const int lock = TakeScratchLock(name);
+    if (lock < 0) {
+      continue;
+    }
+    // Its owner is gone; the lock is held while the folder goes, so no other cleanup
+    // takes it meanwhile.
+    std::error_code ignored;
+    if (std::filesystem::remove_all(name, ignored) > 0) {
+      ++removed;
+    }
+    close(lock);
+  }
+  return removed;
+}
 
-bool RunEngines(const std::vector<std::string>& inputs, const EngineRunSettings& settings,
-                const std::function<bool(size_t, EngineRunResult&)>& take,
-                const std::function<void(int)>& ended, std::string* error) {
+RunsEnd RunEngines(size_t count, const EngineRunSettings& settings, const EngineRunCalls& calls,
+                   std::string* error) {
   // SIGCHLD stays blocked while the runs go, so that a wait can take it as it comes.
   sigset_t childEnded;
   sigemptyset(&childEnded);
   sigaddset(&childEnded, SIGCHLD);
   sigset_t previous;
   pthread_sigmask(SIG_BLOCK, &childEnded, &previous);
-  Runs runs(inputs, settings);
-  const bool made = runs.MakeScratchFolder(error);
-  if (made) {
-    runs.Run(take, ended);
-    runs.RemoveScratchFolder();
+  RunsEnd end = RunsEnd::NoScratch;
+  {
+    Runs runs(count, settings, calls);
+    if (runs.MakeScratchFolder(error)) {
+      end = runs.Run();
+      if (end == RunsEnd::Done) {
+        runs.PlaceTrace();
+      }
+      runs.RemoveScratchFolder();
+    }
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  return made;
+  return end;
 }
 
 void InstallSignalCleanup() { toolkit::SetSignalCleanup(CleanUpOnSignal); }

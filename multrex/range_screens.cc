@@ -149,7 +149,15 @@ SweepOutcome ShowSweep(toolkit::Console& console, MultrexState& state,
   };
   const int total = static_cast<int>(SweepValues(request.Range).size());
   showProgress(0, total);
-  const SweepOutcome outcome = RunSweep(request, state.Runs, &state.Input, showProgress);
+  // Another run in this folder holds the input's lock: the sweep waits for it to end.
+  auto showWaiting = [&] {
+    PrintAt(console, ProgressRow, StatusColumn, 14, 0, "Waiting for another run in this folder");
+    console.Locate(21, 1);
+    console.Flush();
+  };
+  auto escTyped = [&] { return console.PollKey() == toolkit::EscKey; };
+  const SweepOutcome outcome =
+      RunSweep(request, state.Runs, &state.Input, showProgress, showWaiting, escTyped);
 
   toolkit::DrawBox(console, 11, 11, 1, 22, 30, 23);
   toolkit::DrawBox(console, 11, 11, StatusColumn, ProgressRow, 79, ProgressRow);
@@ -163,6 +171,9 @@ SweepOutcome ShowSweep(toolkit::Console& console, MultrexState& state,
           console,
           RangeReportScreenLines(request.Parameter, state.Input, request.Target, outcome.Rows),
           ReportPagesHelp);
+      break;
+    case SweepOutcome::Kind::Cancelled:
+      PrintAt(console, MessageRow, StatusColumn, 14, 0, "Sweep cancelled");
       break;
     case SweepOutcome::Kind::NoResult:
       PrintAt(console, MessageRow, MessageColumn, 14, 0, NoResultMessage(request.Target));

@@ -285,6 +285,43 @@ TEST_F(RangeScreensTest, WhileRunningAndAfterAFailure) {
   EXPECT_TRUE(console.CellOn(running, 25, 49).blink);
 }
 
+// Esc typed while the runs go (here an engine that never ends) cancels the sweep: "Sweep
+// cancelled" where "Calculation completed !" would be, ZOLT$ and ZOLT.OUT as before, and the
+// parameter menu again.
+TEST_F(RangeScreensTest, EscDuringTheSweepCancelsIt) {
+  class EscConsole : public SweepConsole {
+   public:
+    std::string PollKey() override { return ++polls == 3 ? toolkit::EscKey : ""; }
+    int polls = 0;
+  };
+  EscConsole screen;
+  ASSERT_TRUE(dir.Ready());
+  common::WriteText(InputFileName, models::EngineInputText(models::StartUpInput()));
+  common::WriteText(ResultsFileName, "old\r\n");
+  state.Runs = {VORLANE_SLOW_ENGINE, 2};
+  ASSERT_TRUE(StartRangeProgram(screen, state));
+  screen.Type("\r");
+  for (const char* text : {"20", "8", "12", "1"}) {
+    screen.Type(text);
+    for (int i = 0; i < 8; ++i) {
+      screen.PressExtended(KeyDel);
+    }
+    screen.Type("\r");
+  }
+  screen.Type("\x1b");  // at the parameter menu again: the program ends
+  RunParameterMenu(screen, state);
+  EXPECT_EQ(3, screen.polls);
+  EXPECT_EQ(0u, screen.KeysLeft());
+  const size_t cancelled = screen.FirstScreenWith("Sweep cancelled");
+  ASSERT_LT(cancelled, screen.Screens.size());
+  EXPECT_EQ("Sweep cancelled", screen.TextAt(cancelled, 23, 35, 15));
+  EXPECT_EQ(14, screen.CellOn(cancelled, 23, 35).fg);
+  EXPECT_EQ(0, screen.CellOn(cancelled, 23, 35).bg);
+  EXPECT_EQ(models::EngineInputText(models::StartUpInput()), common::ReadText(InputFileName));
+  EXPECT_EQ("old\r\n", common::ReadText(ResultsFileName));
+  EXPECT_EQ(models::StartUpInput().DesignLife, state.Input.DesignLife);
+}
+
 TEST_F(RangeScreensTest, StartRefusesAMissingOrBadInput) {
   struct Case {
     const char* name;

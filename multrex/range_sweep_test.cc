@@ -1,13 +1,22 @@
 #include "multrex/range_sweep.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "common/test_files.h"
 
 namespace multrex {
@@ -72,6 +81,13 @@ models::EngineInput Repetitions() {
   return in;
 }
 
+// With the trace flag set: each run writes ZOLT.TST too (empty in a transverse analysis).
+models::EngineInput Traced() {
+  models::EngineInput in = models::StartUpInput();
+  in.TraceFlag = 1;
+  return in;
+}
+
 SweepRequest Thickness(float from, float to, float by) { return {1, {from, to, by}, 20.0f}; }
 
 // The sweep with many runs at once leaves exactly the files of the sweep run one value at a
@@ -90,6 +106,7 @@ TEST(RunSweep, ParallelRunsLeaveTheFilesOfOneAtATime) {
       {"the engine fails", startUp, Thickness(8, 12, 1), Kind::Failed, "/bin/false"},
       {"the engine writes nothing", startUp, Thickness(8, 12, 1), Kind::Failed, "/bin/true"},
       {"longitudinal cracking", WithCracking(1), Thickness(8, 12, 1), Kind::Refused},
+      {"the trace flag set", Traced(), Thickness(8, 12, 1), Kind::Report},
   };
   const int jobs = std::max(2, DefaultJobs());
   for (const SweepCase& c : cases) {
@@ -101,7 +118,7 @@ TEST(RunSweep, ParallelRunsLeaveTheFilesOfOneAtATime) {
     EXPECT_EQ(one.outcome.Message, many.outcome.Message);
     EXPECT_EQ(one.files, many.files);
     EXPECT_EQ(one.input, many.input);
-    ASSERT_EQ(2u, many.files.size());
+    ASSERT_EQ(c.design.TraceFlag == 1 ? 3u : 2u, many.files.size());
     EXPECT_EQ(InputFileName, many.files[0].first);
     EXPECT_EQ(ResultsFileName, many.files[1].first);
   }
@@ -161,6 +178,18 @@ TEST(RunSweep, FilesLeftByEachOutcome) {
     EXPECT_EQ(OldResults, left.files[1].second);
   }
   {
+    // Print zones make a record's text longer than the one it was read from: a ZOLT$ that
+    // every run would refuse is never written.
+    SCOPED_TRACE("an input past what the engine reads");
+    models::EngineInput large = startUp;
+    large.ProjectName = std::string(static_cast<size_t>(common::MaxWholeFileBytes) - 500, 'P');
+    const Left left = RunIn({"", large, Thickness(8, 12, 1), Kind::Refused}, jobs);
+    EXPECT_EQ("ZOLT$: written for each value it would pass 4 MB; shorten the project name",
+              left.outcome.Message);
+    EXPECT_EQ(models::EngineInputText(large), left.files[0].second);
+    EXPECT_EQ(OldResults, left.files[1].second);
+  }
+  {
     SCOPED_TRACE("longitudinal cracking");
     const Left left = RunIn({"", WithCracking(1), Thickness(8, 12, 1), Kind::Refused}, jobs);
     EXPECT_EQ(models::EngineInputText(WithCracking(1)), left.files[0].second);
@@ -169,6 +198,160 @@ TEST(RunSweep, FilesLeftByEachOutcome) {
     EXPECT_EQ("ZOLT$, line 1: CrackingMode 1 (longitudinal); a range analysis needs 2",
               left.outcome.Message);
   }
+}
+
+// Writes an executable shell script at `path`.
+void WriteScript(const std::string& path, const std::string& body) {
+  common::WriteText(path, "#!/bin/sh\n" + body);
+  chmod(path.c_str(), 0755);
+}
+
+// A zolt in the same folder finishes while a sweep fails: its results stay in ZOLT.OUT, as
+// the sweep puts back only a file that is still its own. While the runs go, the sweep in
+// scratch folders holds the lock of the folder's ZOLT$.
+TEST(RunSweep, AFailedSweepKeepsResultsThatAnotherRunWroteMeanwhile) {
+  for (const int jobs : {0, 2}) {
+    SCOPED_TRACE(jobs == 0 ? "one at a time" : "in scratch folders");
+    common::ScratchDir dir("multrex-sweep");
+    const std::string folder = dir.Path().string();
+    // The stand-in engine looks at the folder's lock, writes as a zolt there would, and fails.
+    WriteScript("engine",
+                "if flock -n '" + folder + "/ZOLT$' true; then echo free; else echo held; fi > '" +
+                    folder + "/probe'\n" + "printf 'zolt results\\r\\n' > '" + folder +
+                    "/.new' && mv '" + folder + "/.new' '" + folder + "/ZOLT.OUT'\nexit 1\n");
+    common::WriteText(InputFileName, models::EngineInputText(models::StartUpInput()));
+    common::WriteText(ResultsFileName, OldResults);
+    models::EngineInput input = models::StartUpInput();
+    const SweepOutcome outcome =
+        RunSweep(Thickness(8, 8, 1), {folder + "/engine", jobs}, &input, [](int, int) {});
+    EXPECT_EQ(Kind::Failed, outcome.Outcome) << outcome.Message;
+    EXPECT_EQ("zolt results\r\n", common::ReadText(ResultsFileName));
+    if (jobs > 0) {
+      EXPECT_EQ("held\n", common::ReadText("probe"));
+    }
+  }
+}
+
+// Another run holds the lock of ZOLT$: the sweep says so once and waits, and goes on when
+// the lock is free.
+TEST(RunSweep, WaitsForAnotherRunInTheFolderAndSaysSo) {
+  common::ScratchDir dir("multrex-sweep");
+  common::WriteText(InputFileName, models::EngineInputText(models::StartUpInput()));
+  auto holder = std::make_unique<common::InputFile>();
+  common::FileError error;
+  ASSERT_TRUE(holder->Open(InputFileName, &error));
+  ASSERT_TRUE(holder->Lock(&error));
+  int notices = 0;
+  models::EngineInput input = models::StartUpInput();
+  const SweepOutcome outcome = RunSweep(
+      Thickness(8, 9, 1), {VORLANE_BIN "/zolto", 2}, &input, [](int, int) {},
+      [&] {
+        ++notices;
+        holder.reset();  // the other run ends
+      });
+  EXPECT_EQ(Kind::Report, outcome.Outcome) << outcome.Message;
+  EXPECT_EQ(1, notices);
+  EXPECT_EQ(nullptr, holder);
+}
+
+// Whether the process `pid` is there (not yet reaped).
+bool Exists(pid_t pid) { return kill(pid, 0) == 0; }
+
+// Esc during a sweep whose engine never ends: the runs are ended and waited for, no scratch
+// folder is left, and ZOLT$, ZOLT.OUT and the input copy are as before the sweep.
+TEST(RunSweep, ACancelledSweepLeavesEverythingAsBefore) {
+  for (const int jobs : {0, 3}) {
+    SCOPED_TRACE(jobs == 0 ? "one at a time" : "in scratch folders");
+    common::ScratchDir dir("multrex-sweep");
+    const std::string input = models::EngineInputText(models::StartUpInput());
+    common::WriteText(InputFileName, input);
+    common::WriteText(ResultsFileName, OldResults);
+    setenv("MULTREX_SLOW_ENGINE_PIDS", (dir / "pids").c_str(), 1);
+    models::EngineInput copy = models::StartUpInput();
+    copy.DesignLife = 25;
+    const models::EngineInput before = copy;
+    int asked = 0;
+    const SweepOutcome outcome = RunSweep(
+        Thickness(8, 12, 1), {VORLANE_SLOW_ENGINE, jobs}, &copy, [](int, int) {}, {},
+        [&] {
+          // Once every run that starts has noted itself.
+          const std::string pids = common::ReadText(dir / "pids");
+          return ++asked > 1000 || std::count(pids.begin(), pids.end(), '\n') == std::max(jobs, 1);
+        });
+    unsetenv("MULTREX_SLOW_ENGINE_PIDS");
+    EXPECT_EQ(Kind::Cancelled, outcome.Outcome);
+    EXPECT_TRUE(outcome.Rows.empty());
+    EXPECT_EQ(before, copy);
+    EXPECT_EQ(input, common::ReadText(InputFileName));
+    EXPECT_EQ(OldResults, common::ReadText(ResultsFileName));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"ZOLT$", "ZOLT.OUT", "pids"}), names);
+    std::istringstream pids(common::ReadText(dir / "pids"));
+    for (pid_t pid = 0; pids >> pid;) {
+      EXPECT_FALSE(Exists(pid)) << "engine run " << pid << " is left";
+    }
+  }
+}
+
+// Only scratch folders whose lock can be taken are removed: a user's folder of such a name,
+// a link and a live sweep's folder stay; a dead sweep's folder goes, and so does each
+// sweep's own.
+TEST(RunSweep, RemovesOnlyScratchFoldersWhoseOwnerIsGone) {
+  common::ScratchDir dir("multrex-sweep");
+  namespace fs = std::filesystem;
+  fs::create_directory(".multrex-mine01");
+  common::WriteText(".multrex-mine01/notes.txt", "a user's file");
+  fs::create_directory(".multrex-12345");  // the older name form, with a process id
+  fs::create_directory(".multrex-dead01");
+  common::WriteText(std::string(".multrex-dead01/") + ScratchLockName, "");
+  common::WriteText(".multrex-dead01/ZOLT$", "left by a killed sweep");
+  fs::create_directory(".multrex-live01");
+  common::WriteText(std::string(".multrex-live01/") + ScratchLockName, "");
+  const int live =
+      open((std::string(".multrex-live01/") + ScratchLockName).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(0, flock(live, LOCK_EX));
+  fs::create_directory("elsewhere");
+  common::WriteText(std::string("elsewhere/") + ScratchLockName, "");
+  fs::create_directory_symlink("elsewhere", ".multrex-link01");
+
+  common::WriteText(InputFileName, models::EngineInputText(models::StartUpInput()));
+  models::EngineInput input = models::StartUpInput();
+  const SweepOutcome outcome =
+      RunSweep(Thickness(8, 8, 1), {VORLANE_BIN "/zolto", 2}, &input, [](int, int) {});
+  EXPECT_EQ(Kind::Report, outcome.Outcome) << outcome.Message;
+  close(live);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((std::vector<std::string>{".multrex-12345", ".multrex-link01", ".multrex-live01",
+                                      ".multrex-mine01", "ZOLT$", "ZOLT.OUT", "elsewhere"}),
+            names);
+  EXPECT_EQ("a user's file", common::ReadText(".multrex-mine01/notes.txt"));
+  EXPECT_TRUE(fs::exists(std::string("elsewhere/") + ScratchLockName));
+  EXPECT_EQ(1, RemoveDeadScratchFolders()) << "the live one's owner is gone now";
+}
+
+// As many runs at once as the processors this program may use, not all the machine has.
+TEST(DefaultJobs, FollowsTheAffinity) {
+  const common::ChildResult result = common::RunInChild([](std::string* output) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) {
+      return 2;
+    }
+    *output = std::to_string(DefaultJobs());
+    return 0;
+  });
+  EXPECT_EQ(0, result.ExitCode);
+  EXPECT_EQ("1", result.Output);
 }
 
 }  // namespace
