@@ -195,6 +195,8 @@ bool RunRangeProgram(toolkit::Console& console, MultrexState& state) {
   if (!StartRangeProgram(console, state)) {
     return false;
   }
+  // What a sweep of a program that was killed left behind goes now.
+  RemoveDeadScratchFolders();
   RunParameterMenu(console, state);
   return true;
 }

@@ -61,7 +61,8 @@ bool ShowRangeForm(toolkit::Console& console, MultrexState& state, int parameter
 // or a failure's message with a key wait. Returns the outcome.
 SweepOutcome ShowSweep(toolkit::Console& console, MultrexState& state, const SweepRequest& request);
 
-// The whole program after the console has started: StartRangeProgram, then the parameter
+// The whole program after the console has started: StartRangeProgram, the removal of the
+// scratch folders that killed sweeps left (RemoveDeadScratchFolders), then the parameter
 // menu. False when the engine input could not be read.
 bool RunRangeProgram(toolkit::Console& console, MultrexState& state);
 
