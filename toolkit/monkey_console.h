@@ -11,8 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/test_files.h"
@@ -24,11 +24,33 @@ namespace toolkit {
 // run has had all its keys.
 struct KeysEnded {};
 
-// A value that is not a number, as a number formatter would print it.
-inline const std::regex& NotANumber() {
-  static const std::regex pattern("(^|[^A-Za-z0-9])-?(nan|inf|infinity)([^A-Za-z0-9]|$)",
-                                  std::regex::icase);
-  return pattern;
+// True when `text` holds a value that is not a number as a number formatter would print it:
+// "nan", "inf" or "infinity" in any case (a sign before it or not) as a word of its own,
+// between characters that are not ASCII letters or digits. A plain scan: the regular
+// expression library warns inside its own headers in an optimised sanitizer build.
+inline bool HoldsNotANumber(std::string_view text) {
+  const auto isWordCharacter = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    if (!isWordCharacter(text[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    std::string word;
+    while (end < text.size() && isWordCharacter(text[end])) {
+      word.push_back(
+          static_cast<char>(text[end] >= 'A' && text[end] <= 'Z' ? text[end] + 32 : text[end]));
+      ++end;
+    }
+    if (word == "nan" || word == "inf" || word == "infinity") {
+      return true;
+    }
+    at = end;
+  }
+  return false;
 }
 
 // The key texts the monkey picks from, by weight: menu letters, Enter, Esc, the arrows and
@@ -122,7 +144,7 @@ class MonkeyConsole : public MemoryConsole {
       return;
     }
     for (int row = 1; row <= ScreenRows; ++row) {
-      if (std::regex_search(RowText(row), NotANumber())) {
+      if (HoldsNotANumber(RowText(row))) {
         fault_ = "after key " + std::to_string(given_) + " (" + Keys() + "):\n" + Dump();
         return;
       }
@@ -166,7 +188,7 @@ inline std::string FilesWithNotANumber() {
     }
     const std::string text = common::ReadText(entry.path());
     // Pictures and other binary files hold no printed numbers.
-    if (text.find('\0') == std::string::npos && std::regex_search(text, NotANumber())) {
+    if (text.find('\0') == std::string::npos && HoldsNotANumber(text)) {
       found += " " + entry.path().filename().string();
     }
   }

@@ -79,6 +79,28 @@ std::string MonkeyRun(unsigned seed, int keys) {
   return toolkit::MonkeyFailure(result);
 }
 
+// What the runs are judged by: a value that is not a number, as a formatter prints one.
+TEST(MonkeyJudge, FindsValuesThatAreNotANumber) {
+  struct Case {
+    const char* text;
+    bool found;
+  };
+  const Case cases[] = {
+      {"  Stress :       nan psi", true},
+      {"-inf", true},
+      {"E = INF", true},
+      {"(Infinity)", true},
+      {"information", false},
+      {"Finland, nano", false},
+      {"   12.5   .31E+00", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.found, toolkit::HoldsNotANumber(c.text));
+  }
+}
+
 TEST(VorlaneMonkeyTest, RandomKeysEndCleanly) {
   const int seeds = toolkit::MonkeySize("VORLANE_MONKEY_SEEDS", 4);
   const int keys = toolkit::MonkeySize("VORLANE_MONKEY_KEYS", 400);
