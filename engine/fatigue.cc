@@ -27,20 +27,19 @@ const float CappedRepetitions = static_cast<float>(MaxRepetitions);
 constexpr float CappedStressRatio = 0.125f;
 constexpr double PcaEnduranceRepetitions = 1410065408.0;
 
-// N of the PCA model, from the input's modulus of rupture alone.
-// The stress ratio SR is part of the formula of N (or of log10 N): worked out in double and
-// not rounded on its own. The branches part at the stress ratios .45 and .55 themselves (a
-// ratio of exactly .55, 385 / 700 say, takes the logarithmic branch), not at the single-
-// precision numbers nearest them.
+// N of the PCA model, from the input's modulus of rupture alone. The stress ratio SR is a
+// value of its own, rounded to single precision when stored; its branches part at the
+// single-precision .45 and .55 (a stress of 248.4 against 552, a ratio a little under .45
+// before rounding, is .45 once rounded and takes the power branch).
 double PcaRepetitions(float inputRupture, float load) {
-  const double sr = double{load} / inputRupture;
-  if (sr < 0.45) {
+  const float sr = load / inputRupture;
+  if (sr < 0.45f) {
     return PcaEnduranceRepetitions;
   }
-  if (sr < 0.55) {
-    return std::pow(4.2577f / (sr - 0.4325f), double{3.268f});
+  if (sr < 0.55f) {
+    return std::pow(4.2577f / (double{sr} - 0.4325f), double{3.268f});
   }
-  return std::pow(10.0, (0.9718f - sr) / 0.0828f);
+  return std::pow(10.0, (0.9718f - double{sr}) / 0.0828f);
 }
 
 // The two parts of the field-slab relation: a power curve up to a stress ratio of 1.25,
@@ -51,11 +50,11 @@ constexpr float CurveRoot = 0.22759861f;
 // -log10(0.5) x 316.559, the scale of the curve's inner power.
 const double CurveScale = -std::log10(double{0.5f}) * 316.559f;
 const double CurveScaleLog2 = std::log2(CurveScale);
-float CurveLogRepetitions(double sr) {
+float CurveLogRepetitions(float sr) {
   return static_cast<float>(
-      std::pow(CurveScale * std::pow(sr, double{CurvePower}), double{CurveRoot}));
+      std::pow(CurveScale * std::pow(double{sr}, double{CurvePower}), double{CurveRoot}));
 }
-float LineLogRepetitions(double sr) { return static_cast<float>(4.284f - 1.7136f * sr); }
+float LineLogRepetitions(float sr) { return static_cast<float>(4.284f - 1.7136f * double{sr}); }
 
 // log10 N of field slabs and beams; MaxLogRepetitions or more means the cap.
 float LogRepetitions(float rupture, float inputRupture, float curl, float load, int32_t model) {
@@ -66,7 +65,8 @@ float LogRepetitions(float rupture, float inputRupture, float curl, float load, 
   if (total <= 0.0f) {
     return MaxLogRepetitions;
   }
-  const double sr = double{total} / rupture;
+  // SR, rounded when stored as every named value is.
+  const float sr = total / rupture;
   if (sr < CappedStressRatio) {
     return MaxLogRepetitions;
   }
@@ -116,7 +116,7 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void FieldSl
   for (size_t i = 0; i < count; ++i) {
     // As LogRepetitions: a ratio that is not a number goes with the line.
     const float total = loads[i] + curl;
-    const double sr = double{total} / rupture;
+    const float sr = total / rupture;
     const bool pastCap = !(total <= 0.0f) & !(sr < CappedStressRatio);
     const bool curve = pastCap & (sr < CurveEndRatio);
     bool curveAsked = false;

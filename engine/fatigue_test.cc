@@ -29,6 +29,11 @@ TEST(AllowableRepetitions, BranchPointsOfTheThreeModels) {
       {"PCA between 0.45 and 0.55", 700, 700, 0, 350, PcaModel, 762043, 1e-4},
       {"PCA at 0.55 takes the logarithmic branch", 700, 700, 0, 385, PcaModel, 124223, 1e-4},
       {"PCA uses the input rupture", 500, 700, 0, 385, PcaModel, 124223, 1e-4},
+      // 248.4 / 552 and 306.9 / 558 lie just under .45 and .55 before the ratio is rounded.
+      {"PCA at a ratio rounded to .45 takes the power branch", 552, 552, 0, 248.4f, PcaModel,
+       62790916, 1e-4},
+      {"PCA at a ratio rounded to .55 takes the logarithmic branch", 558, 558, 0, 306.9f, PcaModel,
+       124223, 1e-4},
       {"beams at ST = MR give one repetition", 600, 700, 100, 600, BeamsModel, 1.0, 1e-6},
       {"beams cap at 1E35", 700, 700, -1000, 0, BeamsModel, 1E35, 1e-6},
       {"field slabs, negative total stress", 700, 700, -300, 200, FieldSlabsModel, 1E35, 1e-6},
@@ -58,11 +63,11 @@ TEST(AllowableRepetitions, FieldSlabsReachTheCapOnTheirCurve) {
   // crosses log10 N = 35 (about 0.1273) every N must be the curve's, capped.
   for (float load = 35.0f; load < 140.0f; load += 0.25f) {
     SCOPED_TRACE(load);
-    const double sr = static_cast<double>(load) / 700.0;
-    const float logN =
-        static_cast<float>(std::pow(-std::log10(0.5) * static_cast<double>(316.559f) *
-                                        std::pow(sr, static_cast<double>(-5.3673f)),
-                                    static_cast<double>(0.22759861f)));
+    const float sr = load / 700.0f;
+    const float logN = static_cast<float>(
+        std::pow(-std::log10(0.5) * static_cast<double>(316.559f) *
+                     std::pow(static_cast<double>(sr), static_cast<double>(-5.3673f)),
+                 static_cast<double>(0.22759861f)));
     const double expected = std::pow(10.0, static_cast<double>(std::min(logN, 35.0f)));
     EXPECT_EQ(AllowableRepetitions(700, 700, 0, load, FieldSlabsModel), expected);
   }

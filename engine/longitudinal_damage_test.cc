@@ -227,9 +227,9 @@ TEST(LongitudinalDamage, SumsOfTheHardIntegrationsStayPut) {
     int32_t index, dayNight;
     float expected;
   } cases[] = {
-      {"light levels, day", LightLevelsLast(), 1, 1, 0x1.d6a462p-10f},
+      {"light levels, day", LightLevelsLast(), 1, 1, 0x1.d6a47p-10f},
       {"light levels, night", LightLevelsLast(), 1, 2, 0x1.9c9d02p-15f},
-      {"light levels, warm day", LightLevelsLast(), 6, 1, 0x1.e87aecp-11f},
+      {"light levels, warm day", LightLevelsLast(), 6, 1, 0x1.e87ae6p-11f},
       {"light levels, cold night", LightLevelsLast(), 6, 2, 0x1.753ab6p-48f},
       {"far out, day", FarOut(), 1, 1, 0x1.343608p-38f},
       {"far out, cold night", FarOut(), 6, 2, 0x1.9365bep-59f},
