@@ -117,7 +117,7 @@ int RunDesigns(const RunOptions& options, Streams& streams) {
     }
     if (csv) {
       ResultsRows rows;
-      if (!ReadResultsRows(results, outputs[i], &rows, &outcome.Warnings, &outcome.Error)) {
+      if (!ReadResultsRows(results, path, &rows, &outcome.Warnings, &outcome.Error)) {
         return;
       }
       outcome.Csv = CsvLines(outputs[i], rows);
@@ -171,7 +171,7 @@ int ExportRows(const CsvOptions& options, Streams& streams) {
     ResultsRows rows;
     if (!common::ReadWholeFile(path, &text, &fileError)) {
       error = CannotRead(path, fileError);
-    } else if (ReadResultsRows(text, BaseName(path), &rows, &warnings, &error)) {
+    } else if (ReadResultsRows(text, path, &rows, &warnings, &error)) {
       if (!kindKnown) {
         kindKnown = true;
         range = rows.IsRange;

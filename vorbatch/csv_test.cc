@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "common/number_text.h"
 #include "common/test_files.h"
+#include "vorbatch/batch.h"
 
 namespace vorbatch {
 namespace {
@@ -228,6 +231,115 @@ TEST(ReadResultsRows, TextOfNeitherKindOrABrokenRowIsRefusedWithItsLine) {
     EXPECT_EQ(c.error, error);
     EXPECT_TRUE(rows.IsRange);  // untouched
   }
+}
+
+struct Export {
+  int status = -1;
+  std::string out, err;
+};
+
+Export RunExport(const std::vector<std::string>& files, bool json) {
+  CsvOptions options;
+  options.Files = files;
+  options.Json = json;
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams streams{in, out, err, false};
+  Export run;
+  run.status = ExportRows(options, streams);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+std::vector<std::string> SplitCsv(const std::string& line) {
+  std::vector<std::string> cells(1);
+  for (const char c : line) {
+    if (c == ',') {
+      cells.emplace_back();
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
+// A transverse file with a field of asterisks and a longitudinal one from their folder: one
+// header, every row, the asterisks named on the error stream by path, line and column; the
+// JSON holds the same values (null for every empty cell), object by object.
+TEST(ExportRows, BothLayoutsAsCsvAndTheSameValuesAsJson) {
+  common::ScratchDir dir("vorbatch-csv");
+  ASSERT_TRUE(dir.Ready());
+  std::filesystem::create_directory("res");
+  std::string transverse = SourceFile("engine/testdata/transverse_esal_yearly.out");
+  const std::string row3 = "        3      1.98    .98E+00      11.9          .07";
+  const size_t at = transverse.find(row3);
+  ASSERT_NE(std::string::npos, at);
+  transverse.replace(at + row3.size() - 13, 13, std::string(13, '*'));
+  const size_t line =
+      static_cast<size_t>(std::count(transverse.begin(), transverse.begin() + at, '\n')) + 1;
+  common::WriteText("res/T.OUT", transverse);
+  common::WriteText("res/L.OUT",
+                    SourceFile("engine/testdata/longitudinal_repetitions_distribution.out"));
+  const std::vector<std::string> files = {"res/T.OUT", "res/L.OUT"};
+
+  const Export csv = RunExport(files, false);
+  EXPECT_EQ(0, csv.status) << csv.err;
+  EXPECT_EQ("res/T.OUT, line " + std::to_string(line) +
+                ", column 41: a field of asterisks (a value too wide to print); the cell is left "
+                "empty\n",
+            csv.err);
+  std::vector<std::string> lines;
+  for (const std::string_view l : common::SplitLines(csv.out)) {
+    lines.emplace_back(l);
+  }
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_EQ(YearRowsHeader, lines[0]);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "T.OUT,1,3,1.98,.98E+00,11.9,,1,4.0"),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "L.OUT,1,1,,.25E-03,.0,,,"), lines.end());
+
+  const Export json = RunExport(files, true);
+  EXPECT_EQ(0, json.status);
+  EXPECT_EQ(csv.err, json.err);
+  ASSERT_EQ("[\n", json.out.substr(0, 2));
+  ASSERT_EQ("\n]\n", json.out.substr(json.out.size() - 3));
+  const std::string inside = json.out.substr(2, json.out.size() - 5);
+  std::vector<std::string> objects;
+  for (const std::string_view l : common::SplitLines(inside)) {
+    objects.emplace_back(l);
+  }
+  const std::vector<std::string> keys = SplitCsv(YearRowsHeader);
+  ASSERT_EQ(lines.size() - 1, objects.size());
+  for (size_t i = 0; i < objects.size(); ++i) {
+    SCOPED_TRACE(lines[i + 1]);
+    const std::vector<std::string> cells = SplitCsv(lines[i + 1]);
+    ASSERT_EQ(keys.size(), cells.size());
+    EXPECT_EQ("{\"design\":\"" + cells[0] + "\",", objects[i].substr(0, 13 + cells[0].size()));
+    for (size_t k = 1; k < keys.size(); ++k) {
+      const std::string key = "\"" + keys[k] + "\":";
+      const size_t value = objects[i].find(key);
+      ASSERT_NE(std::string::npos, value) << objects[i];
+      const char* text = objects[i].c_str() + value + key.size();
+      if (cells[k].empty()) {
+        EXPECT_EQ(0, std::strncmp(text, "null", 4)) << keys[k];
+      } else {
+        EXPECT_EQ(std::strtod(cells[k].c_str(), nullptr), std::strtod(text, nullptr)) << keys[k];
+      }
+    }
+  }
+  EXPECT_EQ("[]\n", RunExport({}, true).out);
+
+  // A range report among engine results is refused by name; the others are still written.
+  common::WriteText("res/R.PRN", SourceFile("graphs/testdata/range_thickness.prn"));
+  const Export mixed = RunExport({"res/T.OUT", "res/R.PRN", "res/missing.OUT"}, false);
+  EXPECT_EQ(1, mixed.status);
+  EXPECT_NE(std::string::npos,
+            mixed.err.find("res/R.PRN: a range report among engine results files; give each kind "
+                           "in a run of its own\nres/missing.OUT: file not found\n"))
+      << mixed.err;
+  EXPECT_EQ(0u, mixed.out.find(std::string(YearRowsHeader) + "\nT.OUT,1,1,"));
+  EXPECT_EQ(std::string::npos, mixed.out.find("R.PRN"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "vorbatch/progress.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -82,7 +83,34 @@ TEST(RunInOrder, TakesEveryItemInOrderAfterItsWork) {
     }
     EXPECT_TRUE(takenAfterWork);
   }
-  EXPECT_GE(AvailableCpus(), 1);
+}
+
+// The CPUs the process may run on, not those of the machine: one or two when the affinity
+// mask allows no more.
+TEST(AvailableCpus, FollowsTheAffinityMask) {
+  cpu_set_t saved;
+  ASSERT_EQ(0, sched_getaffinity(0, sizeof saved, &saved));
+  std::vector<int> allowed;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &saved)) {
+      allowed.push_back(cpu);
+    }
+  }
+  ASSERT_FALSE(allowed.empty());
+  EXPECT_EQ(static_cast<int>(allowed.size()), AvailableCpus());
+  for (const size_t count : {size_t{1}, size_t{2}}) {
+    if (count > allowed.size()) {
+      continue;
+    }
+    cpu_set_t fewer;
+    CPU_ZERO(&fewer);
+    for (size_t i = 0; i < count; ++i) {
+      CPU_SET(allowed[i], &fewer);
+    }
+    ASSERT_EQ(0, sched_setaffinity(0, sizeof fewer, &fewer));
+    EXPECT_EQ(static_cast<int>(count), AvailableCpus());
+  }
+  ASSERT_EQ(0, sched_setaffinity(0, sizeof saved, &saved));
 }
 
 }  // namespace

@@ -188,32 +188,35 @@ std::string StartUpDesign() {
 }
 
 // The start-up design with at most 15 % cracking: the thinnest value of the grid whose fixed
-// run ends at or below 15 %, found by running every grid value one by one.
+// run (the design file with that slab thickness typed in) ends at or below 15 %, found by
+// running every grid value one by one. With a faulting limit no value meets, status 1.
 TEST(FindRequiredThickness, TheStartUpDesignGetsWhatAGridOfFixedRunsGives) {
   common::ScratchDir dir("vorbatch-thickness");
   ASSERT_TRUE(dir.Ready());
   common::WriteText("start.def", StartUpDesign());
-  models::EngineInput design;
-  std::string error;
-  ASSERT_TRUE(ReadDesign(StartUpDesign(), "start.def", &design, &error)) << error;
   const std::vector<float> grid = GridThicknesses(6, 16, .5);
-  std::string expected;
-  std::string before;
+  std::string expected, thinner;
   for (size_t i = 0; i < grid.size() && expected.empty(); ++i) {
-    models::EngineInput run = design;
-    run.SlabThickness[1] = grid[i];
-    std::string results;
-    ASSERT_TRUE(AnalyseDesign(run, "start.def", Mode::Transverse, &results, &error)) << error;
+    const std::string inches = common::Trim(common::NumberText(grid[i]));
+    std::string text = StartUpDesign();
+    const std::string from = "\r\n 7             144 \r\n";
+    ASSERT_NE(std::string::npos, text.find(from));
+    text.replace(text.find(from), from.size(),
+                 "\r\n " + inches + std::string(14 - inches.size(), ' ') + "144 \r\n");
+    std::string results, error;
+    ASSERT_TRUE(AnalyseDesignText(text, "start.def", Mode::Transverse, &results, &error)) << error;
     ResultsRows rows;
     std::vector<std::string> warnings;
     ASSERT_TRUE(ReadResultsRows(results, "S.OUT", &rows, &warnings, &error)) << error;
-    const std::string cracked = rows.YearRows.back().Cracked;
     ASSERT_EQ("20", rows.YearRows.back().Year);
-    if (common::TextToNumber(cracked) <= 15.0) {
-      expected = common::Trim(common::NumberText(grid[i]));
+    if (common::TextToNumber(rows.YearRows.back().Cracked) <= 15.0) {
+      expected = inches;
+    } else {
+      thinner = inches;
     }
   }
   ASSERT_FALSE(expected.empty());
+  ASSERT_FALSE(thinner.empty());
 
   ThicknessOptions options;
   options.Design = "start.def";
@@ -227,6 +230,14 @@ TEST(FindRequiredThickness, TheStartUpDesignGetsWhatAGridOfFixedRunsGives) {
             LastLine(out.str()))
       << out.str();
   EXPECT_EQ('\n', out.str().back());
+  EXPECT_NE(std::string::npos,
+            out.str().find(" fail\n" + std::string(9 - expected.size(), ' ') + expected + " "))
+      << "the value below the answer (" << thinner << " in.) fails, the answer passes";
+
+  options.MaxFaulting = 0.05;
+  out.str("");
+  EXPECT_EQ(1, FindRequiredThickness(options, streams));
+  EXPECT_EQ("Required slab thickness: none of 6 to 16 in. meets the limits", LastLine(out.str()));
 }
 
 TEST(FindRequiredThickness, MoreThanOneSlabCaseIsRefused) {
