@@ -8,6 +8,7 @@
 
 #include "common/number_text.h"
 #include "models/design_files.h"
+#include "models/design_inputs.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
 #include "toolkit/help_line.h"
@@ -57,52 +58,66 @@ std::vector<SummaryRow> SummaryRows(models::EngineInput& v) {
     rows.push_back({section, label, member, lo, hi, factor});
     section = nullptr;
   };
+  // An input of the shared table, its bounds shown in the row's unit.
+  auto addInput = [&](const char* label, float* member, models::DesignInput input,
+                      float factor = 1.0f) {
+    const models::InputBounds bounds = models::ScreenBounds(input);
+    add(label, member, bounds.Min / factor, bounds.Max / factor, factor);
+  };
   section = "General:";
-  add("Design Life (years)", &v.DesignLife, 1.0f, 40.0f);
-  add("Opening Month (1-12)", &v.OpeningMonth, 1.0f, 12.0f);
+  addInput("Design Life (years)", &v.DesignLife, models::DesignInput::DesignLife);
+  addInput("Opening Month (1-12)", &v.OpeningMonth, models::DesignInput::OpeningMonth);
   section = "Concrete Strength:";
-  add("        Modulus of Rupture 3rd point loading", &v.ModulusOfRupture, 300.0f, 1000.0f);
-  add("Coefficient of Variation", &v.RuptureVariation, 0.0f, 100.0f);
+  addInput("        Modulus of Rupture 3rd point loading", &v.ModulusOfRupture,
+           models::DesignInput::ModulusOfRupture);
+  addInput("Coefficient of Variation", &v.RuptureVariation, models::DesignInput::RuptureVariation);
   section = "Pavement:";
-  add("Elastic Modulus of Concrete (psi)", &v.SlabModulus, 500000.0f, 8000000.0f);
-  add("Poisson Ratio", &v.PoissonRatio, 0.1f, 0.5f);
-  add("Slab Thickness (inches)", &v.SlabThickness[1], 4.0f, 20.0f);
-  add("Slab Length (feet)", &v.SlabLength[1], 8.0f, 100.0f, 12.0f);
+  addInput("Elastic Modulus of Concrete (psi)", &v.SlabModulus, models::DesignInput::SlabModulus);
+  addInput("Poisson Ratio", &v.PoissonRatio, models::DesignInput::PoissonRatio);
+  addInput("Slab Thickness (inches)", &v.SlabThickness[1], models::DesignInput::SlabThickness);
+  addInput("Slab Length (feet)", &v.SlabLength[1], models::DesignInput::SlabLength, 12.0f);
   if (v.LayerSystem > 1) {
-    add("Elastic Modulus of Base (psi)", &v.BaseModulus, 10000.0f, 3000000.0f);
-    add("Thickness of the Base (inches)", &v.BaseThickness, 0.0f, 36.0f);
+    addInput("Elastic Modulus of Base (psi)", &v.BaseModulus, models::DesignInput::BaseModulus);
+    addInput("Thickness of the Base (inches)", &v.BaseThickness,
+             models::DesignInput::BaseThickness);
   }
   if (v.ShoulderType == 2) {
-    add("Non-dimensional stiffness (AGG/kl)", &v.AggInterlockStiffness, 0.0f, 2000.0f);
+    addInput("Non-dimensional stiffness (AGG/kl)", &v.AggInterlockStiffness,
+             models::DesignInput::AggInterlockStiffness);
   }
   if (v.ShoulderType == 3) {
-    add("Outer Widened Lane", &v.WidenedLaneWidth, 6.0f, 36.0f);
+    addInput("Outer Widened Lane", &v.WidenedLaneWidth, models::DesignInput::WidenedLaneWidth);
   }
   section = "Traffic:";
   if (v.TrafficMode == 1 && v.SpectraGivenAs == 1) {
-    add("ADTT at the beginning", &v.AdttBegin, 0.0f, 7500.0f);
-    add("ADTT at the end of design period", &v.AdttEnd, 0.0f, 7500.0f);
-    add("Mean Axles per Truck", &v.AxlesPerTruck, 2.0f, 6.0f);
+    addInput("ADTT at the beginning", &v.AdttBegin, models::DesignInput::AdttBegin);
+    addInput("ADTT at the end of design period", &v.AdttEnd, models::DesignInput::AdttEnd);
+    addInput("Mean Axles per Truck", &v.AxlesPerTruck, models::DesignInput::AxlesPerTruck);
   }
   if (v.TrafficMode != 1) {
-    add("Average 18-kip ESAL's in first year", &v.EsalFirstYear, 0.0f, 5000000.0f);
-    add("Average 18-kip ESAL's in last year", &v.EsalLastYear, 0.0f, 5000000.0f);
+    addInput("Average 18-kip ESAL's in first year", &v.EsalFirstYear,
+             models::DesignInput::EsalFirstYear);
+    addInput("Average 18-kip ESAL's in last year", &v.EsalLastYear,
+             models::DesignInput::EsalLastYear);
   }
   if (v.TemperatureMode < 3) {
-    add("Percent Trucks during Daytime", &v.DaytimeTruckPercent, 0.0f, 100.0f);
+    addInput("Percent Trucks during Daytime", &v.DaytimeTruckPercent,
+             models::DesignInput::DaytimeTruckPercent);
   }
-  add("Mean dist from slab edge to outer wheel (in.)", &v.WheelPathOffset, 0.0f, 50.0f);
-  add("Std. deviation of lateral distribution (in.)", &v.WheelPathDeviation, 0.0f, 24.0f);
+  addInput("Mean dist from slab edge to outer wheel (in.)", &v.WheelPathOffset,
+           models::DesignInput::WheelPathOffset);
+  addInput("Std. deviation of lateral distribution (in.)", &v.WheelPathDeviation,
+           models::DesignInput::WheelPathDeviation);
   section = "Environment:";
-  // The bounds of alpha are the single-precision values nearest to 2.0E-6 and 1.0E-5.
-  add("  Alpha (coeff of thermal expansion)", &v.ThermalCoefficient, 2.0e-6f, 1.0e-5f);
+  addInput("  Alpha (coeff of thermal expansion)", &v.ThermalCoefficient,
+           models::DesignInput::ThermalCoefficient);
   if (v.TemperatureMode == 1) {
     add("Temperature differential during daytime", &v.DayDifferential[1], -70.0f, 70.0f);
     add("Temperature differential during nighttime", &v.NightDifferential[1], -70.0f, 70.0f);
   }
   section = "Foundation Support:";
   if (v.FoundationMode == 1) {
-    add("         k (psi/in)", &v.SubgradeModulus, 50.0f, 700.0f);
+    addInput("         k (psi/in)", &v.SubgradeModulus, models::DesignInput::SubgradeModulus);
   }
   return rows;
 }
