@@ -7,6 +7,7 @@
 #include "common/command_line.h"
 #include "vorbatch/batch.h"
 #include "vorbatch/options.h"
+#include "vorbatch/studies.h"
 
 namespace vorbatch {
 namespace {
@@ -67,6 +68,10 @@ const std::vector<Subcommand>& Subcommands() {
       {"csv", "the year rows of results files and range reports as CSV or JSON", CsvEntry},
       {"thickness", "the thinnest slab on a grid that meets cracking and faulting limits",
        ThicknessEntry},
+      {"sweep", "one design over ranges of several inputs: its rows and a sensitivity table",
+       SweepEntry},
+      {"reliability", "percentiles of cracking and faulting by Monte Carlo over spread inputs",
+       ReliabilityEntry},
   };
   return commands;
 }

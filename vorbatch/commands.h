@@ -18,6 +18,7 @@ struct Streams {
   std::ostream& Out;
   std::ostream& Err;
   bool ErrIsTerminal = false;
+  bool OutIsTerminal = false;  // for rows on standard output beside the bar
 };
 
 // One command: the word typed after "vorbatch", its line in `vorbatch --help`, and its

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   // the program.
   signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  vorbatch::Streams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+  vorbatch::Streams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
+                            isatty(STDOUT_FILENO) == 1};
   return vorbatch::RunCommandLine(arguments, streams);
 }

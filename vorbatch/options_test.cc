@@ -73,8 +73,10 @@ TEST(RunCommandLine, UsageErrorsSayWhatIsWrong) {
     const char* error;
   };
   const Case cases[] = {
-      {{"bogus"}, "vorbatch: unknown command \"bogus\" (run, csv or thickness)"},
-      {{"--bogus"}, "vorbatch: unknown command \"--bogus\" (run, csv or thickness)"},
+      {{"bogus"},
+       "vorbatch: unknown command \"bogus\" (run, csv, thickness, sweep or reliability)"},
+      {{"--bogus"},
+       "vorbatch: unknown command \"--bogus\" (run, csv, thickness, sweep or reliability)"},
       {{"run", "--bogus", "a.def"}, "vorbatch run: unknown option --bogus"},
       {{"run", "a.def", "--jobs"}, "vorbatch run: the option --jobs needs a value"},
       {{"run", "--jobs=0", "a.def"},

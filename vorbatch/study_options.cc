@@ -1,0 +1,359 @@
+// The options of sweep and reliability over the parser pieces of options.h.
+#include "vorbatch/study_options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <set>
+
+#include "vorbatch/options.h"
+
+namespace vorbatch {
+namespace {
+
+enum StudyCode {
+  HelpCode = 'h',
+  JobsCode = 'j',
+  ModeCode = 'm',
+  VaryCode = 512,
+  GridCode,
+  SampleCode,
+  SeedCode,
+  RunsCode,
+  CvCode,
+  SdCode,
+  CsvCode,
+  SensitivityCode,
+  TornadoCode,
+  MaxCrackingCode,
+  MaxFaultingCode,
+};
+
+// A whole number from `least` to `most`, as typed (decimal digits only).
+bool ReadCount(const std::string& prefix, const char* name, const char* text, uint64_t least,
+               uint64_t most, uint64_t* count, std::string* error) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  const bool digits = *text >= '0' && *text <= '9';
+  if (!digits || *end != '\0' || errno != 0 || value < least || value > most) {
+    *error = prefix + name + " must be a whole number from " + std::to_string(least) + " to " +
+             std::to_string(most) + ", found \"" + text + "\"";
+    return false;
+  }
+  *count = value;
+  return true;
+}
+
+bool ReadLimit(const std::string& prefix, const char* name, const char* text,
+               std::optional<double>* limit, std::string* error) {
+  double number = 0.0;
+  if (!ReadNumber(prefix, name, text, &number, error)) {
+    return false;
+  }
+  *limit = number;
+  return true;
+}
+
+// The one design operand, and a faulting limit only with the transverse analysis.
+bool CheckDesignAndMode(const std::string& prefix, const std::vector<std::string>& operands,
+                        Mode mode, bool faultingLimit, std::string* design, std::string* error) {
+  if (operands.size() != 1) {
+    *error = prefix + (operands.empty()
+                           ? "no design file given"
+                           : "one design file only, found " + std::to_string(operands.size()));
+    return false;
+  }
+  if (faultingLimit && mode == Mode::Longitudinal) {
+    *error = prefix +
+             "the longitudinal analysis gives no faulting; --max-faulting goes with --mode "
+             "transverse";
+    return false;
+  }
+  *design = operands[0];
+  return true;
+}
+
+// An input named twice would be set twice in one run.
+template <typename Item>
+bool EachInputOnce(const std::string& prefix, const std::vector<Item>& items, std::string* error) {
+  std::set<std::string> seen;
+  for (const Item& item : items) {
+    const std::string name = models::InputName(item.Input);
+    if (!seen.insert(name).second) {
+      *error = prefix + name + " is given more than once";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseSweepOptions(const std::vector<std::string>& arguments, SweepOptions* options, bool* help,
+                       std::string* error) {
+  const std::string prefix = "vorbatch sweep: ";
+  static const option longOptions[] = {
+      {"help", no_argument, nullptr, HelpCode},
+      {"mode", required_argument, nullptr, ModeCode},
+      {"jobs", required_argument, nullptr, JobsCode},
+      {"vary", required_argument, nullptr, VaryCode},
+      {"grid", no_argument, nullptr, GridCode},
+      {"sample", required_argument, nullptr, SampleCode},
+      {"seed", required_argument, nullptr, SeedCode},
+      {"max-cracking", required_argument, nullptr, MaxCrackingCode},
+      {"max-faulting", required_argument, nullptr, MaxFaultingCode},
+      {"csv", required_argument, nullptr, CsvCode},
+      {"sensitivity", required_argument, nullptr, SensitivityCode},
+      {"tornado", required_argument, nullptr, TornadoCode},
+      {nullptr, 0, nullptr, 0}};
+  SweepOptions read;
+  SweepOptions& s = read;
+  bool grid = false;
+  bool seeded = false;
+  std::vector<std::string> operands;
+  auto file = [&](const char* name, const char* value, std::string* target) {
+    *target = value;
+    return !target->empty() || (*error = prefix + name + " needs a file name", false);
+  };
+  const bool parsed = ParseOptions(
+      arguments, ":hm:j:", longOptions, prefix, help, &operands, error,
+      [&](int code, const char* value) {
+        uint64_t count = 0;
+        switch (code) {
+          case ModeCode:
+            return ReadMode(prefix, value, &s.CrackMode, error);
+          case JobsCode:
+            return ReadJobs(prefix, value, &s.Jobs, error);
+          case VaryCode: {
+            Variation variation;
+            std::string message;
+            if (!ReadVariation(value, &variation, &message)) {
+              *error = prefix + message;
+              return false;
+            }
+            s.Variations.push_back(variation);
+            return true;
+          }
+          case GridCode:
+            grid = true;
+            return true;
+          case SampleCode:
+            if (!ReadCount(prefix, "--sample", value, 1, MaxSampleRuns, &count, error)) {
+              return false;
+            }
+            s.Sample = true;
+            s.SampleRuns = static_cast<size_t>(count);
+            return true;
+          case SeedCode:
+            seeded = true;
+            return ReadCount(prefix, "--seed", value, 0, UINT64_MAX, &s.Seed, error);
+          case MaxCrackingCode:
+            return ReadLimit(prefix, "--max-cracking", value, &s.Limits.MaxCracking, error);
+          case MaxFaultingCode:
+            return ReadLimit(prefix, "--max-faulting", value, &s.Limits.MaxFaulting, error);
+          case CsvCode:
+            return file("--csv", value, &s.CsvFile);
+          case SensitivityCode:
+            return file("--sensitivity", value, &s.SensitivityFile);
+          case TornadoCode:
+            return file("--tornado", value, &s.TornadoFile);
+          default:
+            return true;
+        }
+      });
+  if (!parsed || *help) {
+    return parsed;
+  }
+  if (!CheckDesignAndMode(prefix, operands, s.CrackMode, s.Limits.MaxFaulting.has_value(),
+                          &s.Design, error)) {
+    return false;
+  }
+  if (s.Variations.empty()) {
+    *error = prefix + "give at least one --vary NAME=FROM:TO[:STEP]";
+    return false;
+  }
+  if (!EachInputOnce(prefix, s.Variations, error)) {
+    return false;
+  }
+  if (grid && s.Sample) {
+    *error = prefix + "--grid and --sample exclude each other";
+    return false;
+  }
+  if (s.Sample != seeded) {
+    *error = prefix + (s.Sample ? "--sample needs --seed S" : "--seed goes with --sample N");
+    return false;
+  }
+  if (!s.Sample) {
+    for (const Variation& v : s.Variations) {
+      if (!v.Step) {
+        *error = prefix + "--vary " + models::InputName(v.Input) +
+                 " needs a STEP for the grid (FROM:TO:STEP), or use --sample";
+        return false;
+      }
+    }
+  }
+  *options = read;
+  return true;
+}
+
+bool ParseReliabilityOptions(const std::vector<std::string>& arguments, ReliabilityOptions* options,
+                             bool* help, std::string* error) {
+  const std::string prefix = "vorbatch reliability: ";
+  static const option longOptions[] = {
+      {"help", no_argument, nullptr, HelpCode},
+      {"mode", required_argument, nullptr, ModeCode},
+      {"jobs", required_argument, nullptr, JobsCode},
+      {"cv", required_argument, nullptr, CvCode},
+      {"sd", required_argument, nullptr, SdCode},
+      {"runs", required_argument, nullptr, RunsCode},
+      {"seed", required_argument, nullptr, SeedCode},
+      {"max-cracking", required_argument, nullptr, MaxCrackingCode},
+      {"max-faulting", required_argument, nullptr, MaxFaultingCode},
+      {"csv", required_argument, nullptr, CsvCode},
+      {nullptr, 0, nullptr, 0}};
+  ReliabilityOptions read;
+  ReliabilityOptions& r = read;
+  bool seeded = false;
+  std::vector<std::string> operands;
+  const bool parsed = ParseOptions(
+      arguments, ":hm:j:", longOptions, prefix, help, &operands, error,
+      [&](int code, const char* value) {
+        uint64_t count = 0;
+        switch (code) {
+          case ModeCode:
+            return ReadMode(prefix, value, &r.CrackMode, error);
+          case JobsCode:
+            return ReadJobs(prefix, value, &r.Jobs, error);
+          case CvCode:
+          case SdCode: {
+            Spread spread;
+            std::string message;
+            if (!ReadSpread(value, code == CvCode, &spread, &message)) {
+              *error = prefix + message;
+              return false;
+            }
+            r.Spreads.push_back(spread);
+            return true;
+          }
+          case RunsCode:
+            if (!ReadCount(prefix, "--runs", value, 1, MaxReliabilityRuns, &count, error)) {
+              return false;
+            }
+            r.Runs = static_cast<size_t>(count);
+            return true;
+          case SeedCode:
+            seeded = true;
+            return ReadCount(prefix, "--seed", value, 0, UINT64_MAX, &r.Seed, error);
+          case MaxCrackingCode:
+            return ReadLimit(prefix, "--max-cracking", value, &r.Limits.MaxCracking, error);
+          case MaxFaultingCode:
+            return ReadLimit(prefix, "--max-faulting", value, &r.Limits.MaxFaulting, error);
+          case CsvCode:
+            r.CsvFile = value;
+            return !r.CsvFile.empty() || (*error = prefix + "--csv needs a file name", false);
+          default:
+            return true;
+        }
+      });
+  if (!parsed || *help) {
+    return parsed;
+  }
+  if (!CheckDesignAndMode(prefix, operands, r.CrackMode, r.Limits.MaxFaulting.has_value(),
+                          &r.Design, error)) {
+    return false;
+  }
+  if (r.Spreads.empty()) {
+    *error = prefix + "give at least one --cv NAME=PERCENT or --sd NAME=VALUE";
+    return false;
+  }
+  if (!EachInputOnce(prefix, r.Spreads, error)) {
+    return false;
+  }
+  for (const Spread& spread : r.Spreads) {
+    if (spread.Input.Input == models::DesignInput::DesignLife) {
+      *error = prefix + "DesignLife cannot be spread: the table's years would differ between runs";
+      return false;
+    }
+  }
+  if (r.Runs == 0 || !seeded) {
+    *error = prefix + "give the number of runs and the seed: --runs N --seed S";
+    return false;
+  }
+  *options = read;
+  return true;
+}
+
+std::string SweepHelpText() {
+  return R"(Usage: vorbatch sweep DESIGN.def --vary NAME=FROM:TO[:STEP]... [OPTION]...
+Runs one design file over ranges of several of its inputs and writes one CSV row per run:
+the inputs varied, then the end-of-life cracking, faulting, spalling and PSR of each slab
+case. Then the sensitivity of each result to each input varied, from runs at the design's
+value one STEP either way (5 % either way with --sample):
+  S = (dY / Y limit) / (dX / X base)
+where Y limit is the limit given or else the design's own result.
+
+      --vary=NAME=FROM:TO[:STEP]  an input by its name in the code and its range, in the
+                       units of the design file (SlabLength in inches); SlabThickness
+                       is slab case 1, SlabThickness[2] slab case 2. The range must lie
+                       within the bounds the design screens allow. May be repeated.
+      --grid           every combination of the ranges, the last --vary changing
+                       fastest (the default; STEP required)
+      --sample=N       a Latin hypercube sample of N runs over [FROM, TO] (STEP not used)
+      --seed=S         the seed of the sample (a whole number; needed with --sample)
+  -m, --mode=MODE      transverse (the default) or longitudinal cracking
+      --max-cracking=P  the cracking limit of the index, percent
+      --max-faulting=IN the faulting limit of the index, inches per joint
+      --csv=FILE       the rows into FILE instead of standard output
+      --sensitivity=FILE  the sensitivity table as CSV into FILE (it is always shown on
+                       standard error)
+      --tornado=FILE.png  a tornado chart of the sensitivity indices as a PNG picture
+  -j, --jobs=N         run N designs at once (default: the CPUs this process may use);
+                       the rows are the same for any N
+  -h, --help           show this help and exit
+
+Inputs: ModulusOfRupture, RuptureVariation, DesignLife, OpeningAge, OpeningMonth,
+DaytimeTruckPercent, AxlesPerTruck, WheelPathOffset, WheelPathDeviation, AdttBegin,
+AdttEnd, EsalFirstYear, EsalLastYear, AggInterlockStiffness, WidenedLaneWidth,
+SlabModulus, BaseModulus, BaseThickness, SlabThickness[c], SlabLength[c],
+SubgradeModulus, PoissonRatio, ThermalCoefficient, JointStiffness, DowelDiameter,
+TemperatureRange, FreezingIndex.
+A run the engine refuses gives a row with empty results and a line on standard error.
+The progress bar shows on standard error when that is a terminal.
+Exit status: 0 when every run was analysed, 1 when any failed or a file could not be
+written, 2 for a usage error.
+
+The manual page: man vorbatch
+)";
+}
+
+std::string ReliabilityHelpText() {
+  return R"(Usage: vorbatch reliability DESIGN.def --cv NAME=PERCENT... --runs N --seed S [OPTION]...
+Monte Carlo over the named inputs of one design file: each is drawn from a normal
+distribution around the design's value, truncated at the bounds the design screens allow.
+Run k takes draws k x (number of inputs) onward of the 64-bit Mersenne Twister seeded with
+S, so the numbers are the same on every machine and for any --jobs. Shows per year the
+50th, 90th and 95th percentiles (nearest rank) of cracking and faulting of slab case 1,
+and with limits the share of runs meeting them at the end of life.
+
+      --cv=NAME=PERCENT  spread an input by its coefficient of variation, percent
+      --sd=NAME=VALUE    spread an input by its standard deviation, in its units
+                         (names as for vorbatch sweep; each may be repeated)
+      --runs=N           the number of runs
+      --seed=S           the seed (a whole number)
+  -m, --mode=MODE        transverse (the default) or longitudinal cracking
+      --max-cracking=P   the most slabs cracked, percent
+      --max-faulting=IN  the most faulting per joint, inches (transverse only)
+      --csv=FILE         the table also as CSV into FILE, with the share of runs meeting
+                         the limits in each year
+  -j, --jobs=N           run N designs at once (default: the CPUs this process may use)
+  -h, --help             show this help and exit
+
+The progress bar shows on standard error when that is a terminal.
+Exit status: 0 when every run was analysed, 1 when any failed or the design cannot be
+read, 2 for a usage error.
+
+The manual page: man vorbatch
+)";
+}
+
+}  // namespace vorbatch
