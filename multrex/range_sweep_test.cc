@@ -305,7 +305,10 @@ TEST(RunSweep, RemovesOnlyScratchFoldersWhoseOwnerIsGone) {
   namespace fs = std::filesystem;
   fs::create_directory(".multrex-mine01");
   common::WriteText(".multrex-mine01/notes.txt", "a user's file");
-  fs::create_directory(".multrex-12345");  // the older name form, with a process id
+  // The older name form, with this process's id: a user's folder, or another machine's.
+  const std::string pidNamed = ".multrex-" + std::to_string(getpid());
+  fs::create_directory(pidNamed);
+  common::WriteText(pidNamed + "/notes.txt", "a user's file");
   fs::create_directory(".multrex-dead01");
   common::WriteText(std::string(".multrex-dead01/") + ScratchLockName, "");
   common::WriteText(".multrex-dead01/ZOLT$", "left by a killed sweep");
@@ -330,12 +333,36 @@ TEST(RunSweep, RemovesOnlyScratchFoldersWhoseOwnerIsGone) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ((std::vector<std::string>{".multrex-12345", ".multrex-link01", ".multrex-live01",
-                                      ".multrex-mine01", "ZOLT$", "ZOLT.OUT", "elsewhere"}),
-            names);
+  std::vector<std::string> expected = {".multrex-link01", ".multrex-live01", ".multrex-mine01",
+                                       pidNamed,          "ZOLT$",           "ZOLT.OUT",
+                                       "elsewhere"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, names);
   EXPECT_EQ("a user's file", common::ReadText(".multrex-mine01/notes.txt"));
+  EXPECT_EQ("a user's file", common::ReadText(pidNamed + "/notes.txt"));
   EXPECT_TRUE(fs::exists(std::string("elsewhere/") + ScratchLockName));
   EXPECT_EQ(1, RemoveDeadScratchFolders()) << "the live one's owner is gone now";
+}
+
+// Each value's input is made as its run starts, not all before the first: with two runs at
+// once, the input of value i is asked for only after i - 1 runs have ended.
+TEST(RunEngines, MakesEachInputAsItsRunStarts) {
+  common::ScratchDir dir("multrex-sweep");
+  int ended = 0;
+  std::vector<int> endedWhenAsked;
+  EngineRunCalls calls;
+  calls.InputOf = [&](size_t) {
+    endedWhenAsked.push_back(ended);
+    return std::string("input\r\n");
+  };
+  calls.Take = [](size_t, EngineRunResult&) { return true; };
+  calls.Ended = [&](int count) { ended = count; };
+  std::string error;
+  EXPECT_EQ(RunsEnd::Done, RunEngines(6, {"/bin/true", 2}, calls, &error)) << error;
+  ASSERT_EQ(6u, endedWhenAsked.size());
+  for (size_t i = 2; i < endedWhenAsked.size(); ++i) {
+    EXPECT_GE(endedWhenAsked[i], static_cast<int>(i) - 1) << "value " << i;
+  }
 }
 
 // As many runs at once as the processors this program may use, not all the machine has.
