@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -231,12 +232,28 @@ bool InputFile::Open(const std::string& path, FileError* error) {
   return true;
 }
 
-bool InputFile::Lock(FileError* error, const std::function<void()>& waiting) {
+bool InputFile::Lock(FileError* error, const std::function<void()>& waiting,
+                     const std::function<bool()>& cancelled) {
   bool told = false;
   for (;;) {
-    if (waiting && !told && flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      told = true;
-      waiting();
+    if ((waiting || cancelled) && flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      if (waiting && !told) {
+        told = true;
+        waiting();
+      }
+      if (cancelled) {
+        // A wait that can be given up: asked again every tenth of a second.
+        if (cancelled()) {
+          close(fd_);
+          fd_ = -1;
+          error->NotFound = false;
+          error->Reason = "the wait was ended";
+          return false;
+        }
+        const timespec slice = {0, 100000000};
+        nanosleep(&slice, nullptr);
+        continue;
+      }
     }
     if (flock(fd_, LOCK_EX) != 0) {
       if (errno == EINTR) {

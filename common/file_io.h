@@ -42,9 +42,12 @@ class InputFile {
   // it until the file is closed. When the name was given to a new file meanwhile (a writer
   // replaced it), that file is opened and locked instead, so the lock is always on the file
   // the name stands for. `waiting` (may be empty) is called once, before the wait, when
-  // another process holds the lock: to say "Waiting for another run in this folder". False
-  // with `*error` when the system refuses; no file is held then.
-  bool Lock(FileError* error, const std::function<void()>& waiting = {});
+  // another process holds the lock: to say "Waiting for another run in this folder". With
+  // `cancelled` (may be empty) the wait asks it about every tenth of a second and gives up
+  // when it says true. False with `*error` when the system refuses or the wait was given up
+  // ("the wait was ended"); no file is held then.
+  bool Lock(FileError* error, const std::function<void()>& waiting = {},
+            const std::function<bool()>& cancelled = {});
 
   // The size in bytes when the file was opened.
   int64_t Size() const { return size_; }

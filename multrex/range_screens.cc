@@ -142,6 +142,8 @@ SweepOutcome ShowSweep(toolkit::Console& console, MultrexState& state,
   PrintAt(console, MessageRow, StatusColumn, 31, 0, "Program Running !");
   toolkit::ShowHelpText(console, "Program Running !");
   auto showProgress = [&](int ended, int total) {
+    // Over a longer text shown before, the wait's among them.
+    toolkit::DrawBox(console, 11, 11, StatusColumn, ProgressRow, 79, ProgressRow);
     PrintAt(console, ProgressRow, StatusColumn, 14, 0,
             std::to_string(ended) + " of " + std::to_string(total) + " values done");
     console.Locate(21, 1);

@@ -54,11 +54,11 @@ bool ShowRangeForm(toolkit::Console& console, MultrexState& state, int parameter
 // Runs the sweep of `request` (RunSweep with state.Runs) with "Program Running !" blinking
 // at row 23, column 35 and "3 of 5 values done" at row 22, column 35 ("Waiting for another
 // run in this folder" there while another run holds the input's lock); Esc typed during the
-// runs cancels the sweep. Then shows the outcome: "Calculation completed !" or "Sweep
-// cancelled" (14 on 0, row 23, column 35), after a completed sweep and a key the report on
-// the whole screen to be read (RangeReportScreenLines, ShowTextPages) until Esc or Enter; the
-// no-result message or "No esal is computed, Please check input data !" (row 23, column 20),
-// or a failure's message with a key wait. Returns the outcome.
+// runs or that wait cancels the sweep. Then shows the outcome: "Calculation completed !" or
+// "Sweep cancelled" (14 on 0, row 23, column 35), after a completed sweep and a key the
+// report on the whole screen to be read (RangeReportScreenLines, ShowTextPages) until Esc or
+// Enter; the no-result message or "No esal is computed, Please check input data !" (row 23,
+// column 20), or a failure's message with a key wait. Returns the outcome.
 SweepOutcome ShowSweep(toolkit::Console& console, MultrexState& state, const SweepRequest& request);
 
 // The whole program after the console has started: StartRangeProgram, the removal of the

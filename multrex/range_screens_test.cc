@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 
+#include "common/file_io.h"
 #include "common/number_text.h"
 #include "common/test_files.h"
 #include "toolkit/recording_console.h"
@@ -283,6 +285,47 @@ TEST_F(RangeScreensTest, WhileRunningAndAfterAFailure) {
   EXPECT_EQ("Program Running !", console.TextAt(running, 25, 33, 17));
   EXPECT_FALSE(console.CellOn(running, 25, 48).blink);
   EXPECT_TRUE(console.CellOn(running, 25, 49).blink);
+}
+
+// Another run holds the input's lock: row 22 says so until it lets go (here at the first
+// look for a key), then shows the values done, the longer text gone.
+TEST_F(RangeScreensTest, SaysItWaitsForAnotherRunInTheFolder) {
+  class WaitConsole : public SweepConsole {
+   public:
+    std::string PollKey() override {
+      holder.reset();
+      return "";
+    }
+    std::unique_ptr<common::InputFile> holder = std::make_unique<common::InputFile>();
+  };
+  WaitConsole screen;
+  ASSERT_TRUE(dir.Ready());
+  common::WriteText(InputFileName, models::EngineInputText(models::StartUpInput()));
+  common::FileError error;
+  ASSERT_TRUE(screen.holder->Open(InputFileName, &error));
+  ASSERT_TRUE(screen.holder->Lock(&error));
+  state.Runs = {"/bin/false", 2};
+  ASSERT_TRUE(StartRangeProgram(screen, state));
+  screen.Type("\r");
+  for (const char* text : {"20", "8", "12", "1"}) {
+    screen.Type(text);
+    for (int i = 0; i < 8; ++i) {
+      screen.PressExtended(KeyDel);
+    }
+    screen.Type("\r");
+  }
+  screen.Type("x");     // the key that the failure message waits for
+  screen.Type("\x1b");  // at the parameter menu again: the program ends
+  RunParameterMenu(screen, state);
+  const size_t waiting = screen.FirstScreenWith("Waiting for another run in this folder");
+  ASSERT_LT(waiting, screen.Screens.size());
+  EXPECT_EQ("Waiting for another run in this folder", screen.TextAt(waiting, 22, 35, 38));
+  size_t after = waiting + 1;
+  while (after < screen.Screens.size() && screen.TextAt(after, 22, 35, 6) != "0 of 5") {
+    ++after;
+  }
+  ASSERT_LT(after, screen.Screens.size()) << "the wait's end is not shown";
+  EXPECT_EQ("0 of 5 values done" + std::string(20, ' '), screen.TextAt(after, 22, 35, 38));
 }
 
 // Esc typed while the runs go (here an engine that never ends) cancels the sweep: "Sweep

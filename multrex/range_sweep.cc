@@ -60,7 +60,10 @@ std::string ValueName(int parameter, float value) {
 class InputLock {
  public:
   // Waits for and takes the lock of the ZOLT$ there is; none is needed when there is none.
-  bool Take(const std::function<void()>& waiting, std::string* error) {
+  // False with `*error` when it cannot be locked, or with `*gaveUp` when `cancelled` ended
+  // the wait.
+  bool Take(const std::function<void()>& waiting, const std::function<bool()>& cancelled,
+            bool* gaveUp, std::string* error) {
     common::FileError fileError;
     if (!first_.Open(InputFileName, &fileError)) {
       if (fileError.NotFound) {
@@ -69,7 +72,11 @@ class InputLock {
       *error = std::string(InputFileName) + ": " + fileError.Reason;
       return false;
     }
-    if (!first_.Lock(&fileError, waiting)) {
+    std::function<bool()> cancel;
+    if (cancelled) {
+      cancel = [&] { return *gaveUp = cancelled(); };
+    }
+    if (!first_.Lock(&fileError, waiting, cancel)) {
       *error = std::string(InputFileName) + ": " + fileError.Reason;
       return false;
     }
@@ -152,10 +159,27 @@ SweepOutcome RunSweep(const SweepRequest& request, const EngineRunSettings& sett
   InputLock lock;
   std::string error;
   // One value at a time in the current folder each run takes the lock itself.
-  if (!inPlace && !lock.Take(waiting, &error)) {
+  bool gaveUp = false;
+  bool waited = false;
+  auto waitingFor = [&] {
+    waited = true;
+    if (waiting) {
+      waiting();
+    }
+  };
+  if (!inPlace && !lock.Take(waitingFor, cancelled, &gaveUp, &error)) {
+    if (gaveUp) {
+      *input = before;
+      outcome.Outcome = SweepOutcome::Kind::Cancelled;
+      return outcome;
+    }
     outcome.Outcome = SweepOutcome::Kind::Failed;
     outcome.Message = error;
     return outcome;
+  }
+  const int total = static_cast<int>(values.size());
+  if (waited) {
+    progress(0, total);  // the wait is over
   }
   SavedFile oldResults = SaveFile(ResultsFileName);
   SavedFile oldInput = SaveFile(InputFileName);
@@ -195,7 +219,6 @@ SweepOutcome RunSweep(const SweepRequest& request, const EngineRunSettings& sett
     outcome.Message = ValueName(request.Parameter, v) + ": " + found.Error;
     return false;
   };
-  const int total = static_cast<int>(values.size());
   EngineRunCalls calls;
   calls.InputOf = [&inputs](size_t index) { return inputs.TextOf(index); };
   calls.Take = take;

@@ -37,13 +37,15 @@ struct SweepOutcome {
 // Sweeps `request.Parameter` over `request.Range` (SweepValues) with a design life of 40
 // years, running the engine for every value as `settings` says and finding the ESALs at the
 // target cracking in each run's results. `*input` is the engine input copy: it keeps the
-// design life of 40 and the last value run. `progress(ended, total)` is called as runs end.
+// design life of 40 and the last value run. `progress(ended, total)` is called as runs end,
+// and with 0 once a wait for another run (below) is over.
 //
 // With the runs in scratch folders (settings.Jobs > 0), the sweep holds the lock of the file
 // that ZOLT$ names from its start until its report is in place, as the engine's own runs do,
 // and locks the ZOLT$ it writes before renaming it in; when another run holds the lock,
 // `waiting` (may be empty) is called once and the sweep waits for it. `cancelled` (may be
-// empty) is asked about every tenth of a second while the runs go; true ends them.
+// empty) is asked about every tenth of a second while the sweep waits or the runs go; true
+// ends the wait or the runs.
 //
 // Leaves in the current folder what a sweep one value at a time leaves, whatever `settings`:
 // - Report / NoResult: ZOLT$ with the last value (as it was when no value is run), the

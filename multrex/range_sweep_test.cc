@@ -254,6 +254,34 @@ TEST(RunSweep, WaitsForAnotherRunInTheFolderAndSaysSo) {
   EXPECT_EQ(nullptr, holder);
 }
 
+// A holder that never lets go (a zolt stopped by Ctrl-Z): Esc during the wait cancels the
+// sweep, which has run and changed nothing.
+TEST(RunSweep, EscDuringTheWaitForAnotherRunCancelsTheSweep) {
+  common::ScratchDir dir("multrex-sweep");
+  const std::string text = models::EngineInputText(models::StartUpInput());
+  common::WriteText(InputFileName, text);
+  common::WriteText(ResultsFileName, OldResults);
+  common::InputFile holder;
+  common::FileError error;
+  ASSERT_TRUE(holder.Open(InputFileName, &error));
+  ASSERT_TRUE(holder.Lock(&error));
+  models::EngineInput input = models::StartUpInput();
+  int notices = 0;
+  int asked = 0;
+  const SweepOutcome outcome = RunSweep(
+      Thickness(8, 9, 1), {"/no/engine/needed", 2}, &input, [](int, int) {}, [&] { ++notices; },
+      [&] { return ++asked == 3; });
+  EXPECT_EQ(Kind::Cancelled, outcome.Outcome) << outcome.Message;
+  EXPECT_EQ(1, notices);
+  EXPECT_EQ(3, asked);
+  EXPECT_EQ(models::StartUpInput(), input);
+  EXPECT_EQ(text, common::ReadText(InputFileName));
+  EXPECT_EQ(OldResults, common::ReadText(ResultsFileName));
+  EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator("."),
+                             std::filesystem::directory_iterator()))
+      << "no scratch folder is made";
+}
+
 // Whether the process `pid` is there (not yet reaped).
 bool Exists(pid_t pid) { return kill(pid, 0) == 0; }
 
