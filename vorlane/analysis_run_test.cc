@@ -249,6 +249,9 @@ TEST_F(AnalysisRunTest, SaveOutputCopiesThisRunsResultsUnderTheWholeName) {
   fs::create_directory("folder");
   fs::create_directory("outside");
   fs::create_symlink("outside/planted.prn", "dangling.prn");
+  WriteText("kept.prn", "kept");
+  chmod("kept.prn", 0444);
+  ASSERT_EQ(0, mkfifo("pipe.prn", 0644));
   struct Case {
     const char* name;
     std::vector<std::string> names;  // typed at "File Name : " in turn
@@ -265,6 +268,14 @@ TEST_F(AnalysisRunTest, SaveOutputCopiesThisRunsResultsUnderTheWholeName) {
       {"a dangling link, then a name",
        {"dangling.prn", "saved.prn"},
        "Cannot write dangling.prn (it is a link to a file that does not exist)",
+       "saved.prn"},
+      {"a read-only file, then a name",
+       {"kept.prn", "saved.prn"},
+       "Cannot write kept.prn (the file is read-only)",
+       "saved.prn"},
+      {"a pipe, then a name",
+       {"pipe.prn", "saved.prn"},
+       "Cannot write pipe.prn (a pipe, not a regular file)",
        "saved.prn"},
       {"a bad name, then a name", {"a*b", "saved.prn"}, "Bad File Name", "saved.prn"},
   };
@@ -295,6 +306,28 @@ TEST_F(AnalysisRunTest, SaveOutputCopiesThisRunsResultsUnderTheWholeName) {
     EXPECT_TRUE(fs::is_empty("outside"));
     EXPECT_EQ(FileError::None, state_.FileErrorCode);
   }
+  EXPECT_EQ("kept", ReadText("kept.prn"));
+  EXPECT_TRUE(fs::is_fifo("pipe.prn"));
+}
+
+// Results that cannot be read end the item: there is nothing to save under another name.
+TEST_F(AnalysisRunTest, SaveOutputEndsWhenTheResultsCannotBeRead) {
+  AnalysisActions actions;
+  actions.RunCommand = [](toolkit::Console&, toolkit::ScreenSlots&, const std::string&) {
+    // The run leaves a pipe under the results file's name.
+    return mkfifo(EngineResultsFileName, 0644) == 0 ? 0 : 1;
+  };
+  console_.Type("tf");
+  console_.Type("\r");  // Save Output? Yes
+  console_.Type("saved.prn   \r");
+  console_.Type(" ");  // the message's key
+  EXPECT_TRUE(ShowPerformAnalysis(console_, state_, actions));
+  EXPECT_EQ(0, console_.Overruns());
+  EXPECT_EQ(0u, console_.KeysLeft()) << "not asked again";
+  EXPECT_LT(console_.FirstScreenWith("Cannot read ZOLT.OUT (a pipe, not a regular file)"),
+            console_.Screens.size());
+  EXPECT_FALSE(fs::exists("saved.prn"));
+  EXPECT_EQ(FileError::None, state_.FileErrorCode);
 }
 
 // A run that wrote no results never offers an older ZOLT.OUT for saving.
