@@ -1,8 +1,10 @@
 // The fixed columns of the engine's year rows.
 #include "models/results_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/number_text.h"
 
@@ -125,6 +127,29 @@ std::string RowProblem(const RowReading& reading) {
     default:
       return "";
   }
+}
+
+float LargestCumulativeEsal(std::string_view results) {
+  const std::vector<std::string_view> lines = common::SplitLines(results);
+  size_t at = 0;
+  // The heading's "Year" stands in columns 7 to 10, after the engine's marker.
+  while (at < lines.size() && (lines[at].size() < 10 || lines[at].substr(6, 4) != "Year")) {
+    ++at;
+  }
+  if (at == lines.size()) {
+    return 0.0f;
+  }
+  const RowLayout layout = LayoutOfHeading(lines[at]);
+  float largest = 0.0f;
+  // The line under the heading holds no row.
+  for (at += 2; layout.HasEsal && at < lines.size(); ++at) {
+    ResultsRow row;
+    if (ReadResultsRow(lines[at], layout, &row).Outcome != RowReading::Kind::Read) {
+      break;
+    }
+    largest = std::max(largest, row.Esal);
+  }
+  return largest;
 }
 
 }  // namespace models

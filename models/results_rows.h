@@ -62,4 +62,9 @@ RowReading ReadResultsRow(std::string_view line, RowLayout layout, ResultsRow* r
 // is missing"; empty for Read and Blank.
 std::string RowProblem(const RowReading& reading);
 
+// The largest cumulative ESALs (millions) in the year rows of the first slab case of a whole
+// results text (rows read up to the first one that is not whole); 0 when the text has no
+// "Year" heading, no ESAL column or no rows.
+float LargestCumulativeEsal(std::string_view results);
+
 }  // namespace models

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace models {
 namespace {
@@ -109,6 +110,33 @@ TEST(ReadResultsRow, ReadsEachFieldByItsColumns) {
       EXPECT_FLOAT_EQ(c.row.Psr, row.Psr);
     }
   }
+}
+
+// The first slab case's rows as the engine writes them, one row per year.
+std::string SlabCaseText(const char* heading, const std::vector<const char*>& rows) {
+  std::string text = " JOB TITLE\r\n\r\n" + std::string(heading) + "\r\n\r\n";
+  for (const char* row : rows) {
+    text += std::string(row) + "\r\n";
+  }
+  return text + "\r\n";
+}
+
+TEST(LargestCumulativeEsal, IsTheFirstSlabCasesLargestRow) {
+  const char* withEsal =
+      " \"    Year\"\"  (E+06)\"\" Damage \"\"  Cracking(%)\"\" (in/jt)\"\"(No./mile)";
+  const std::vector<const char*> rows = {
+      "        1       .63    .31E+00       4.8          .05         1          4.2",
+      "        2     21.50    .64E+00       8.5          .06         1          4.1",
+      "        3      9.25    .66E+00       8.9          .07         1          4.0"};
+  const std::string next = SlabCaseText(
+      withEsal, {"        1     99.00    .31E+00       4.8          .05         1          4.2"});
+  EXPECT_FLOAT_EQ(21.5f, LargestCumulativeEsal(SlabCaseText(withEsal, rows) + next))
+      << "the second slab case is not read";
+  EXPECT_EQ(0.0f, LargestCumulativeEsal(SlabCaseText(
+                      " \"    Year\"\" Damage \"\"  Cracking(%)\"\" (in/jt)\"\"(No./mile)",
+                      {"        2    .64E+00       8.5          .06         1        4.100"})))
+      << "no ESAL column";
+  EXPECT_EQ(0.0f, LargestCumulativeEsal("no rows here\r\n"));
 }
 
 }  // namespace

@@ -7,17 +7,22 @@
 
 #include "common/file_io.h"
 #include "models/design_files.h"
+#include "models/results_rows.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "toolkit/run_command.h"
 #include "vorlane/analysis_steps.h"
 #include "vorlane/file_errors.h"
+#include "vorlane/joint_faulting.h"
 #include "vorlane/report_printer.h"
 #include "vorlane/screen_steps.h"
 #include "vorlane/traffic_screens.h"
 
 namespace vorlane {
 namespace {
+
+// The row of the faulting caution after a design analysis.
+constexpr int CautionRow = 23;
 
 // The output choice menu is white on blue.
 constexpr float OutputMenuText = 15.0f;
@@ -98,6 +103,30 @@ void ShowNoResults(toolkit::Console& console, VorlaneState& state, const std::st
   console.NewLine();
   toolkit::ShowHelp(console, state.Slots, toolkit::HelpAnyKey);
   console.ReadKey();
+}
+
+// After a transverse analysis whose traffic passes the faulting model's reliable range, its
+// caution on row 23 until a key; the row is as before afterwards. `results` is read from its
+// start and left there.
+void CautionBeyondReliableTraffic(toolkit::Console& console, VorlaneState& state,
+                                  common::InputFile& results) {
+  std::string text;
+  common::FileError error;
+  const bool read = results.ReadAll(&text, common::MaxWholeFileBytes, &error);
+  common::FileError rewindError;
+  results.Rewind(&rewindError);
+  if (!read || models::LargestCumulativeEsal(text) <= FaultingReliableEsal) {
+    return;
+  }
+  const toolkit::CoveredCells covered(console, CautionRow, toolkit::ScreenRows);
+  console.Locate(CautionRow, 1);
+  console.SetColour(14, 0);
+  std::string line = FaultingCautionLine;
+  line.resize(toolkit::ScreenColumns - 1, ' ');
+  console.Print(line);
+  toolkit::ShowHelp(console, state.Slots, toolkit::HelpAnyKey);
+  console.ReadKey();
+  covered.DrawAgain(console);
 }
 
 // "Save Output? " and "File Name : ", then the copy of `results`, the results file this run
@@ -191,6 +220,9 @@ bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state,
     common::InputFile results;
     common::FileError openError;
     const bool opened = results.Open(EngineResultsFileName, &openError);
+    if (opened && crackingMode == TransverseCracking && output == 1) {
+      CautionBeyondReliableTraffic(console, state, results);
+    }
     OfferResultsCopy(console, state, results, opened, openError);
     return true;
   }

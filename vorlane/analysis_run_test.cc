@@ -48,6 +48,7 @@ struct FakeChildren {
   std::vector<std::string> inputs;
   float factor = 2.5f;  // what the equivalency factor screen returns
   int factorScreens = 0;
+  std::string results;  // what "ZOLT.OUT" holds; by default a line naming the command
 
   AnalysisActions Actions() {
     AnalysisActions actions;
@@ -64,7 +65,7 @@ struct FakeChildren {
       inputs.push_back(ReadText(EngineInputFileName));
       if (writesResults) {
         // Written under another name and renamed, as the engine does.
-        WriteText("new.out", "results of " + command + "\r\n");
+        WriteText("new.out", results.empty() ? "results of " + command + "\r\n" : results);
         fs::rename("new.out", EngineResultsFileName);
       }
       return status;
@@ -239,6 +240,55 @@ TEST_F(AnalysisRunTest, SaveOutputCopiesOnlyOnYes) {
     if (c.copied) {
       EXPECT_EQ(ReadText(EngineResultsFileName), ReadText("mine.prn"));
       EXPECT_EQ("mine.prn", state_.Design.OutputFileName);
+    }
+  }
+}
+
+// The faulting model's caution after a fixed data set run whose traffic passes 20 million
+// ESALs, before the results are offered; the rows under it come back after its key.
+TEST_F(AnalysisRunTest, TheFaultingCautionFollowsADesignRunPastTwentyMillionEsals) {
+  const auto resultsWith = [](const char* esal) {
+    return " TITLE\r\n\r\n \"    Year\"\"  (E+06)\"\" Damage \"\"  Cracking(%)\"\" "
+           "(in/jt)\"\"(No./mile)"
+           "\r\n\r\n        1       .63    .31E+00       4.8          .05         1          4.2"
+           "\r\n        2" +
+           std::string(esal) + "    .64E+00       8.5          .06         1          4.1\r\n\r\n";
+  };
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* esal;  // year 2's cumulative ESALs, 10 columns
+    bool caution;
+  };
+  const Case cases[] = {
+      {"transverse past 20 million", "tf", "     25.10", true},
+      {"transverse at 20 million", "tf", "     20.00", false},
+      {"a range run", "to", "     25.10", false},
+      {"longitudinal", "l", "     25.10", false},
+  };
+  const std::string caution = "Faulting analysis beyond 20 million ESAL's may be unreliable";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeChildren children;
+    children.results = resultsWith(c.esal);
+    RecordingConsole console;
+    console.Type(c.keys);
+    if (c.caution) {
+      console.Type("x");  // the caution's key
+    }
+    console.Press(Esc);  // at "Save Output? "
+    EXPECT_TRUE(ShowPerformAnalysis(console, state_, children.Actions()));
+    EXPECT_EQ(0u, console.KeysLeft());
+    const size_t shown = console.FirstScreenWith(caution);
+    const size_t asked = console.FirstScreenWith("Save Output? ");
+    ASSERT_LT(asked, console.Screens.size());
+    EXPECT_EQ(c.caution, shown < console.Screens.size());
+    if (c.caution) {
+      EXPECT_LT(shown, asked);
+      EXPECT_NE(std::string::npos, console.RowAt(shown, 23).find(caution));
+      EXPECT_EQ(14, console.CellOn(shown, 23, 10).fg);
+      EXPECT_EQ(std::string::npos, console.RowAt(asked, 23).find(caution))
+          << "the row is as before once the key was pressed";
     }
   }
 }

@@ -21,6 +21,9 @@ constexpr int FaultingEsalDecimals = 1;
 
 // Cumulative traffic above which the faulting model is marked unreliable (millions of ESALs).
 constexpr float FaultingReliableEsal = 20.0f;
+// The caution the joint analysis listing and the design analysis give past that traffic.
+constexpr const char* FaultingCautionLine =
+    "CAUTION: Faulting analysis beyond 20 million ESAL's may be unreliable.";
 
 // The slab quantities that every faulting coefficient uses.
 struct JointGeometry {

@@ -14,9 +14,6 @@
 namespace vorlane {
 namespace {
 
-constexpr const char* CautionLine =
-    "CAUTION: Faulting analysis beyond 20 million ESAL's may be unreliable.";
-
 // Prints the listing as lines on the screen, which scrolls when a line ends on row 25.
 void PrintListing(toolkit::Console& console, const std::vector<std::string>& lines) {
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -132,7 +129,7 @@ std::vector<std::string> FaultingListingLines(const FaultingResult& result) {
   }
   for (const FaultingYear& y : result.Years) {
     if (y.CautionBefore) {
-      lines.push_back(CautionLine);
+      lines.push_back(FaultingCautionLine);
     }
     std::string yearText = common::NumberText(static_cast<float>(y.Year));
     std::string row =
