@@ -8,6 +8,7 @@
 #include "common/file_io.h"
 #include "models/design_files.h"
 #include "models/results_rows.h"
+#include "toolkit/box.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu.h"
 #include "toolkit/run_command.h"

@@ -425,6 +425,7 @@ TEST_F(AnalysisRunTest, TheEngineRunsOnThePlainScreenAndItsRowsStay) {
     return toolkit::RunCommand(console, slots, command, VORLANE_BIN);
   };
   console_.Type("tf");
+  console_.Type(" ");  // the start-up design passes 20 million ESALs: the faulting caution
   console_.Type("\r");
   console_.Type("run1.prn    \r");
   EXPECT_TRUE(ShowPerformAnalysis(console_, state_, actions));
