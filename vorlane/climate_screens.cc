@@ -211,11 +211,15 @@ int ChooseThickness(toolkit::Console& console, VorlaneState& state,
 
 void TemperatureDifferentialInput(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
+  // The mode is stored when chosen, for the form that follows; Esc at the menu puts back the
+  // one the screen opened with.
+  const int32_t modeBefore = values.TemperatureMode;
   while (true) {
     SetMenuTexts(state.Slots, "Temp. Differential",
                  {"\\Yearly Average   ", "\\Monthly Average", "Yearly \\Distribution"});
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 18.0f, 11.0f, 2.0f, 3,
                         values.TemperatureMode)) {
+      values.TemperatureMode = modeBefore;
       break;
     }
     bool done = false;

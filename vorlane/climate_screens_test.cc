@@ -321,9 +321,8 @@ TEST(TemperatureDifferentialInput, EscInAFormKeepsTheModeAndTheValues) {
   console.Press(Esc);  // the menu: the screen ends
   TemperatureDifferentialInput(console, state);
   EXPECT_EQ(0, console.Overruns());
-  models::EngineInput expected = before;
-  expected.TemperatureMode = 1;  // stored when chosen
-  EXPECT_EQ(expected, state.Design.Values);
+  // The mode is stored when chosen; Esc at the menu puts back the one it opened with.
+  EXPECT_EQ(before, state.Design.Values);
   EXPECT_EQ("Temp. Differential", console.TextAt(Last(console), 12, 22, 18));
 }
 

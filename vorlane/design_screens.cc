@@ -265,11 +265,14 @@ void ShowConcreteStrength(toolkit::Console& console, VorlaneState& state) {
 
 void ShowFoundationSupport(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
+  // Esc at the menu leaves the mode the screen opened with, also after a form left with Esc.
+  const int32_t modeBefore = values.FoundationMode;
   while (true) {
     SetMenuTexts(state.Slots, "", {"\\Yearly ", "\\Monthly"});
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 32.0f, 7.0f, 2.0f, 2,
                         values.FoundationMode)) {
       ClearArea(console, 32.0f, 7.0f, 52.0f, 11.0f);
+      values.FoundationMode = modeBefore;
       return;
     }
     const bool accepted =

@@ -14,6 +14,7 @@
 #include "vorlane/design_test_console.h"
 #include "vorlane/layer_screens.h"
 #include "vorlane/pavement_screens.h"
+#include "vorlane/stress_screens.h"
 #include "vorlane/traffic_screens.h"
 
 namespace vorlane {
@@ -26,7 +27,8 @@ using toolkit::RecordingConsole;
 const std::string Esc(1, toolkit::KeyEsc);
 
 // At every menu whose selection is a design value, moving the bar and leaving with Esc leaves
-// the whole design as it was.
+// the whole design as it was; so does choosing an item, leaving the form it opens with Esc and
+// then the menu with Esc.
 TEST(DesignValueMenus, EscLeavesTheValueTheMenuOpenedWith) {
   using Screen = std::function<void(toolkit::Console&, VorlaneState&)>;
   const std::string down = toolkit::ExtendedKey(KeyDown);
@@ -65,12 +67,55 @@ TEST(DesignValueMenus, EscLeavesTheValueTheMenuOpenedWith) {
        ShowFoundationSupport,
        {enter, pgDn, down}},
       {"temperature differential mode", MainMode::Design, 0, TemperatureDifferentialInput, {down}},
+      {"load spectra chosen, Esc at spectra given as",
+       MainMode::Design,
+       0,
+       ShowTrafficData,
+       {down, enter}},
+      {"monthly differentials chosen, Esc in their form",
+       MainMode::Design,
+       0,
+       TemperatureDifferentialInput,
+       {"m", Esc}},
+      {"bonded layers chosen, Esc in their form",
+       MainMode::Design,
+       0,
+       [](toolkit::Console& c, VorlaneState& s) { ShowLayerScreens(c, s); },
+       {"b", Esc}},
+      {"widened lane chosen, Esc in its form", MainMode::Design, 0, ShowShoulderMenu, {"o", Esc}},
+      {"lean concrete chosen, Esc at the subdrains",
+       MainMode::Design,
+       0,
+       ShowBaseScreen,
+       {"l", Esc}},
+      {"lean concrete chosen, Esc at the soil",
+       MainMode::JointAnalysis,
+       0,
+       ShowBaseScreen,
+       {"l", Esc}},
+      {"doweled chosen, Esc in the design's details form",
+       MainMode::Design,
+       0,
+       ShowJointDetails,
+       {"d"}},
+      {"doweled chosen, Esc in the joint analysis's details form",
+       MainMode::JointAnalysis,
+       0,
+       ShowJointDetails,
+       {"d", Esc}},
+      {"monthly k chosen, Esc in its form", MainMode::Design, 0, ShowFoundationSupport, {"m", Esc}},
+      {"tandem axle chosen, Esc in its form",
+       MainMode::StressAnalysis,
+       0,
+       ShowAxleData,
+       {"t", Esc}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VorlaneState state = DesignState(c.mode);
     state.Design.Values.TrafficMode = c.trafficMode;
     const DesignData before = state.Design;
+    const float axleType = state.AxleTypeSelection;
     RecordingConsole console;
     for (const std::string& key : c.keys) {
       console.Press(key);
@@ -80,6 +125,7 @@ TEST(DesignValueMenus, EscLeavesTheValueTheMenuOpenedWith) {
     EXPECT_EQ(0, console.Overruns());
     EXPECT_EQ(0u, console.KeysLeft());
     EXPECT_TRUE(before == state.Design);
+    EXPECT_EQ(axleType, state.AxleTypeSelection);
   }
 }
 

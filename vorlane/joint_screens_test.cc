@@ -252,7 +252,9 @@ TEST_F(JointFixture, TemperatureAndTrafficFormSetsTheDesignLife) {
 }
 
 TEST_F(JointFixture, MenuEndsAfterTheAnalysisAndKeepsTheJointType) {
-  // Joint Data: "Doweled", then Esc in the details form and at the joint type menu.
+  // Joint Data: "Doweled", then Esc in the details form and at the joint type menu, which
+  // leaves the joint type as it was.
+  const int32_t doweled = state.Design.Values.Doweled;
   console.Type("jd");
   console.Press(Esc);
   console.Press(Esc);
@@ -261,7 +263,7 @@ TEST_F(JointFixture, MenuEndsAfterTheAnalysisAndKeepsTheJointType) {
   console.Type("a ");
   console.Press(Esc);
   ShowJointMenu(console, state);
-  EXPECT_EQ(1, state.Design.Values.Doweled);
+  EXPECT_EQ(doweled, state.Design.Values.Doweled);
   EXPECT_EQ(5.0f, state.JointMenuSelection);
   EXPECT_EQ(0u, console.KeysLeft());
   EXPECT_EQ(0, console.Overruns());

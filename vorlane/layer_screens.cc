@@ -81,14 +81,17 @@ bool ShowLayerScreens(toolkit::Console& console, VorlaneState& state) {
   const float step = design ? 1.0f : 2.0f;
   const float right = design ? 70.0f : 60.0f;
   const float bottom = design ? 16.0f : 17.0f;
+  int32_t& system = state.Design.Values.LayerSystem;
+  // Esc at the menu leaves the system the screen opened with, also after a form left with Esc.
+  const int32_t systemBefore = system;
   for (;;) {
     SetMenuTexts(slots, "Number of Layers",
                  {design ? "\\One Layer System    " : "\\One Layer System   ",
                   "Two Layers - \\Unbonded", "Two Layers - \\Bonded"});
-    int32_t& system = state.Design.Values.LayerSystem;
     float selection = (system >= 1 && system <= 3) ? static_cast<float>(system) : 1.0f;
     if (!ChooseFromMenu(console, slots, ChoiceMenuBackground, left, top, step, 3, selection)) {
       ClearArea(console, left, top, right, bottom);
+      system = systemBefore;
       return false;
     }
     system = static_cast<int32_t>(std::nearbyint(selection));

@@ -118,12 +118,13 @@ TEST_F(LayerFixture, TwoLayerFormStoresEveryRow) {
 
 TEST_F(LayerFixture, EscInTheFormReturnsToTheLayerMenu) {
   // "b" chooses the bonded system at once; Esc in its form shows the menu again, with the
-  // choice kept; Esc at the menu ends the screens.
+  // choice highlighted; Esc at the menu ends the screens with the system they opened with.
+  const int32_t system = state.Design.Values.LayerSystem;
   console.Type("b");
   console.Press(std::string(1, toolkit::KeyEsc));
   console.Press(std::string(1, toolkit::KeyEsc));
   EXPECT_FALSE(ShowLayerScreens(console, state));
-  EXPECT_EQ(3, state.Design.Values.LayerSystem);
+  EXPECT_EQ(system, state.Design.Values.LayerSystem);
   ASSERT_EQ(3u, console.Screens.size());
   EXPECT_NE(std::string::npos, console.TrimmedRowAt(1, 15).find("Two Layer System"));
   // The menu is back, highlighting item 3 (row 16 of the menu at column 21, row 9).

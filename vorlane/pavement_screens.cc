@@ -63,6 +63,8 @@ void ShowShoulderMenu(toolkit::Console& console, VorlaneState& state) {
   const float shift = state.Mode == MainMode::Design ? 18.0f : 0.0f;
   const float left = 21.0f + shift;
   models::EngineInput& values = state.Design.Values;
+  // Esc at the menu leaves the shoulder the screen opened with, also after a form left with Esc.
+  const int32_t shoulderBefore = values.ShoulderType;
   while (true) {
     SetMenuTexts(state.Slots, "Shoulder Type",
                  {WithHotFirstLetter(ShoulderNames[1]), WithHotFirstLetter(ShoulderNames[2]),
@@ -70,6 +72,7 @@ void ShowShoulderMenu(toolkit::Console& console, VorlaneState& state) {
     int32_t shoulder = values.ShoulderType;
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, left, 9.0f, 2.0f, 3,
                         shoulder)) {
+      values.ShoulderType = shoulderBefore;
       break;
     }
     values.ShoulderType = shoulder;
@@ -86,6 +89,9 @@ void ShowShoulderMenu(toolkit::Console& console, VorlaneState& state) {
 
 void ShowBaseScreen(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
+  // Esc at the base menu leaves the base and soil the screen opened with.
+  const int32_t baseBefore = values.BaseType;
+  const int32_t soilBefore = values.SubgradeSoil;
   while (true) {
     SetMenuTexts(state.Slots, "Base Type",
                  {"\\Granular                          ", "\\Asphalt Cement",
@@ -93,6 +99,8 @@ void ShowBaseScreen(toolkit::Console& console, VorlaneState& state) {
                   "\\Lean Concrete", "\\Open Graded"});
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 37.0f, 8.0f, 1.0f, 6,
                         values.BaseType)) {
+      values.BaseType = baseBefore;
+      values.SubgradeSoil = soilBefore;
       break;
     }
     if (state.Mode == MainMode::JointAnalysis) {
@@ -119,18 +127,25 @@ void ShowJointDetails(toolkit::Console& console, VorlaneState& state) {
   const float left = design ? 39.0f : 24.0f;
   const float top = design ? 10.0f : 11.0f;
   models::EngineInput& values = state.Design.Values;
+  // A screen left with Esc leaves the joint type it opened with.
+  const int32_t doweledBefore = values.Doweled;
   while (true) {
     SetMenuTexts(state.Slots, "Joint Type", {"\\Undoweled", "\\Doweled"});
     float jointType = static_cast<float>(values.Doweled + 1);
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, left, top, 2.0f, 2,
                         jointType)) {
+      values.Doweled = doweledBefore;
       break;
     }
-    // The joint type is kept even when the details form is left with Esc.
+    // The details form shows the rows of the chosen type.
     values.Doweled = static_cast<int32_t>(std::nearbyint(jointType)) - 1;
+    if (ShowJointDetailsForm(console, state, design)) {
+      break;
+    }
     // In the design path Esc in the details ends the screen; in the joint analysis it
     // brings back the joint type menu.
-    if (ShowJointDetailsForm(console, state, design) || design) {
+    if (design) {
+      values.Doweled = doweledBefore;
       break;
     }
   }

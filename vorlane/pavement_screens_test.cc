@@ -50,14 +50,15 @@ TEST(ShowShoulderMenu, TiedShoulderAsksItsStiffnessWhereTheModeWantsIt) {
 
 TEST(ShowShoulderMenu, EscInTheWidenedLaneFormKeepsTheWidth) {
   VorlaneState state = DesignState(MainMode::Design);
+  const int32_t shoulder = state.Design.Values.ShoulderType;
   RecordingConsole console;
   console.Type("o");
   console.Type("30");
   console.Press(Esc);  // the form: back to the menu
-  console.Press(Esc);  // the menu
+  console.Press(Esc);  // the menu: the shoulder the screen opened with
   ShowShoulderMenu(console, state);
   EXPECT_EQ(0, console.Overruns());
-  EXPECT_EQ(3, state.Design.Values.ShoulderType);
+  EXPECT_EQ(shoulder, state.Design.Values.ShoulderType);
   EXPECT_EQ(24.0f, state.Design.Values.WidenedLaneWidth);
   EXPECT_EQ("Widened Lane : ", console.TextAt(1, 16, 53, 15));
 
@@ -66,7 +67,7 @@ TEST(ShowShoulderMenu, EscInTheWidenedLaneFormKeepsTheWidth) {
   moved.PressExtended(KeyDown);
   moved.Press(Esc);
   ShowShoulderMenu(moved, state);
-  EXPECT_EQ(3, state.Design.Values.ShoulderType);
+  EXPECT_EQ(shoulder, state.Design.Values.ShoulderType);
 }
 
 TEST(ShowJointDetails, FormFollowsModeAndJointType) {
@@ -125,14 +126,15 @@ TEST(ShowJointDetails, DesignStoresDowelDiameterAndStiffness) {
 
 TEST(ShowJointDetails, EscInTheJointAnalysisFormShowsTheMenuAgain) {
   VorlaneState state = DesignState(MainMode::JointAnalysis);
+  const int32_t doweled = state.Design.Values.Doweled;
   RecordingConsole console;
   console.Type("d");
   console.Press(Esc);  // the details form
-  console.Press(Esc);  // the joint type menu
+  console.Press(Esc);  // the joint type menu: the type the screen opened with
   ShowJointDetails(console, state);
   EXPECT_EQ(0, console.Overruns());
   EXPECT_EQ(0u, console.KeysLeft());
-  EXPECT_EQ(1, state.Design.Values.Doweled);
+  EXPECT_EQ(doweled, state.Design.Values.Doweled);
   EXPECT_EQ("Joint Type", console.TextAt(2, 12, 28, 10));
 }
 
@@ -203,14 +205,15 @@ TEST(ShowBaseScreen, SubgradeSoilOnlyInTheJointAnalysis) {
 
 TEST(ShowBaseScreen, EscInTheSoilMenuShowsTheBaseMenuAgain) {
   VorlaneState state = DesignState(MainMode::JointAnalysis);
+  const int32_t base = state.Design.Values.BaseType;
   RecordingConsole console;
   console.Type("l");
   console.Press(Esc);  // the soil menu
-  console.Press(Esc);  // the base menu
+  console.Press(Esc);  // the base menu: the base the screen opened with
   ShowBaseScreen(console, state);
   EXPECT_EQ(0, console.Overruns());
   EXPECT_EQ(0u, console.KeysLeft());
-  EXPECT_EQ(5, state.Design.Values.BaseType);
+  EXPECT_EQ(base, state.Design.Values.BaseType);
   EXPECT_EQ("Base Type", console.TextAt(2, 9, 54, 9));
 }
 

@@ -102,12 +102,16 @@ void ShowAxleData(toolkit::Console& console, VorlaneState& state) {
   toolkit::ScreenSlots& slots = state.Slots;
   DesignData& d = state.Design;
   models::EngineInput& v = d.Values;
+  // Esc at the menu leaves the axle type the screen opened with, also after a form left with
+  // Esc.
+  const float typeBefore = state.AxleTypeSelection;
   for (;;) {
     SetMenuTexts(slots, "Axle Load Characteristics",
                  std::vector<std::string>(std::begin(AxleItems), std::end(AxleItems)));
     float selection = static_cast<float>(AxleTypeOf(state) + 1);
     if (!ChooseFromMenu(console, slots, ChoiceMenuBackground, 22.0f, 6.0f, 2.0f, 4, selection)) {
       ClearArea(console, 22.0f, 6.0f, 56.0f, 16.0f);
+      state.AxleTypeSelection = typeBefore;
       return;
     }
     state.AxleTypeSelection = selection;

@@ -141,7 +141,7 @@ TEST_F(StressFixture, EachAxleTypeKeepsItsOwnSpacings) {
   RecordingConsole tandem;
   tandem.Type("t");
   tandem.Press(Esc);  // Esc in the form: back to the axle menu
-  tandem.Press(Esc);  // Esc at the menu ends the screen
+  tandem.Press(Esc);  // Esc at the menu ends the screen, with the axle type it opened with
   ShowAxleData(tandem, state);
   ASSERT_EQ(3u, tandem.Screens.size());
   EXPECT_EQ("Dual Tandem Axle", common::Trim(tandem.RowAt(1, 7).substr(31, 47)));
@@ -149,7 +149,7 @@ TEST_F(StressFixture, EachAxleTypeKeepsItsOwnSpacings) {
   for (int r = 0; r < 5; ++r) {
     EXPECT_EQ(shown[r], common::Trim(tandem.RowAt(1, 9 + 2 * r).substr(68, 9))) << "row " << r + 1;
   }
-  EXPECT_EQ(3.0f, state.AxleTypeSelection);
+  EXPECT_EQ(1.0f, state.AxleTypeSelection);
   EXPECT_EQ(88.0f, state.Design.Values.TransverseSpacing[2]);
   EXPECT_EQ(std::string(80, ' '), tandem.RowText(9));
 }

@@ -333,6 +333,7 @@ bool AskKeyboardFactors(toolkit::Console& console, VorlaneState& state,
 void ShowTrafficData(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& v = state.Design.Values;
   SetMenuTexts(state.Slots, "", {"\\ESAL's      ", "\\Load Spectra"});
+  const int32_t modeBefore = v.TrafficMode;
   float mode = static_cast<float>(v.TrafficMode + 1);
   // Esc leaves the traffic mode as it was, wherever the bar stood.
   if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 20.0f, 12.0f, 2.0f, 2, mode)) {
@@ -345,6 +346,8 @@ void ShowTrafficData(toolkit::Console& console, VorlaneState& state) {
     int32_t given = v.SpectraGivenAs + 1;
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 20.0f, 10.0f, 2.0f, 2, given)) {
       ClearArea(console, 20.0f, 10.0f, 65.0f, 16.0f);
+      // The two menus choose one kind of traffic: Esc at the second leaves the first's too.
+      v.TrafficMode = modeBefore;
       return;
     }
     v.SpectraGivenAs = given - 1;
