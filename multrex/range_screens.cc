@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/number_text.h"
+#include "models/field_help.h"
 #include "multrex/text_files.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
@@ -52,6 +53,7 @@ float FieldNumber(const toolkit::ScreenSlots& slots, int row) {
 bool StartRangeProgram(toolkit::Console& console, MultrexState& state,
                        const std::string& inputPath) {
   toolkit::InitMultrexHelpTexts(state.Slots);
+  state.Slots.FieldHelp = [](std::string_view topic) { return models::FieldHelpLines(topic); };
   toolkit::DrawBox(console, 11, 11, 1, 1, 80, 24);
   toolkit::ShowHelpText(console, "");
   std::string text;

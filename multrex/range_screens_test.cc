@@ -101,6 +101,43 @@ TEST_F(RangeScreensTest, OneLayerOffersFiveParametersTwoLayersSeven) {
 // that no form or message shows an infinity: an increment of 1E+39 sweeps the one value 8,
 // a target of 1E+39 finds no ESAL, and the next form offers the increment it took (cut to
 // the field).
+// F1 on each field of the range form shows its help box over the form; the key that
+// closes it leaves the form as it was.
+TEST_F(RangeScreensTest, F1ShowsTheHelpOfEachRangeField) {
+  Start();
+  console.Type("\r");
+  for (int f = 0; f < 4; ++f) {
+    console.PressExtended(toolkit::KeyF1);
+    console.Type(" ");
+    console.Press(f < 3 ? "\r" : std::string(1, toolkit::KeyEsc));
+  }
+  console.Press(std::string(1, toolkit::KeyEsc));
+  RunParameterMenu(console, state);
+  const char* titles[] = {"Slab Cracking(%)", "Range Min. Value", "Range Max. Value", "Increment"};
+  size_t from = 0;
+  for (const char* title : titles) {
+    SCOPED_TRACE(title);
+    size_t shown = from;
+    while (shown < console.Screens.size() &&
+           console.RowAt(shown, 25).find("Enter any key to continue") == std::string::npos) {
+      ++shown;
+    }
+    ASSERT_LT(shown, console.Screens.size());
+    bool titled = false;
+    for (int r = 1; r <= 24; ++r) {
+      titled =
+          titled || console.RowAt(shown, r).find(std::string("\xba ") + title) != std::string::npos;
+    }
+    EXPECT_TRUE(titled) << "the box is titled with the field's prompt";
+    // The next screen is the form again, cell for cell as before the box.
+    ASSERT_LT(shown + 1, console.Screens.size());
+    for (int r = 1; r <= 25; ++r) {
+      EXPECT_EQ(console.RowAt(shown - 1, r), console.RowAt(shown + 1, r)) << "row " << r;
+    }
+    from = shown + 1;
+  }
+}
+
 TEST_F(RangeScreensTest, NumbersBeyondTheRealsAreTakenAsTheLargestReal) {
   Start();
   console.Type("\r");

@@ -196,6 +196,10 @@ bool GridEditor::EditField() {
         if (!IsYesNo(text)) {
           DeleteAtCursor();
         }
+      } else if (code == KeyF1) {
+        if (slots_.FieldHelp) {
+          ShowFieldHelp(console_, slots_, slots_.FieldHelp(FieldTopic(slots_, col_, row_)));
+        }
       } else if (code == KeyUp || code == KeyDown || code == KeyPgDn || code == KeyShiftTab) {
         slots_.LastKey = std::string(1, code);
         return true;
@@ -449,7 +453,64 @@ void SetFieldWidths(ScreenSlots& slots, std::initializer_list<int> widths) {
 
 void EditGrid(Console& console, ScreenSlots& slots, float fg, float bg, float x0, float y0,
               float rowStep, float nrows) {
+  const bool displayOnly = slots.LastKey == DisplayOnlyKey;
   GridEditor(console, slots, fg, bg, x0, y0, rowStep, nrows).Run();
+  // A drawing keeps the topics for the edit that follows it.
+  if (!displayOnly) {
+    for (auto& column : slots.FieldTopics) {
+      column.fill(std::string());
+    }
+  }
+}
+
+std::string FieldTopic(const ScreenSlots& slots, int column, int row) {
+  if (column < 1 || column >= GridColumns || row < 1 || row >= GridRows) {
+    return "";
+  }
+  std::string topic = slots.FieldTopics[static_cast<size_t>(column)][static_cast<size_t>(row)];
+  if (topic.empty() && ColumnWidths(slots.WidthDigits).size() == 1 &&
+      static_cast<size_t>(row) < MenuSlots) {
+    topic = slots.MenuTexts[static_cast<size_t>(row)];
+  }
+  topic = common::Trim(topic);
+  if (!topic.empty() && topic.back() == ':') {
+    topic.pop_back();
+    topic = common::Trim(topic);
+  }
+  return topic;
+}
+
+void ShowFieldHelp(Console& console, const ScreenSlots& slots,
+                   const std::vector<std::string>& lines) {
+  if (lines.empty()) {
+    return;
+  }
+  constexpr size_t Room = ScreenColumns - 6;
+  const size_t shown = std::min(lines.size(), static_cast<size_t>(ScreenRows - 3));
+  size_t longest = 0;
+  for (size_t i = 0; i < shown; ++i) {
+    longest = std::max(longest, std::min(lines[i].size(), Room));
+  }
+  const int width = static_cast<int>(longest) + 4;
+  const int height = static_cast<int>(shown) + 2;
+  const int left = (ScreenColumns - width) / 2 + 1;
+  const int top = std::max(1, (ScreenRows - 1 - height) / 2 + 1);
+  const CoveredCells box(console, top, top + height - 1, left, left + width - 1);
+  const CoveredCells helpLine(console, ScreenRows, ScreenRows);
+  const bool cursorShown = console.CursorVisible();
+  console.ShowCursor(false);
+  DrawBox(console, 15.0f, 1.0f, static_cast<float>(left), static_cast<float>(top),
+          static_cast<float>(left + width - 1), static_cast<float>(top + height - 1));
+  for (size_t i = 0; i < shown; ++i) {
+    console.SetColour(i == 0 ? 14 : 15, 1);
+    console.Locate(top + 1 + static_cast<int>(i), left + 2);
+    console.Print(std::string_view(lines[i]).substr(0, Room));
+  }
+  ShowHelp(console, slots, HelpAnyKey);
+  console.ReadKey();
+  helpLine.DrawAgain(console);
+  box.DrawAgain(console);
+  console.ShowCursor(cursorShown);
 }
 
 void ShowForm(Console& console, ScreenSlots& slots, float fg, float bg, float left, float top,

@@ -44,14 +44,27 @@ void ShowForm(Console& console, ScreenSlots& slots, float fg, float bg, float le
 // whole text (Ins, Del, Backspace and typing count as edits). Ins/Del/Backspace shift,
 // Left/Right move, Home/End go to the field start and to just after its last non-blank
 // character, Ctrl-U empties the field; Enter and Tab/Shift-Tab go across, Up/Down go between
-// rows. A field that was edited and holds a value outside [FieldMin, FieldMax], or a text
-// that is not one number as a whole (IsNumberText; equal bounds: no check), keeps the cursor
-// with the message " Value must be between  lo and  hi" until corrected (vorlane only; the
-// range program checks nothing). On return slots.LastKey is "\r" (Enter on the last field),
-// PgDnKey (PgDn) or "\x1b" (Esc: at once, no check, texts as edited, callers store nothing);
-// on acceptance all texts are trimmed. With LastKey == DisplayOnlyKey on entry it draws the
-// texts untouched and returns. The cursor is hidden on return.
+// rows. F1 shows the field's help (ShowFieldHelp with the lines slots.FieldHelp gives for the
+// field's topic) until a key, which does nothing else; the field and cursor stay as they were. A
+// field that was edited and holds a value outside [FieldMin, FieldMax], or a text that is not one
+// number as a whole (IsNumberText; equal bounds: no check), keeps the cursor with the message "
+// Value must be between  lo and  hi" until corrected (vorlane only; the range program checks
+// nothing). On return slots.LastKey is "\r" (Enter on the last field), PgDnKey (PgDn) or "\x1b"
+// (Esc: at once, no check, texts as edited, callers store nothing); on acceptance all texts are
+// trimmed. With LastKey == DisplayOnlyKey on entry it draws the texts untouched and returns. The
+// cursor is hidden on return.
 void EditGrid(Console& console, ScreenSlots& slots, float fg, float bg, float x0, float y0,
               float rowStep, float nrows);
+
+// The topic of field (column, row) of the grid being edited: FieldTopics[column][row], or,
+// when that is empty and the grid has one column, the row's prompt MenuTexts[row]; both
+// without surrounding blanks and a closing colon.
+std::string FieldTopic(const ScreenSlots& slots, int column, int row);
+
+// A framed box of `lines` (white on blue, the first line yellow) in the middle of the screen
+// with help text 8 on row 25 until a key; then every cell it covered, the cursor and the
+// colour are as before. Nothing is shown for no lines. Lines longer than 74 cells are cut.
+void ShowFieldHelp(Console& console, const ScreenSlots& slots,
+                   const std::vector<std::string>& lines);
 
 }  // namespace toolkit

@@ -107,6 +107,101 @@ TEST_F(GridTest, PgUpAndFunctionKeysAreIgnored) {
   EXPECT_EQ(0, console.Overruns());
 }
 
+// Keeps every cell each time a key is read.
+class CellsConsole : public MemoryConsole {
+ public:
+  using Cells = std::vector<Cell>;
+  std::string ReadKey() override {
+    Cells cells;
+    for (int r = 1; r <= ScreenRows; ++r) {
+      for (int c = 1; c <= ScreenColumns; ++c) {
+        cells.push_back(CellAt(r, c));
+      }
+    }
+    screens.push_back(cells);
+    cursors.emplace_back(CursorRow(), CursorColumn());
+    return MemoryConsole::ReadKey();
+  }
+  std::string Row(size_t n, int row) const {
+    std::string text;
+    for (int c = 1; c <= ScreenColumns; ++c) {
+      text.push_back(static_cast<char>(screens[n][static_cast<size_t>((row - 1) * 80 + c - 1)].ch));
+    }
+    return text;
+  }
+  std::vector<Cells> screens;
+  std::vector<std::pair<int, int>> cursors;
+};
+
+bool SameCell(const Cell& a, const Cell& b) {
+  return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg && a.blink == b.blink;
+}
+
+// F1 shows the current field's entry in a framed box over the form until a key; that key
+// does nothing else, and every cell, the cursor and the field are as before, so the first
+// key typed still replaces the text.
+TEST(FieldHelp, F1ShowsTheFieldsEntryAndTheFormGoesOnUnchanged) {
+  ScreenSlots slots;
+  InitHelpTexts(slots);
+  std::vector<std::string> asked;
+  slots.FieldHelp = [&](std::string_view topic) {
+    asked.emplace_back(topic);
+    return std::vector<std::string>{std::string(topic), "Meaning:   how deep it is"};
+  };
+  SetFieldWidths(slots, {6});
+  slots.MenuTexts[1] = "Depth (in.) : ";
+  slots.MenuTexts[2] = "Width : ";
+  slots.FieldTopics[1][2] = "Lane width";
+  slots.FieldValues[1][1] = "20";
+  slots.FieldValues[1][2] = "12";
+  CellsConsole console;
+  console.Type("\r");  // to the second field
+  console.PressExtended(KeyF1);
+  console.PressExtended(KeyDown);  // closes the box, moves nothing
+  console.Type("8\r");             // still replaces the whole text
+  EditGrid(console, slots, Fg, Bg, X0, Y0, 2, 2);
+  EXPECT_EQ(EnterKey, slots.LastKey);
+  EXPECT_EQ((std::vector<std::string>{"Lane width"}), asked) << "the topic named for the field";
+  EXPECT_EQ("8", slots.FieldValues[1][2]);
+  ASSERT_EQ(5u, console.screens.size());
+  // Screen 2 is the box: framed, titled, in the middle, the help line asking for a key.
+  const std::string title = console.Row(2, 12);
+  EXPECT_NE(std::string::npos, console.Row(2, 11).find("\xc9\xcd"));
+  EXPECT_NE(std::string::npos, title.find("\xba Lane width"));
+  EXPECT_NE(std::string::npos, console.Row(2, 13).find("\xba Meaning:   how deep it is"));
+  EXPECT_NE(std::string::npos, console.Row(2, 25).find("Enter any key to continue"));
+  // Screen 3, after the key: the form as it was on screen 1, cell for cell.
+  for (size_t i = 0; i < console.screens[1].size(); ++i) {
+    ASSERT_TRUE(SameCell(console.screens[1][i], console.screens[3][i]))
+        << "row " << i / 80 + 1 << ", column " << i % 80 + 1;
+  }
+  EXPECT_EQ(console.cursors[1], console.cursors[3]);
+  for (const auto& column : slots.FieldTopics) {
+    for (const std::string& topic : column) {
+      EXPECT_TRUE(topic.empty()) << "the topics belong to one edit";
+    }
+  }
+
+  // Without a named topic the one-column form's prompt names the entry; without a help
+  // table F1 does nothing and the next key edits the field.
+  asked.clear();
+  CellsConsole prompt;
+  prompt.PressExtended(KeyF1);
+  prompt.Type(" ");
+  prompt.Press(EscKey);
+  EditGrid(prompt, slots, Fg, Bg, X0, Y0, 2, 2);
+  EXPECT_EQ((std::vector<std::string>{"Depth (in.)"}), asked);
+  slots.FieldHelp = nullptr;
+  CellsConsole none;
+  none.PressExtended(KeyF1);
+  none.Type("9");
+  none.Press(EscKey);
+  EditGrid(none, slots, Fg, Bg, X0, Y0, 2, 2);
+  EXPECT_EQ(3u, none.screens.size()) << "F1, then the 9 typed, then Esc";
+  EXPECT_EQ(none.Row(0, 25), none.Row(1, 25)) << "no box, no help line of its own";
+  EXPECT_EQ("9", common::Trim(slots.FieldValues[1][1]));
+}
+
 TEST_F(GridTest, FieldsArePaddedAndShownAtTheirColumns) {
   SetUpGrid("666", 2);
   Value(2, 1) = "  7  ";

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace toolkit {
 
@@ -40,6 +43,12 @@ struct ScreenSlots {
   std::string LastKey;
   std::array<std::string, HelpSlots> HelpTexts;
   ToolkitVariant Variant = ToolkitVariant::Vorlane;
+  // What F1 explains in the grid being edited (EditGrid): FieldTopics[column][row] names the
+  // field's entry in the program's help table (empty: the row's prompt, in a one-column
+  // form); FieldHelp gives the lines of that entry's box, none when there is no entry. The
+  // topics belong to one edit: EditGrid empties them when it returns.
+  std::array<std::array<std::string, GridRows>, GridColumns> FieldTopics;
+  std::function<std::vector<std::string>(std::string_view topic)> FieldHelp;
 };
 
 // LastKey values.

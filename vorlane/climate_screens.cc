@@ -38,8 +38,9 @@ std::vector<std::string> MonthLabels() {
 }
 
 // A column of the twelve months of `monthly`.
-GridColumn MonthColumn(const std::array<float, models::Months + 1>& monthly, float min, float max) {
-  GridColumn column{{}, min, max};
+GridColumn MonthColumn(const std::array<float, models::Months + 1>& monthly, float min, float max,
+                       const char* topic) {
+  GridColumn column{{}, min, max, topic};
   for (int m = 1; m <= models::Months; ++m) {
     column.Texts.push_back(NumberText(monthly[static_cast<size_t>(m)]));
   }
@@ -76,8 +77,8 @@ bool AskYearlyDifferentials(toolkit::Console& console, VorlaneState& state) {
 bool AskMonthlyDifferentials(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
   std::vector<GridColumn> columns = {
-      MonthColumn(values.DayDifferential, -DifferentialBound, DifferentialBound),
-      MonthColumn(values.NightDifferential, -DifferentialBound, DifferentialBound)};
+      MonthColumn(values.DayDifferential, -DifferentialBound, DifferentialBound, "Daytime"),
+      MonthColumn(values.NightDifferential, -DifferentialBound, DifferentialBound, "Nighttime")};
   const std::vector<std::string> headers = {"Temp. Differential through slab",
                                             "(" + state.DegreeUnit + ")",
                                             "Month    Daytime(+)  Night(-)"};
@@ -125,10 +126,10 @@ void WarnUnderTheGrid(toolkit::Console& console, const toolkit::ScreenSlots& slo
 // The four columns of the editor for the first 20 classes of each side, each side ended by
 // its marker row when there is room.
 std::vector<GridColumn> DistributionColumns(const DistributionSides& sides) {
-  std::vector<GridColumn> columns = {{{}, -DifferentialBound, DifferentialBound},
-                                     {{}, 0.0f, 1.0f},
-                                     {{}, -DifferentialBound, DifferentialBound},
-                                     {{}, 0.0f, 1.0f}};
+  std::vector<GridColumn> columns = {{{}, -DifferentialBound, DifferentialBound, "Temp."},
+                                     {{}, 0.0f, 1.0f, "Freq."},
+                                     {{}, -DifferentialBound, DifferentialBound, "Temp."},
+                                     {{}, 0.0f, 1.0f, "Freq."}};
   const DistributionSide* pair[2] = {&sides.Left, &sides.Right};
   for (size_t p = 0; p < 2; ++p) {
     const DistributionSide& side = *pair[p];
@@ -364,13 +365,17 @@ bool EditMonthlyTable(toolkit::Console& console, VorlaneState& state) {
   const bool temperatureMonthly = values.TemperatureMode == 2;
   console.SetColour(static_cast<int>(MenuText), 0);
   console.Clear();
-  std::vector<GridColumn> columns = {MonthColumn(values.MonthlyTruckPercent, 0.0f, 100.0f)};
+  std::vector<GridColumn> columns = {
+      MonthColumn(values.MonthlyTruckPercent, 0.0f, 100.0f, "Month %")};
   if (foundationMonthly) {
-    columns.push_back(MonthColumn(values.MonthlySubgradeModulus, 50.0f, 700.0f));
+    columns.push_back(
+        MonthColumn(values.MonthlySubgradeModulus, 50.0f, 700.0f, "Month k (psi/in)"));
   }
   if (temperatureMonthly) {
-    columns.push_back(MonthColumn(values.DayDifferential, -DifferentialBound, DifferentialBound));
-    columns.push_back(MonthColumn(values.NightDifferential, -DifferentialBound, DifferentialBound));
+    columns.push_back(
+        MonthColumn(values.DayDifferential, -DifferentialBound, DifferentialBound, "Daytime"));
+    columns.push_back(
+        MonthColumn(values.NightDifferential, -DifferentialBound, DifferentialBound, "Nighttime"));
   }
   if (!RunGridForm(console, state.Slots, 6.0f, 3.0f, 11, MonthLabels(),
                    MonthlyTableHeaders(foundationMonthly, temperatureMonthly), columns)) {

@@ -224,6 +224,7 @@ bool ShowInputData(toolkit::Console& console, VorlaneState& state) {
     console.Print(label);
     shown[r - 1] = common::Trim(common::NumberText(*row.Member / row.StoredPerShown));
     slots.FieldValues[1][r] = shown[r - 1];
+    slots.FieldTopics[1][r] = row.Label;
     slots.FieldMin[1][r] = row.Min;
     slots.FieldMax[1][r] = row.Max;
   }

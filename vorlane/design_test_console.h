@@ -5,6 +5,7 @@
 #include "common/test_files.h"
 #include "toolkit/help_line.h"
 #include "vorlane/design_data.h"
+#include "vorlane/screen_steps.h"
 #include "vorlane/vorlane_state.h"
 
 namespace vorlane {
@@ -14,6 +15,7 @@ inline VorlaneState DesignState(MainMode mode = MainMode::Design) {
   VorlaneState state;
   InitDesignData(state.Design);
   toolkit::InitHelpTexts(state.Slots);
+  UseFieldHelp(state.Slots);
   state.Mode = mode;
   return state;
 }

@@ -67,6 +67,7 @@ void PrepareVorlane(VorlaneState& state) {
   InitDesignData(state.Design);
   state.KeptDesignText = models::DesignFileText(state.Design.Values);
   toolkit::InitHelpTexts(state.Slots);
+  UseFieldHelp(state.Slots);
 }
 
 void ShowCredits(toolkit::Console& console, VorlaneState& state) {

@@ -16,6 +16,9 @@
 namespace vorlane {
 namespace {
 
+// The help topic of an undoweled joint's stiffness.
+constexpr const char* JointStiffnessTopic = "Joint Non-dimensional Stiffness (AGG/kl)";
+
 std::string YesNoOf(int32_t flag) { return toolkit::YesNoText(static_cast<float>(flag)); }
 
 int32_t FlagOf(const std::string& text) { return static_cast<int32_t>(toolkit::YesNoValue(text)); }
@@ -175,9 +178,15 @@ bool ShowJointDetailsForm(toolkit::Console& console, VorlaneState& state, bool d
   }
   const std::string header = doweled ? DowelHeader(values) : std::string();
   const float top = designVariant ? 16.0f : 17.0f;
+  // The joint's stiffness shares its prompt with the tied shoulder's, but not its help.
+  std::vector<std::string> topics(fields.size());
+  if (designVariant && !doweled) {
+    topics.back() = JointStiffnessTopic;
+  }
   bool accepted = false;
   while (true) {
-    if (!RunForm(console, state.Slots, 29.0f, top, 1.0f, 9, fields, header)) {
+    if (!RunForm(console, state.Slots, 29.0f, top, 1.0f, 9, fields, header, FormBackground,
+                 topics)) {
       break;
     }
     // Both sealants at once are refused. Nothing is stored until the form passes, so an

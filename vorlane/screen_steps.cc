@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/number_text.h"
+#include "models/field_help.h"
 #include "toolkit/box.h"
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
@@ -29,6 +30,7 @@ size_t SetFormRows(toolkit::ScreenSlots& slots, int width, const std::vector<For
   for (size_t r = 1; r <= rows; ++r) {
     const FormField& field = fields[r - 1];
     slots.MenuTexts[r] = field.Prompt;
+    slots.FieldTopics[1][r] = field.Prompt;
     slots.FieldValues[1][r] = field.Text;
     slots.FieldMin[1][r] = field.Min;
     slots.FieldMax[1][r] = field.Max;
@@ -82,8 +84,13 @@ FormField NumberField(std::string prompt, float value, float min, float max) {
 
 bool RunForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
              float rowStep, int width, std::vector<FormField>& fields, std::string_view header,
-             float bg) {
+             float bg, const std::vector<std::string>& topics) {
   const size_t rows = SetFormRows(slots, width, fields, header);
+  for (size_t r = 1; r <= rows && r <= topics.size(); ++r) {
+    if (!topics[r - 1].empty()) {
+      slots.FieldTopics[1][r] = topics[r - 1];
+    }
+  }
   slots.LastKey.clear();
   ShowFormRows(console, slots, bg, left, top, rowStep, rows, header);
   for (size_t r = 1; r <= rows; ++r) {
@@ -99,7 +106,8 @@ bool AskMonthlyValues(toolkit::Console& console, toolkit::ScreenSlots& slots, fl
   for (int m = 1; m <= models::Months; ++m) {
     fields.push_back(NumberField(MonthPrompt(m), monthly[static_cast<size_t>(m)], min, max));
   }
-  if (!RunForm(console, slots, left, top, 1.0f, width, fields, header)) {
+  if (!RunForm(console, slots, left, top, 1.0f, width, fields, header, FormBackground,
+               std::vector<std::string>(fields.size(), std::string(header)))) {
     return false;
   }
   for (int m = 1; m <= models::Months; ++m) {
@@ -139,6 +147,7 @@ bool RunGridForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float l
     const GridColumn& column = columns[c - 1];
     for (size_t r = 1; r <= rows; ++r) {
       slots.FieldValues[c][r] = column.Texts[r - 1];
+      slots.FieldTopics[c][r] = column.Topic;
       slots.FieldMin[c][r] = column.Min;
       slots.FieldMax[c][r] = column.Max;
     }
@@ -204,6 +213,7 @@ bool RunBoxedForm(toolkit::Console& console, toolkit::ScreenSlots& slots, const 
                          form.PromptRow, 1.0f, static_cast<float>(lines.size()));
   for (size_t r = 1; r <= fields.size(); ++r) {
     slots.FieldValues[1][r] = fields[r - 1].Text;
+    slots.FieldTopics[1][r] = fields[r - 1].Prompt;
     slots.FieldMin[1][r] = fields[r - 1].Min;
     slots.FieldMax[1][r] = fields[r - 1].Max;
   }
@@ -215,6 +225,10 @@ bool RunBoxedForm(toolkit::Console& console, toolkit::ScreenSlots& slots, const 
     fields[r - 1].Text = slots.FieldValues[1][r];
   }
   return slots.LastKey != toolkit::EscKey;
+}
+
+void UseFieldHelp(toolkit::ScreenSlots& slots) {
+  slots.FieldHelp = [](std::string_view topic) { return models::FieldHelpLines(topic); };
 }
 
 void ClearArea(toolkit::Console& console, float left, float top, float right, float bottom) {

@@ -28,6 +28,9 @@ constexpr float ListingBackground = 1.0f;
 constexpr float WarningText = 31.0f;  // blinking white on black
 constexpr float WarningBackground = 0.0f;
 
+// Lets F1 on a form field show the field's entry of the help table.
+void UseFieldHelp(toolkit::ScreenSlots& slots);
+
 // Puts `title` into the menu title slot and `items` into slots 1..n (at most 19) of
 // slots.MenuTexts.
 void SetMenuTexts(toolkit::ScreenSlots& slots, std::string_view title,
@@ -52,7 +55,7 @@ bool ChooseFromMenu(toolkit::Console& console, toolkit::ScreenSlots& slots, floa
                     float top, float rowStep, int count, int32_t& selection);
 
 // One row of a one-column form: its prompt, its text (edited in place), its bounds (equal
-// bounds: no range test).
+// bounds: no range test). F1 on it shows the help entry its prompt names.
 struct FormField {
   std::string Prompt;
   std::string Text;
@@ -67,15 +70,18 @@ FormField NumberField(std::string prompt, float value, float min, float max);
 // apart, value width `width` (1..13 cells), with `header` as its one header line when not
 // empty (at most 20 fields). Returns true when the user accepted (Enter on the last field or
 // PgDn); the accepted, trimmed texts are then in fields[i].Text. On Esc returns false and the
-// texts are as edited. slots.LastKey is reset first. The form stays on the screen.
+// texts are as edited. slots.LastKey is reset first. The form stays on the screen. F1 on
+// field i shows the help entry topics[i] names, or that of the field's prompt where `topics`
+// holds no text for it.
 bool RunForm(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
              float rowStep, int width, std::vector<FormField>& fields, std::string_view header = {},
-             float bg = FormBackground);
+             float bg = FormBackground, const std::vector<std::string>& topics = {});
 
 // Runs RunForm (rows 1 apart) on the twelve months of `monthly` (elements 1..12), each
 // prompted with MonthPrompt and bounded by min..max, under `header`. On acceptance stores
 // the twelve values and returns true; on Esc returns false with `monthly` untouched. The
 // form stays on the screen.
+// F1 on a month shows the help entry the header's words name (" Month      k (psi/in)").
 bool AskMonthlyValues(toolkit::Console& console, toolkit::ScreenSlots& slots, float left, float top,
                       int width, std::string_view header, float min, float max,
                       std::array<float, models::Months + 1>& monthly);
@@ -104,6 +110,7 @@ struct GridColumn {
   std::vector<std::string> Texts;
   float Min = 0.0f;
   float Max = 0.0f;
+  std::string Topic;  // the entry F1 shows for the column's fields
 };
 
 // A text drawn over a grid form after its box, before the editing starts.

@@ -159,6 +159,11 @@ bool SaveAxleLoadFile(toolkit::Console& console, VorlaneState& state) {
   return false;
 }
 
+// The help topic of a level's traffic: a percentage of the trucks or a count.
+const char* LevelValueTopic(const models::EngineInput& v) {
+  return v.SpectraGivenAs == 1 ? "% of total" : "Expected Repetition (1000's)";
+}
+
 // The load level table of axle type k: one row per level, the end marker after the last,
 // empty rows below; rebuilt by the table reading rule when accepted.
 void EditLoadLevels(toolkit::Console& console, VorlaneState& state, int k) {
@@ -176,7 +181,11 @@ void EditLoadLevels(toolkit::Console& console, VorlaneState& state, int k) {
       cells = {"~~~", "~~~", "~~~", "~~~"};
     }
     slots.MenuTexts[static_cast<size_t>(r)].clear();
+    const std::array<const char*, 4> topics = {"Load Level (kips)", "Load Level (kips)",
+                                               LevelValueTopic(v),
+                                               "Load Level Tire Pressure (psi)"};
     for (size_t c = 0; c < cells.size(); ++c) {
+      slots.FieldTopics[c + 1][static_cast<size_t>(r)] = topics[c];
       slots.FieldValues[c + 1][static_cast<size_t>(r)] = cells[c];
       slots.FieldMin[c + 1][static_cast<size_t>(r)] = 0.0f;
       slots.FieldMax[c + 1][static_cast<size_t>(r)] = maxima[c];
@@ -295,7 +304,7 @@ bool AskKeyboardFactors(toolkit::Console& console, VorlaneState& state,
     for (int first = 1; first <= n; first += FactorPageRows) {
       const int rows = std::min(FactorPageRows, n - first + 1);
       std::vector<std::string> prompts;
-      std::vector<GridColumn> columns = {{{}, 0.0f, 2000.0f}};
+      std::vector<GridColumn> columns = {{{}, 0.0f, 2000.0f, "Axle Load Eq. Factor"}};
       std::vector<std::string>& texts = columns[0].Texts;
       std::vector<std::string> offered;
       for (int j = first; j < first + rows; ++j) {
@@ -446,6 +455,8 @@ void ShowLoadSpectraOverview(toolkit::Console& console, VorlaneState& state) {
         } else if (r == n + 1) {
           labelText = valueText = "~~~~~~~~";
         }
+        slots.FieldTopics[label][row] = "Load Level (kips)";
+        slots.FieldTopics[label + 1][row] = LevelValueTopic(v);
         slots.FieldMin[label][row] = 0.0f;
         slots.FieldMax[label][row] = 100.0f;
         slots.FieldMin[label + 1][row] = 0.0f;
