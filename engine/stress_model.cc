@@ -254,9 +254,9 @@ float JointCurlStress(const JointCurlScale& scale, float S, const TirePosition& 
 }
 
 // The lane functions: each lane as the function of one position gives it. The regressions
-// run on vector registers, the wider AVX2 ones where the processor has them; every operation
-// is the same IEEE double-precision one (no fused multiply-add), in the same order, and each
-// sum is rounded to single precision as the function of one position rounds it.
+// run on vector registers, the wider AVX-512 or AVX2 ones where the processor has them; every
+// operation is the same IEEE double-precision one (no fused multiply-add), in the same order,
+// and each sum is rounded to single precision as the function of one position rounds it.
 
 void TirePositionsOf(const float* x, const float* y, float l, int32_t g, bool curling,
                      TirePositions& at) {
@@ -273,7 +273,7 @@ void TirePositionsOf(const float* x, const float* y, float l, int32_t g, bool cu
   }
 }
 
-__attribute__((target_clones("avx2", "default"))) void PositionFactorsA(
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void PositionFactorsA(
     float S, const TirePositions& at, const TireRatios& ratios, int32_t g, const bool* wanted,
     float* factors) {
   const float r = ratios.Capped;
@@ -291,10 +291,8 @@ __attribute__((target_clones("avx2", "default"))) void PositionFactorsA(
   StoreLanes(Rounded(SingleFactorA(S, r, WideLanesOf(at.U1), WideLanesOf(at.U2))), factors);
 }
 
-__attribute__((target_clones("avx2", "default"))) void PositionFactorsB(float S,
-                                                                        const TirePositions& at,
-                                                                        const TireRatios& ratios,
-                                                                        int32_t g, float* factors) {
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void PositionFactorsB(
+    float S, const TirePositions& at, const TireRatios& ratios, int32_t g, float* factors) {
   if (g == TandemGeometry) {
     StoreLanes(Rounded(TandemFactorB(S, ratios.Capped, WideLanesOf(at.U1), WideLanesOf(at.U2))),
                factors);
@@ -304,7 +302,7 @@ __attribute__((target_clones("avx2", "default"))) void PositionFactorsB(float S,
              factors);
 }
 
-__attribute__((target_clones("avx2", "default"))) void JointCurlStresses(
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void JointCurlStresses(
     const JointCurlScale& scale, float S, const TirePositions& at, const TireRatios& ratios,
     int32_t g, float* stresses) {
   const float X = scale.X;
