@@ -100,18 +100,21 @@ namespace {
 // with n = weight x repetitions x days x share (in that order)
 // and N from `allowable` by class. A group without applications adds +0 whatever N, as
 // DamageOfGroup has it; the choice is made on the bits so that the division is not held
-// behind a branch and the loop over the steps runs on vector registers. Where the processor
-// has them, the wider AVX-512 or AVX2 registers take more steps per division; every
-// operation is the same IEEE single-precision one (no fused multiply-add), so are the sums.
+// behind a branch and the loop over the steps runs on vector registers. Each step's sum takes
+// the classes in order (-6 to 6) in a register and is stored once; the steps lie side by
+// side, on the wider AVX-512 or AVX2 registers where the processor has them. Every operation
+// is the same IEEE one (no fused multiply-add) as for a step alone, so are the sums.
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLevelDamages(
     const float* allowable, float days, float share, const float* __restrict repetitions,
     size_t count, float* __restrict damages) {
-  for (int32_t i = -6; i <= 6; ++i) {
-    const double weight = LateralWeights[i < 0 ? -i : i];
-    const float N = allowable[i + 6];
-    for (size_t s = 0; s < count; ++s) {
-      damages[s] = DamageSumWith(damages[s], weight, repetitions[s], days, share, N);
+  for (size_t s = 0; s < count; ++s) {
+    float sum = damages[s];
+    const float R = repetitions[s];
+#pragma GCC unroll 13
+    for (int32_t i = -6; i <= 6; ++i) {
+      sum = DamageSumWith(sum, LateralWeights[i < 0 ? -i : i], R, days, share, allowable[i + 6]);
     }
+    damages[s] = sum;
   }
 }
 
@@ -120,12 +123,15 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLeve
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLevelDamagesOfSteps(
     const float* __restrict allowable, float days, float share, const float* __restrict repetitions,
     size_t count, float* __restrict damages) {
-  for (int32_t i = -6; i <= 6; ++i) {
-    const double weight = LateralWeights[i < 0 ? -i : i];
-    const float* __restrict N = allowable + static_cast<size_t>(i + 6) * count;
-    for (size_t s = 0; s < count; ++s) {
-      damages[s] = DamageSumWith(damages[s], weight, repetitions[s], days, share, N[s]);
+  for (size_t s = 0; s < count; ++s) {
+    float sum = damages[s];
+    const float R = repetitions[s];
+#pragma GCC unroll 13
+    for (int32_t i = -6; i <= 6; ++i) {
+      sum = DamageSumWith(sum, LateralWeights[i < 0 ? -i : i], R, days, share,
+                          allowable[static_cast<size_t>(i + 6) * count + s]);
     }
+    damages[s] = sum;
   }
 }
 
