@@ -14,6 +14,7 @@
 #include "vorbatch/jobs.h"
 #include "vorbatch/progress.h"
 #include "vorbatch/run.h"
+#include "vorbatch/tornado.h"
 
 namespace vorbatch {
 namespace {
@@ -287,7 +288,16 @@ int SweepDesign(const SweepOptions& options, Streams& streams) {
   }
   bool written = true;
   if (tornadoFile) {
-    // TORNADO
+    std::string png;
+    if (TornadoPng(rows, &png, &error)) {
+      tornadoFile->Write(png);
+    } else {
+      // Nothing replaces the old file.
+      streams.Err << prefix << options.TornadoFile << ": the chart cannot be drawn (" << error
+                  << ")\n";
+      tornadoFile.reset();
+      written = false;
+    }
   }
   written &= CommitOutput(prefix, options.CsvFile, csv, streams.Err);
   written &= CommitOutput(prefix, options.SensitivityFile, sensitivityFile, streams.Err);

@@ -96,8 +96,11 @@ TEST_F(StudyTest, GridRowsAreTheSingleRunsOfEveryCombination) {
   options.Variations = {{{DesignInput::SlabThickness, 1}, 7.0, 9.0, 0.5},
                         {{DesignInput::SlabLength, 1}, 144.0, 240.0, 24.0}};
   options.Jobs = 4;
+  options.TornadoFile = "tornado.png";
   std::string out, err;
   ASSERT_EQ(0, Sweep(options, &out, &err)) << err;
+  // The chart is written (its drawing is tested in tornado_test.cc).
+  EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), common::ReadText("tornado.png").substr(0, 8));
   const std::vector<std::string> lines = Lines(out);
   ASSERT_EQ(26u, lines.size()) << out;
   EXPECT_EQ("SlabThickness,SlabLength,cracked_percent_1,faulting_in_1,spalling_per_mile_1,psr_1",
