@@ -50,20 +50,22 @@ class StudyTest : public ::testing::Test {
   }
 
   // Runs `options`; `*out` and `*err` get what the command wrote.
-  int Sweep(const SweepOptions& options, std::string* out, std::string* err) {
+  int Sweep(const SweepOptions& options, std::string* out, std::string* err,
+            bool terminal = false) {
     std::istringstream in;
     std::ostringstream o, e;
-    Streams streams{in, o, e, false};
+    Streams streams{in, o, e, terminal};
     const int status = SweepDesign(options, streams);
     *out = o.str();
     *err = e.str();
     return status;
   }
 
-  int Reliability(const ReliabilityOptions& options, std::string* out, std::string* err) {
+  int Reliability(const ReliabilityOptions& options, std::string* out, std::string* err,
+                  bool terminal = false) {
     std::istringstream in;
     std::ostringstream o, e;
-    Streams streams{in, o, e, false};
+    Streams streams{in, o, e, terminal};
     const int status = FindReliability(options, streams);
     *out = o.str();
     *err = e.str();
@@ -158,6 +160,29 @@ TEST_F(StudyTest, ASeededSampleIsTheSameTwiceAndForAnyJobs) {
   options.Seed = 12;
   ASSERT_EQ(0, Sweep(options, &second, &err)) << err;
   EXPECT_NE(first, second);
+}
+
+TEST_F(StudyTest, TheProgressBarShowsOnATerminalOnly) {
+  SweepOptions sweep;
+  sweep.Design = "start.def";
+  sweep.Variations = {{{DesignInput::SlabThickness, 1}, 7.0, 9.0, 1.0}};
+  std::string out, err;
+  ASSERT_EQ(0, Sweep(sweep, &out, &err, true)) << err;
+  // Three rows and three sensitivity runs, then the bar is cleared before the table.
+  EXPECT_NE(std::string::npos, err.find("6 of 6")) << err;
+  EXPECT_NE(std::string::npos, err.find("\r\x1b[KSensitivity S =")) << err;
+  ASSERT_EQ(0, Sweep(sweep, &out, &err, false)) << err;
+  EXPECT_EQ(std::string::npos, err.find('\r')) << err;
+
+  ReliabilityOptions reliability;
+  reliability.Design = "start.def";
+  reliability.Spreads = {{{DesignInput::SlabThickness, 1}, true, 5.0}};
+  reliability.Runs = 20;
+  reliability.Seed = 1;
+  ASSERT_EQ(0, Reliability(reliability, &out, &err, true)) << err;
+  EXPECT_NE(std::string::npos, err.find("20 of 20")) << err;
+  ASSERT_EQ(0, Reliability(reliability, &out, &err, false)) << err;
+  EXPECT_EQ("", err);
 }
 
 TEST_F(StudyTest, SweepRefusesBeforeAnyRun) {
