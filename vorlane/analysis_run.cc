@@ -7,6 +7,7 @@
 
 #include "common/file_io.h"
 #include "models/design_files.h"
+#include "models/joint_faulting.h"
 #include "models/results_rows.h"
 #include "toolkit/box.h"
 #include "toolkit/help_line.h"
@@ -14,7 +15,6 @@
 #include "toolkit/run_command.h"
 #include "vorlane/analysis_steps.h"
 #include "vorlane/file_errors.h"
-#include "vorlane/joint_faulting.h"
 #include "vorlane/report_printer.h"
 #include "vorlane/screen_steps.h"
 #include "vorlane/traffic_screens.h"
@@ -116,13 +116,13 @@ void CautionBeyondReliableTraffic(toolkit::Console& console, VorlaneState& state
   const bool read = results.ReadAll(&text, common::MaxWholeFileBytes, &error);
   common::FileError rewindError;
   results.Rewind(&rewindError);
-  if (!read || models::LargestCumulativeEsal(text) <= FaultingReliableEsal) {
+  if (!read || models::LargestCumulativeEsal(text) <= models::FaultingReliableEsal) {
     return;
   }
   const toolkit::CoveredCells covered(console, CautionRow, toolkit::ScreenRows);
   console.Locate(CautionRow, 1);
   console.SetColour(14, 0);
-  std::string line = FaultingCautionLine;
+  std::string line = models::FaultingCautionLine;
   line.resize(toolkit::ScreenColumns - 1, ' ');
   console.Print(line);
   toolkit::ShowHelp(console, state.Slots, toolkit::HelpAnyKey);

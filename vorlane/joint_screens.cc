@@ -30,7 +30,8 @@ void PrintListing(toolkit::Console& console, const std::vector<std::string>& lin
 }
 
 // The report asks for a file name until one is written or the user gives up with Esc.
-void SaveReport(toolkit::Console& console, VorlaneState& state, const FaultingResult& result) {
+void SaveReport(toolkit::Console& console, VorlaneState& state,
+                const models::FaultingResult& result) {
   toolkit::ScreenSlots& slots = state.Slots;
   if (!AskYes(console, slots, 45.0f, 18.0f, 11, "Save Result? ", false, AnalysisMenuBackground)) {
     return;
@@ -106,15 +107,15 @@ void ShowJointTemperatureTraffic(toolkit::Console& console, VorlaneState& state)
   ClearArea(console, 24.0f, 10.0f, 80.0f, 23.0f);
 }
 
-FaultingInputs JointFaultingInputs(const DesignData& design) {
-  FaultingInputs in;
+models::FaultingInputs JointFaultingInputs(const DesignData& design) {
+  models::FaultingInputs in;
   in.Values = design.Values;
   in.EsalFirstYear = design.JointEsalFirstYear;
   in.EsalLastYear = design.JointEsalLastYear;
   return in;
 }
 
-std::vector<std::string> FaultingListingLines(const FaultingResult& result) {
+std::vector<std::string> FaultingListingLines(const models::FaultingResult& result) {
   std::vector<std::string> lines;
   if (result.Doweled) {
     lines.push_back("PERIOD       ESAL          Average Joint Faulting, in.");
@@ -127,14 +128,14 @@ std::vector<std::string> FaultingListingLines(const FaultingResult& result) {
     lines.push_back(result.Error);
     return lines;
   }
-  for (const FaultingYear& y : result.Years) {
+  for (const models::FaultingYear& y : result.Years) {
     if (y.CautionBefore) {
-      lines.push_back(FaultingCautionLine);
+      lines.push_back(models::FaultingCautionLine);
     }
     std::string yearText = common::NumberText(static_cast<float>(y.Year));
-    std::string row =
-        toolkit::FitField(4.0f, yearText) +
-        toolkit::FormatNumber(12.0f, static_cast<float>(FaultingEsalDecimals), y.CumulativeEsal);
+    std::string row = toolkit::FitField(4.0f, yearText) +
+                      toolkit::FormatNumber(12.0f, static_cast<float>(models::FaultingEsalDecimals),
+                                            y.CumulativeEsal);
     if (result.Doweled) {
       row += std::string(11, ' ');
       for (float f : y.Faulting) {
@@ -152,7 +153,7 @@ std::vector<std::string> FaultingListingLines(const FaultingResult& result) {
   return lines;
 }
 
-std::string FaultingReportText(const DesignData& design, const FaultingResult& result) {
+std::string FaultingReportText(const DesignData& design, const models::FaultingResult& result) {
   const models::EngineInput& v = design.Values;
   // Numbers here are number texts followed by one blank, without print zones.
   auto number = [](float x) { return common::NumberText(x) + " "; };
@@ -182,7 +183,7 @@ std::string FaultingReportText(const DesignData& design, const FaultingResult& r
 }
 
 void RunFaultingAnalysis(toolkit::Console& console, VorlaneState& state) {
-  const FaultingResult result = FaultingAnalysis(JointFaultingInputs(state.Design));
+  const models::FaultingResult result = models::FaultingAnalysis(JointFaultingInputs(state.Design));
   console.SetColour(static_cast<int>(ListingText), static_cast<int>(ListingBackground));
   console.Clear();
   PrintListing(console, FaultingListingLines(result));

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "models/joint_faulting.h"
 #include "toolkit/console.h"
 #include "vorlane/design_data.h"
-#include "vorlane/joint_faulting.h"
 #include "vorlane/vorlane_state.h"
 
 namespace vorlane {
@@ -33,17 +33,17 @@ void ShowJointTemperatureTraffic(toolkit::Console& console, VorlaneState& state)
 void RunFaultingAnalysis(toolkit::Console& console, VorlaneState& state);
 
 // The inputs of the faulting model from the design data set.
-FaultingInputs JointFaultingInputs(const DesignData& design);
+models::FaultingInputs JointFaultingInputs(const DesignData& design);
 
 // The listing of a faulting result, one text per line without line ends: the heading, an
 // empty line, then a row per year (year in 4 cells, cumulative ESALs in 12 with one
 // decimal, faulting with two decimals), the caution line standing before the first row
 // above 20 million ESALs. A listing cut short by negative traffic, or a model that cannot
 // be evaluated, ends with a line that says why.
-std::vector<std::string> FaultingListingLines(const FaultingResult& result);
+std::vector<std::string> FaultingListingLines(const models::FaultingResult& result);
 
 // The whole report file: three lines describing the pavement, an empty line and the
 // listing, lines ended by CR LF except the last.
-std::string FaultingReportText(const DesignData& design, const FaultingResult& result);
+std::string FaultingReportText(const DesignData& design, const models::FaultingResult& result);
 
 }  // namespace vorlane

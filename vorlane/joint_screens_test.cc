@@ -133,7 +133,7 @@ TEST_F(JointFixture, ReportDescribesTwoLayersAndTheShoulder) {
   state.Design.Values.Doweled = 1;
   state.Design.Values.SlabLength[1] = 180.0f;
   const std::string text =
-      FaultingReportText(state.Design, FaultingAnalysis(JointFaultingInputs(state.Design)));
+      FaultingReportText(state.Design, models::FaultingAnalysis(JointFaultingInputs(state.Design)));
   const std::string head =
       "Slab Length = 15 '      Thickness = 7 \"      Doweled\r\n"
       " Two Layers (bonded),    Base Thickness = 6.5 \"\r\n"
@@ -239,7 +239,7 @@ TEST_F(JointFixture, TemperatureAndTrafficFormSetsTheDesignLife) {
   console.PressExtended(toolkit::KeyPgDn);
   ShowJointTemperatureTraffic(console, state);
   EXPECT_EQ(30.0f, state.Design.Values.DesignLife);
-  EXPECT_EQ(30u, FaultingAnalysis(JointFaultingInputs(state.Design)).Years.size());
+  EXPECT_EQ(30u, models::FaultingAnalysis(JointFaultingInputs(state.Design)).Years.size());
   EXPECT_EQ("Design Life, years (max. 20)              : 20",
             common::Trim(console.RowAt(0, 14).substr(26, 46)));
 

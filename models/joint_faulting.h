@@ -10,7 +10,7 @@
 
 #include "models/engine_input.h"
 
-namespace vorlane {
+namespace models {
 
 // Dowel diameters of the doweled listing, inches.
 constexpr std::array<float, 4> FaultingDowelDiameters = {1.0f, 1.25f, 1.5f, 1.75f};
@@ -80,4 +80,4 @@ struct FaultingResult {
 // whatever the design life, so past year 20 it keeps growing beyond the last-year value.
 FaultingResult FaultingAnalysis(const FaultingInputs& inputs);
 
-}  // namespace vorlane
+}  // namespace models

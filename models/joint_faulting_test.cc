@@ -1,25 +1,21 @@
 // Checks the faulting model against the worked start-up example (hand calculation, four
 // significant digits) and its behaviour at the edges of its inputs.
-#include "vorlane/joint_faulting.h"
+#include "models/joint_faulting.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "vorlane/design_data.h"
-
-namespace vorlane {
+namespace models {
 namespace {
 
 // The start-up pavement of the joint analysis: undoweled, granular base, soil class 1,
 // no subdrains, bituminous shoulder, 0.8 and 1.2 million ESALs.
 FaultingInputs StartUpInputs() {
-  DesignData design;
-  InitDesignData(design);
   FaultingInputs in;
-  in.Values = design.Values;
-  in.EsalFirstYear = design.JointEsalFirstYear;
-  in.EsalLastYear = design.JointEsalLastYear;
+  in.Values = StartUpInput();
+  in.EsalFirstYear = 0.8f;
+  in.EsalLastYear = 1.2f;
   return in;
 }
 
@@ -161,4 +157,4 @@ TEST(FaultingAnalysis, ReportsInputsWithoutADefinedModel) {
 }
 
 }  // namespace
-}  // namespace vorlane
+}  // namespace models

@@ -1,5 +1,5 @@
 // The joint analysis faulting model, in single precision throughout.
-#include "vorlane/joint_faulting.h"
+#include "models/joint_faulting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "models/faulting.h"
 #include "models/stress_functions.h"
 
-namespace vorlane {
+namespace models {
 namespace {
 
 // Any shoulder but a bituminous one carries part of the joint load.
@@ -149,4 +149,4 @@ FaultingResult FaultingAnalysis(const FaultingInputs& inputs) {
   return result;
 }
 
-}  // namespace vorlane
+}  // namespace models
