@@ -4,7 +4,8 @@
 vorlane_packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libncurses-dev tmux clang clang-format locales libchafa-dev
                   libglib2.0-dev libpng-dev zlib1g-dev console-data libcups2-dev cups
-                  cups-client dpkg-dev man-db groff-base parallel)
+                  cups-client dpkg-dev man-db groff-base parallel libcairo2-dev poppler-utils
+                  fonts-dejavu-core)
 
 vorlane_install_missing_packages() {
   local missing=()

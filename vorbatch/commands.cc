@@ -7,6 +7,7 @@
 #include "common/command_line.h"
 #include "vorbatch/batch.h"
 #include "vorbatch/options.h"
+#include "vorbatch/report.h"
 #include "vorbatch/studies.h"
 
 namespace vorbatch {
@@ -72,6 +73,8 @@ const std::vector<Subcommand>& Subcommands() {
        SweepEntry},
       {"reliability", "percentiles of cracking and faulting by Monte Carlo over spread inputs",
        ReliabilityEntry},
+      {"report", "a design report as PDF: the inputs with units, the results, the graphs",
+       ReportEntry},
   };
   return commands;
 }

@@ -74,9 +74,9 @@ TEST(RunCommandLine, UsageErrorsSayWhatIsWrong) {
   };
   const Case cases[] = {
       {{"bogus"},
-       "vorbatch: unknown command \"bogus\" (run, csv, thickness, sweep or reliability)"},
+       "vorbatch: unknown command \"bogus\" (run, csv, thickness, sweep, reliability or report)"},
       {{"--bogus"},
-       "vorbatch: unknown command \"--bogus\" (run, csv, thickness, sweep or reliability)"},
+       "vorbatch: unknown command \"--bogus\" (run, csv, thickness, sweep, reliability or report)"},
       {{"run", "--bogus", "a.def"}, "vorbatch run: unknown option --bogus"},
       {{"run", "a.def", "--jobs"}, "vorbatch run: the option --jobs needs a value"},
       {{"run", "--jobs=0", "a.def"},
