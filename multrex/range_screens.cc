@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "common/number_text.h"
 #include "models/field_help.h"
@@ -95,6 +96,8 @@ bool ShowRangeForm(toolkit::Console& console, MultrexState& state, int parameter
                    SweepRequest* request) {
   toolkit::ScreenSlots& slots = state.Slots;
   ParameterRange& current = state.Ranges[static_cast<size_t>(parameter)];
+  // What the refusal's row held before a refusal covered it, put back when the form is left.
+  std::optional<toolkit::CoveredCells> underRefusal;
   for (;;) {
     toolkit::DrawBox(console, FormFg, FormBg, 48, 15, 78, 20);
     for (int i = 0; i < RangeFields; ++i) {
@@ -112,6 +115,9 @@ bool ShowRangeForm(toolkit::Console& console, MultrexState& state, int parameter
     toolkit::EditGrid(console, slots, FormFg, FormBg, 70, 16, 1, RangeFields);
     if (slots.LastKey == toolkit::EscKey) {
       toolkit::DrawBox(console, 11, 11, 48, 15, 78, 20);
+      if (underRefusal) {
+        underRefusal->DrawAgain(console);
+      }
       return false;
     }
     const ParameterRange entered = {FieldNumber(slots, 2), FieldNumber(slots, 3),
@@ -126,6 +132,9 @@ bool ShowRangeForm(toolkit::Console& console, MultrexState& state, int parameter
       }
     }
     if (!refusal.empty()) {
+      if (!underRefusal) {
+        underRefusal.emplace(console, MessageRow, MessageRow, MessageColumn, 79);
+      }
       ClearMessageRow(console);
       PrintAt(console, MessageRow, MessageColumn, 31, 4, refusal);
       continue;

@@ -138,6 +138,33 @@ TEST_F(RangeScreensTest, F1ShowsTheHelpOfEachRangeField) {
   }
 }
 
+// A refusal stays on row 23 while the form is shown again; Esc there puts back what the row
+// held, so the next form starts without it.
+TEST_F(RangeScreensTest, EscAfterARefusalLeavesNothingOnRow23) {
+  Start();
+  console.Type("\r");
+  Range("20", "1", "12", "1");  // below the lower limit: refused
+  console.Press(std::string(1, toolkit::KeyEsc));
+  console.PressExtended(KeyDown);
+  console.Type("\r");  // the next parameter's form
+  console.Press(std::string(1, toolkit::KeyEsc));
+  console.Press(std::string(1, toolkit::KeyEsc));
+  RunParameterMenu(console, state);
+  const size_t refused = console.FirstScreenWith("Value must be between");
+  ASSERT_LT(refused, console.Screens.size());
+  // The last screen with a range form is the next parameter's.
+  size_t next = console.Screens.size() - 1;
+  while (next > refused && console.RowAt(next, 16).find("Slab Cracking(%)") == std::string::npos) {
+    --next;
+  }
+  ASSERT_GT(next, refused + 1);
+  EXPECT_EQ(std::string::npos, console.RowAt(next - 1, 16).find("Slab Cracking(%)"))
+      << "the parameter menu came between the two forms";
+  for (int c = 1; c <= toolkit::ScreenColumns; ++c) {
+    EXPECT_EQ(console.CellOn(0, 23, c), console.CellOn(next, 23, c)) << "column " << c;
+  }
+}
+
 TEST_F(RangeScreensTest, NumbersBeyondTheRealsAreTakenAsTheLargestReal) {
   Start();
   console.Type("\r");

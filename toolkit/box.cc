@@ -82,10 +82,19 @@ CoveredCells::CoveredCells(const Console& console, int top, int bottom, int left
   }
 }
 
-void CoveredCells::DrawAgain(Console& console) const {
+void CoveredCells::DrawAgain(Console& console) const { DrawAgainOutside(console, 0, 0, -1, -1); }
+
+void CoveredCells::DrawAgainOutside(Console& console, int left, int top, int right,
+                                    int bottom) const {
   for (size_t r = 0; r < rows_.size(); ++r) {
-    console.Locate(top_ + static_cast<int>(r), left_);
-    for (const Cell& cell : rows_[r]) {
+    const int row = top_ + static_cast<int>(r);
+    for (size_t c = 0; c < rows_[r].size(); ++c) {
+      const int column = left_ + static_cast<int>(c);
+      if (row >= top && row <= bottom && column >= left && column <= right) {
+        continue;
+      }
+      const Cell& cell = rows_[r][c];
+      console.Locate(row, column);
       console.SetColour(cell.fg + (cell.blink ? 16 : 0), cell.bg);
       console.Print(std::string(1, static_cast<char>(cell.ch)));
     }

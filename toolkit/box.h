@@ -30,6 +30,9 @@ class CoveredCells {
   CoveredCells(const Console& console, int top, int bottom, int left = 1,
                int right = ScreenColumns);
   void DrawAgain(Console& console) const;
+  // Draws again only the kept cells outside the rectangle from (left, top) to (right,
+  // bottom): what a closed menu left outside the area its screen clears.
+  void DrawAgainOutside(Console& console, int left, int top, int right, int bottom) const;
 
  private:
   int top_, left_;

@@ -183,6 +183,10 @@ bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state,
                          const AnalysisActions& actions) {
   while (true) {
     SetMenuTexts(state.Slots, "", {"\\Longitudinal Cracking", "\\Transverse Cracking"});
+    // What the cracking-mode menu covers, for the part of it that the factor screen's clear
+    // does not reach.
+    const toolkit::CoveredCells underMenu(
+        console, 14, 18, 13, 13 + static_cast<int>(state.Slots.MenuTexts[1].size()) + 8);
     if (!ChooseFromMenu(console, state.Slots, ChoiceMenuBackground, 13.0f, 14.0f, 2.0f, 2,
                         state.CrackingMode)) {
       ClearArea(console, 13.0f, 14.0f, 60.0f, 24.0f);
@@ -192,8 +196,11 @@ bool ShowPerformAnalysis(toolkit::Console& console, VorlaneState& state,
         static_cast<int>(std::nearbyint(state.CrackingMode)) == LongitudinalCracking
             ? LongitudinalCracking
             : TransverseCracking;
-    if (!TakeEquivalencyFactor(console, state, actions) ||
-        !WriteEngineInput(console, state, crackingMode)) {
+    if (!TakeEquivalencyFactor(console, state, actions)) {
+      underMenu.DrawAgainOutside(console, 20, 14, 60, 24);
+      return false;
+    }
+    if (!WriteEngineInput(console, state, crackingMode)) {
       return false;
     }
     int output = 1;

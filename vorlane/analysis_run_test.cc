@@ -20,6 +20,7 @@
 #include "vorlane/design_screens.h"
 #include "vorlane/design_test_console.h"
 #include "vorlane/report_printer.h"
+#include "vorlane/traffic_screens.h"
 
 namespace vorlane {
 namespace {
@@ -152,6 +153,44 @@ TEST_F(AnalysisRunTest, EscAtTheOutputMenuGoesBackToTheCrackingModeMenu) {
   EXPECT_EQ(std::string::npos, console_.RowAt(2, 19).find("One data over range"))
       << "the output menu was cleared";
   EXPECT_EQ(2.0f, state_.CrackingMode) << "the menu reopens on the last choice";
+}
+
+// Esc in the equivalency factor screen: its clear leaves the cracking-mode menu's left part
+// standing, which is put back as it was before the menu, cell for cell.
+TEST_F(AnalysisRunTest, NothingOfTheCrackingModeMenuStaysAfterEscInTheFactorScreen) {
+  state_.Design.Values.TrafficMode = 1;
+  state_.Design.Values.SpectraGivenAs = 1;
+  console_.SetColour(2, 3);
+  for (int row = 1; row <= 24; ++row) {
+    console_.Locate(row, 1);
+    console_.Print(std::string(80, static_cast<char>('a' + row - 1)));
+  }
+  RecordingConsole::Cells before;
+  for (int r = 1; r <= toolkit::ScreenRows; ++r) {
+    for (int c = 1; c <= toolkit::ScreenColumns; ++c) {
+      before[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = console_.CellAt(r, c);
+    }
+  }
+  AnalysisActions actions = children_.Actions();
+  actions.EquivalencyFactor = [](toolkit::Console& console, VorlaneState& state) {
+    return AxleLoadEquivalencyFactor(console, state);
+  };
+  console_.Type("t");
+  console_.Press(Esc);  // the factor screen's menu
+  EXPECT_FALSE(ShowPerformAnalysis(console_, state_, actions));
+  EXPECT_EQ(0, console_.Overruns());
+  ASSERT_LT(console_.FirstScreenWith("Axle Load Equivalency Factors"), console_.Screens.size());
+  for (int r = 14; r <= 24; ++r) {
+    for (int c = 1; c <= toolkit::ScreenColumns; ++c) {
+      if (c >= 20 && c <= 60) {
+        EXPECT_EQ(' ', console_.CellAt(r, c).ch) << "the factor screen's clear stays";
+      } else {
+        EXPECT_EQ(before[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)],
+                  console_.CellAt(r, c))
+            << "row " << r << ", column " << c;
+      }
+    }
+  }
 }
 
 TEST_F(AnalysisRunTest, TheFactorComesFromTheScreenOrTheRunBefore) {

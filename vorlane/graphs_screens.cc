@@ -158,18 +158,26 @@ PlotEnd PlotRangeResult(toolkit::Console& console, VorlaneState& state,
     toolkit::ShowMessage(console, state.Slots, error);
     return PlotEnd::FileFailed;
   }
+  // A note on row 23 until a key, with the help line asking for it; then the row and the
+  // help line are as they were (the note box and the form under it stay whole).
+  const auto noteUntilKey = [&](int column, const char* note) {
+    const toolkit::CoveredCells under(console, 23, 23, 1, 80);
+    const toolkit::CoveredCells helpLine(console, 25, 25);
+    console.Locate(23, column);
+    console.Print(note);
+    toolkit::ShowHelp(console, state.Slots, toolkit::HelpAnyKey);
+    console.ReadKey();
+    ClearArea(console, static_cast<float>(column), 23.0f, 80.0f, 23.0f);
+    helpLine.DrawAgain(console);
+    under.DrawAgain(console);
+  };
   if (results.NoResult) {
     console.SetColour(14, 4);
-    console.Locate(23, 20);
-    console.Print("No graphs are shown !");
-    console.ReadKey();
-    ClearArea(console, 20.0f, 23.0f, 80.0f, 23.0f);
+    noteUntilKey(20, "No graphs are shown !");
     return PlotEnd::Shown;
   }
   if (graphs::RangeHasSingleValue(results)) {
-    console.Locate(23, 10);
-    console.Print("Only one value is computed, no graph can be shown");
-    console.ReadKey();
+    noteUntilKey(10, "Only one value is computed, no graph can be shown");
     return PlotEnd::Shown;
   }
   ShowGraph(console, state, RangePlotCanvas(results), GraphHelp::None);
@@ -178,6 +186,8 @@ PlotEnd PlotRangeResult(toolkit::Console& console, VorlaneState& state,
 
 void ShowGraphs(toolkit::Console& console, VorlaneState& state) {
   const bool printer = state.GraphPrinterFlag > 0.0f;
+  // Under the note box, the output menu and the file name form.
+  const toolkit::CoveredCells under(console, 13, 24, 7, 80);
   toolkit::DrawBox(console, 14.0f, printer ? 4.0f : 1.0f, 37.0f, 21.0f, 80.0f, 24.0f);
   if (printer) {
     SetMenuTexts(state.Slots, "",
@@ -201,6 +211,7 @@ void ShowGraphs(toolkit::Console& console, VorlaneState& state) {
   for (;;) {
     if (!AskFileName(console, state.Slots, 32.0f, 13.0f, 12,
                      "Output File Name: ", state.Design.OutputFileName)) {
+      under.DrawAgain(console);
       state.Slots.LastKey = toolkit::EscKey;
       return;
     }

@@ -255,6 +255,38 @@ TEST_F(GraphScreensTest, RangeReportsAndTheirMessages) {
     ASSERT_LT(n, console.Screens.size());
     EXPECT_EQ(c.message, console.TextAt(n, 23, c.column, std::string(c.message).size()));
     EXPECT_EQ(0, console.Pictures());
+    // The note waits for its key with a help line that says so; then row 23 holds the note
+    // box again, outside the area the item clears when it ends.
+    EXPECT_NE(std::string::npos, console.RowAt(n, 25).find("Enter any key to continue"));
+    for (int col = 1; col <= toolkit::ScreenColumns; ++col) {
+      if (col < 25 || col > 65) {
+        EXPECT_EQ(console.CellOn(n - 1, 23, col), console.CellAt(23, col)) << "column " << col;
+      }
+    }
+  }
+}
+
+// Esc at the file name leaves nothing of the note box, the output menu and the form.
+TEST_F(GraphScreensTest, EscAtTheFileNamePutsBackWhatWasUnder) {
+  console_.SetColour(2, 3);
+  for (int row = 13; row <= 24; ++row) {
+    console_.Locate(row, 1);
+    console_.Print(std::string(80, static_cast<char>('a' + row - 13)));
+  }
+  toolkit::RecordingConsole::Cells before;
+  for (int r = 1; r <= toolkit::ScreenRows; ++r) {
+    for (int c = 1; c <= toolkit::ScreenColumns; ++c) {
+      before[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = console_.CellAt(r, c);
+    }
+  }
+  Run("\r", "x", "");  // Esc at "Output File Name: " (the keys run out)
+  ASSERT_LT(console_.FirstScreenWith("Output File Name:"), console_.Screens.size());
+  for (int r = 13; r <= 24; ++r) {
+    for (int c = 1; c <= toolkit::ScreenColumns; ++c) {
+      EXPECT_EQ(before[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)],
+                console_.CellAt(r, c))
+          << "row " << r << ", column " << c;
+    }
   }
 }
 

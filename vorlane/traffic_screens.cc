@@ -69,12 +69,19 @@ bool PercentagesAccepted(toolkit::Console& console, VorlaneState& state, int row
   if (models::PercentagesAddUp(sum)) {
     return true;
   }
+  // The message stands alone on its row: over the overview's grid the cells after it would
+  // read as part of its number. What was under it, and the help line, come back after the key.
+  const toolkit::CoveredCells under(console, row, row, 14, 78);
+  const toolkit::CoveredCells helpLine(console, 25, 25);
+  ClearArea(console, 14.0f, static_cast<float>(row), 78.0f, static_cast<float>(row));
   console.Locate(row, 14);
   console.SetColour(static_cast<int>(WarningText), static_cast<int>(WarningBackground));
   console.Print("Load level percentages add to " + toolkit::FormatNumber(7.0f, 2.0f, sum));
   toolkit::ShowHelp(console, state.Slots, toolkit::HelpAnyKey);
   console.ReadKey();
   ClearArea(console, 14.0f, static_cast<float>(row), 78.0f, static_cast<float>(row));
+  helpLine.DrawAgain(console);
+  under.DrawAgain(console);
   return false;
 }
 
@@ -237,6 +244,9 @@ void EditAxleType(toolkit::Console& console, VorlaneState& state, int k) {
   for (int i = 0; i < std::min(k + 1, 3); ++i) {
     fields.push_back({prompts[i], NumberText(*spacings[i]) + InchMark, minima[i], maxima[i]});
   }
+  // The bottom edge of a three-row spacing form lies on the load level table's top row; the
+  // part of it left of the table is put back when the table comes.
+  const toolkit::CoveredCells leftOfTable(console, 5, 5, 45, 49);
   if (!RunForm(console, state.Slots, 45.0f, 1.0f, 1.0f, 3, fields)) {
     ClearArea(console, 45.0f, 1.0f, 80.0f, 5.0f);
     return;
@@ -245,6 +255,7 @@ void EditAxleType(toolkit::Console& console, VorlaneState& state, int k) {
     const std::string& text = fields[i].Text;
     *spacings[i] = FieldNumber(text.substr(0, text.find(InchMark)));
   }
+  leftOfTable.DrawAgain(console);
   EditLoadLevels(console, state, k);
   ClearArea(console, 45.0f, 1.0f, 80.0f, 24.0f);
 }

@@ -509,7 +509,35 @@ TEST(ShowLoadSpectraOverview, ShowsAllTypesAndChecksThePercentages) {
   const size_t message = console.FirstScreenWith(SumMessage);
   ASSERT_LT(message, console.Screens.size());
   EXPECT_EQ(SumMessage + " 100.50", console.TextAt(message, 10, 14, 37));
+  // The message stands alone on its row: no grid text runs on from its number.
+  EXPECT_EQ(std::string(28, ' '), console.TextAt(message, 10, 51, 28));
   EXPECT_EQ("22.5    ", At(console, message + 1, 8, 32, "22.5    "));
+}
+
+// A three-row spacing form ends on the table's top row: the part of its bottom edge left of
+// the table is put back, cell for cell, when the table comes.
+TEST(ShowAxleLoadDistribution, NothingOfTheSpacingFormStandsLeftOfTheTable) {
+  VorlaneState state = DesignState();
+  state.Design.Values.TrafficMode = 1;
+  RecordingConsole console;
+  console.SetColour(2, 3);
+  console.Locate(5, 40);
+  console.Print("abcdefghij");
+  console.Type("t");
+  console.PressExtended(KeyPgDn);  // the spacings as they are
+  console.Press(Esc);              // the table
+  console.Press(Esc);              // the menu
+  ShowAxleLoadDistribution(console, state);
+  const size_t spacings = console.FirstScreenWith("Longitudinal Wheel Spacing");
+  const size_t table = console.FirstScreenWith("Pressure");
+  ASSERT_LT(table, console.Screens.size());
+  EXPECT_EQ(200, console.CellOn(spacings, 5, 45).ch) << "the form's corner, while it is edited";
+  for (int c = 45; c <= 49; ++c) {
+    const toolkit::Cell& cell = console.CellOn(table, 5, c);
+    EXPECT_EQ(static_cast<uint8_t>("fghij"[c - 45]), cell.ch) << "column " << c;
+    EXPECT_EQ(2, cell.fg);
+    EXPECT_EQ(3, cell.bg);
+  }
 }
 
 TEST(ShowLoadSpectraOverview, RepetitionsAndEsc) {
