@@ -11,6 +11,7 @@
 #include "common/sha256.h"
 #include "graphs/vector_canvas.h"
 #include "models/station_list.h"
+#include "toolkit/file_names.h"
 #include "vorbatch/run.h"
 
 namespace vorbatch {
@@ -44,7 +45,7 @@ std::vector<std::string> CaseTexts(const std::string& results) {
 std::string Limit(double value) { return common::Trim(common::NumberTextDigits(value, 7)); }
 
 // The shipped station tables this run can see: each station's file in the design file's
-// folder, else in the current folder (where vorlane reads them first).
+// folder, else where vorlane finds it (the current folder, then the package's data folder).
 std::vector<StationText> StationTexts(const std::string& designPath) {
   std::vector<StationText> found;
   const std::string folder = std::filesystem::path(designPath).parent_path().string();
@@ -52,7 +53,7 @@ std::vector<StationText> StationTexts(const std::string& designPath) {
     std::string path = folder.empty() ? "" : folder + "/" + station.FileName;
     std::error_code ignored;
     if (path.empty() || !std::filesystem::is_regular_file(path, ignored)) {
-      path = station.FileName;
+      path = toolkit::FindDataFile(station.FileName, toolkit::PackageDataFolder());
     }
     std::string text;
     common::FileError error;

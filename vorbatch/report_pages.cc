@@ -87,6 +87,35 @@ std::string ParameterUnit(const std::string& name) {
   return "";
 }
 
+// True when `text` is well-formed UTF-8.
+bool WellFormedUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80         ? 1
+                          : (lead >> 5) == 6  ? 2
+                          : (lead >> 4) == 14 ? 3
+                          : (lead >> 3) == 30 ? 4
+                                              : 0;
+    if (length == 0 || (length > 1 && lead < 0xc2) || i + length > text.size()) {
+      return false;
+    }
+    for (size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) {
+        return false;
+      }
+    }
+    i += length;
+  }
+  return true;
+}
+
+// `text` as cairo takes it: UTF-8; bytes that are not (a file name in another encoding) are
+// shown as the PC characters of their codes, so that a page never fails on a name.
+std::string Printable(const std::string& text) {
+  return WellFormedUtf8(text) ? text : graphs::PageText(text);
+}
+
 class Layout {
  public:
   Layout(cairo_t* cairo, PageSize size, const ReportFooter& footer, int pages)
@@ -122,7 +151,7 @@ class Layout {
 
   double TextWidth(const std::string& text) {
     cairo_text_extents_t extents;
-    cairo_text_extents(cairo_, text.c_str(), &extents);
+    cairo_text_extents(cairo_, Printable(text).c_str(), &extents);
     return extents.x_advance;
   }
 
@@ -131,7 +160,7 @@ class Layout {
       return;
     }
     cairo_move_to(cairo_, x, baseline);
-    cairo_show_text(cairo_, text.c_str());
+    cairo_show_text(cairo_, Printable(text).c_str());
   }
 
   // `text` parted at blanks into lines no wider than `width` (a word wider than that stands
@@ -460,7 +489,7 @@ bool LayOut(const ReportDocument& d, int pages, std::string* bytes, int* used, s
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(AppendBytes, bytes, size.Width, size.Height);
   const std::string date = MetadataDate(d.Footer.Modified);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, d.Title.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Printable(d.Title).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, d.Footer.Version.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());

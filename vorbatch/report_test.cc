@@ -248,10 +248,11 @@ struct MadeReport {
   std::string Pdf;
 };
 
-MadeReport Make(const std::string& name, const ReportOptions& base, std::time_t modified) {
+MadeReport Make(const std::string& path, const ReportOptions& base, std::time_t modified) {
   MadeReport made;
   ReportOptions options = base;
-  options.Design = (Examples / name).string();
+  options.Design = path;
+  const std::string name = std::filesystem::path(path).filename().string();
   const std::string text = common::ReadText(options.Design);
   std::string error;
   EXPECT_TRUE(BuildReport(options, text, modified, "", {}, &made.Document, &error)) << error;
@@ -260,9 +261,10 @@ MadeReport Make(const std::string& name, const ReportOptions& base, std::time_t 
   return made;
 }
 
-// The two sample designs: every input's words, value and unit in the PDF's text in that
-// order, every year row of the results file, a footer on every page, embedded fonts, the
-// page size of each paper, the same bytes from the same input, and page 1 as a picture.
+// The two sample designs and the start-up design with load spectra as percentages (tables of
+// levels over pages): every input's words, value and unit in the PDF's text in that order, every
+// year row of the results file, a footer on every page, embedded fonts, the page size of each
+// paper, the same bytes from the same input, and page 1 as a picture.
 TEST(ReportPdfFile, SampleDesignsReadBackWithPoppler) {
   for (const char* tool : {"pdftotext", "pdffonts", "pdfinfo", "pdftoppm"}) {
     if (!HaveTool(tool)) {
@@ -275,7 +277,13 @@ TEST(ReportPdfFile, SampleDesignsReadBackWithPoppler) {
   options.MaxCracking = 15.0;
   options.MaxFaulting = 0.12;
   options.Joint = true;
-  for (const std::string name : {"interstate-doweled.def", "county-road.def"}) {
+  models::EngineInput spectra = models::StartUpInput();
+  spectra.TrafficMode = 1;
+  spectra.SpectraGivenAs = 1;
+  common::WriteText("spectra.def", models::InputGroupsText(spectra));
+  for (const std::string& name :
+       {(Examples / "interstate-doweled.def").string(), (Examples / "county-road.def").string(),
+        std::string("spectra.def")}) {
     SCOPED_TRACE(name);
     const std::time_t modified = 1800000000;  // 2027-01-15 08:00 UTC
     const MadeReport made = Make(name, options, modified);
@@ -372,6 +380,11 @@ TEST(MakeReport, AFailedReportLeavesTheOldFile) {
   options.Design = (Examples / "county-road.def").string();
   EXPECT_EQ(0, MakeReport(options, streams)) << err.str();
   EXPECT_EQ(0u, common::ReadText("r.pdf").rfind("%PDF-", 0));
+
+  // A file name that is not UTF-8 still makes its pages (cairo refuses such text).
+  common::WriteText("ramp\xff.def", common::ReadText(options.Design));
+  options.Design = "ramp\xff.def";
+  EXPECT_EQ(0, MakeReport(options, streams)) << err.str();
 }
 
 }  // namespace
