@@ -87,6 +87,27 @@ bool EachInputOnce(const std::string& prefix, const std::vector<Item>& items, st
   return true;
 }
 
+// "Inputs: ModulusOfRupture, ..." from the table of the design's inputs, in lines of at most 88
+// characters.
+std::string InputNamesText() {
+  std::string text, line = "Inputs:";
+  const std::string names = models::DesignInputNames() + ".";
+  size_t start = 0;
+  while (start < names.size()) {
+    size_t end = names.find(' ', start);
+    end = end == std::string::npos ? names.size() : end;
+    const std::string word = names.substr(start, end - start);
+    if (line.size() + 1 + word.size() > 88) {
+      text += line + "\n";
+      line = word;
+    } else {
+      line += " " + word;
+    }
+    start = end + 1;
+  }
+  return text + line + "\n";
+}
+
 }  // namespace
 
 bool ParseSweepOptions(const std::vector<std::string>& arguments, SweepOptions* options, bool* help,
@@ -284,7 +305,8 @@ bool ParseReliabilityOptions(const std::vector<std::string>& arguments, Reliabil
 }
 
 std::string SweepHelpText() {
-  return R"(Usage: vorbatch sweep DESIGN.def --vary NAME=FROM:TO[:STEP]... [OPTION]...
+  return std::string(
+      R"(Usage: vorbatch sweep DESIGN.def --vary NAME=FROM:TO[:STEP]... [OPTION]...
 Runs one design file over ranges of several of its inputs and writes one CSV row per run:
 the inputs varied, then the end-of-life cracking, faulting, spalling and PSR of each slab
 case. Then the sensitivity of each result to each input varied, from runs at the design's
@@ -311,19 +333,15 @@ where Y limit is the limit given or else the design's own result.
                        the rows are the same for any N
   -h, --help           show this help and exit
 
-Inputs: ModulusOfRupture, RuptureVariation, DesignLife, OpeningAge, OpeningMonth,
-DaytimeTruckPercent, AxlesPerTruck, WheelPathOffset, WheelPathDeviation, AdttBegin,
-AdttEnd, EsalFirstYear, EsalLastYear, AggInterlockStiffness, WidenedLaneWidth,
-SlabModulus, BaseModulus, BaseThickness, SlabThickness[c], SlabLength[c],
-SubgradeModulus, PoissonRatio, ThermalCoefficient, JointStiffness, DowelDiameter,
-TemperatureRange, FreezingIndex.
-A run the engine refuses gives a row with empty results and a line on standard error.
+)" + InputNamesText() +
+      R"(A run the engine refuses gives a row with empty results and a line on standard error.
 The progress bar shows on standard error when that is a terminal.
 Exit status: 0 when every run was analysed, 1 when any failed or a file could not be
-written, 2 for a usage error.
+written, 2 for a usage error or when nothing could be run (the design cannot be read, it
+lacks a slab case named, an output file may not be replaced).
 
 The manual page: man vorbatch
-)";
+)");
 }
 
 std::string ReliabilityHelpText() {
@@ -349,8 +367,10 @@ and with limits the share of runs meeting them at the end of life.
   -h, --help             show this help and exit
 
 The progress bar shows on standard error when that is a terminal.
-Exit status: 0 when every run was analysed, 1 when any failed or the design cannot be
-read, 2 for a usage error.
+Exit status: 0 when every run was analysed, 1 when any failed (no table then) or the CSV
+file could not be written, 2 for a usage error or when nothing could be run (the design
+cannot be read, a spread input lies outside the screens' bounds, the CSV file may not be
+replaced).
 
 The manual page: man vorbatch
 )";
