@@ -4,6 +4,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -520,7 +521,12 @@ bool ReportPdf(const ReportDocument& document, std::string* pdf, std::string* er
   }
   std::string bytes;
   int used = 0;
-  if (!LayOut(document, pages, &bytes, &used, error)) {
+  const bool made = LayOut(document, pages, &bytes, &used, error);
+  // Cairo and fontconfig keep their font caches for the life of the process; with no cairo
+  // object left, both are given back (the next report finds its fonts again).
+  cairo_debug_reset_static_data();
+  FcFini();
+  if (!made) {
     return false;
   }
   *pdf = std::move(bytes);
