@@ -50,7 +50,14 @@ constexpr float CurveRoot = 0.22759861f;
 // -log10(0.5) x 316.559, the scale of the curve's inner power.
 const double CurveScale = -std::log10(double{0.5f}) * 316.559f;
 const double CurveScaleLog2 = std::log2(CurveScale);
+// The library's two powers rounded once; the lane's one power of two gives the same float
+// except near a rounding point, where it asks for them.
 float CurveLogRepetitions(float sr) {
+  bool asked = false;
+  const float root = PowerOfPowerLane(sr, CurveScaleLog2, CurvePower, CurveRoot, asked);
+  if (!asked) {
+    return root;
+  }
   return static_cast<float>(
       std::pow(CurveScale * std::pow(double{sr}, double{CurvePower}), double{CurveRoot}));
 }

@@ -144,11 +144,22 @@ TEST(SingleAllowableRepetitions, IsTheDoubleRoundedOnEveryBranch) {
   }
 }
 
-// The list form raises its own powers on the curve and the powers of ten, asking the library
-// only near rounding points. Under a modulus of rupture of 1 and no curling each load is its
-// own stress ratio, so every float ratio on the curve, the ends included, and a stretch of
-// the line beyond are given, in lists of several lengths; each N must be the one alone.
-TEST(SingleAllowableRepetitions, ListIsTheSingleForEveryRatioOnTheCurve) {
+// Both forms raise their own powers on the curve and the list form its powers of ten, asking
+// the library only near rounding points. Under a modulus of rupture of 1 and no curling each
+// load is its own stress ratio, so every float ratio on the curve, the ends included, and a
+// stretch of the line beyond are given, in lists of several lengths; the single and the list
+// N, and the double N, must each be the relation worked out with the library's powers.
+TEST(SingleAllowableRepetitions, EveryRatioOnTheCurveIsTheLibrarysPowers) {
+  const double scale = -std::log10(0.5) * static_cast<double>(316.559f);
+  const auto logN = [scale](float sr) {
+    const double d = static_cast<double>(sr);
+    const float log =
+        sr < 1.25f
+            ? static_cast<float>(std::pow(scale * std::pow(d, static_cast<double>(-5.3673f)),
+                                          static_cast<double>(0.22759861f)))
+            : static_cast<float>(static_cast<double>(4.284f) - static_cast<double>(1.7136f) * d);
+    return std::min(log, 35.0f);
+  };
   constexpr size_t Batch = 4093;
   std::vector<float> loads;
   std::vector<float> listed(Batch);
@@ -164,11 +175,16 @@ TEST(SingleAllowableRepetitions, ListIsTheSingleForEveryRatioOnTheCurve) {
     SingleAllowableRepetitions(1.0f, 700.0f, 0.0f, FieldSlabsModel, loads.data(), loads.size(),
                                listed.data());
     for (size_t i = 0; i < loads.size(); ++i) {
-      const float expected =
+      const double expected = std::pow(10.0, static_cast<double>(logN(loads[i])));
+      const float single =
           SingleAllowableRepetitions(1.0f, 700.0f, 0.0f, loads[i], FieldSlabsModel);
-      if (std::bit_cast<uint32_t>(listed[i]) != std::bit_cast<uint32_t>(expected) &&
+      const double wide = AllowableRepetitions(1.0f, 700.0f, 0.0f, loads[i], FieldSlabsModel);
+      const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+      const uint32_t want = bits(static_cast<float>(expected));
+      if ((bits(listed[i]) != want || bits(single) != want || wide != expected) &&
           ++differing <= 5) {
-        ADD_FAILURE() << "ratio " << loads[i] << ": " << expected << " " << listed[i];
+        ADD_FAILURE() << "ratio " << loads[i] << ": " << expected << " " << wide << " " << single
+                      << " " << listed[i];
       }
     }
     checked += loads.size();
