@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "common/number_text.h"
@@ -44,14 +45,31 @@ constexpr FieldSpan Longitudinal[] = {
 };
 
 template <size_t N>
-RowReading ReadFields(std::string_view line, const FieldSpan (&fields)[N], ResultsRow* row) {
+std::vector<RowField> FieldsOf(std::string_view line, const FieldSpan (&spans)[N]) {
+  std::vector<RowField> fields;
+  fields.reserve(N);
+  for (const FieldSpan& span : spans) {
+    RowField field;
+    field.Name = span.Name;
+    field.Column = span.First + 1;
+    field.Text = span.First < line.size() ? common::Trim(line.substr(span.First, span.Width)) : "";
+    field.Value = span.Value;
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
+
+template <size_t N>
+size_t WidthOf(const FieldSpan (&spans)[N]) {
+  return spans[N - 1].First + spans[N - 1].Width;
+}
+
+RowReading ReadFields(const std::vector<RowField>& fields, ResultsRow* row) {
   using Kind = RowReading::Kind;
   RowReading reading;
   *row = ResultsRow{};
-  for (const FieldSpan& field : fields) {
-    const std::string_view span =
-        field.First < line.size() ? line.substr(field.First, field.Width) : std::string_view();
-    const std::string text = common::Trim(span);
+  for (const RowField& field : fields) {
+    const std::string& text = field.Text;
     Kind kind = Kind::Read;
     float value = 0.0f;
     if (text.empty()) {
@@ -93,6 +111,20 @@ RowLayout LayoutOfHeading(std::string_view heading) {
   return layout;
 }
 
+std::vector<RowField> RowFields(std::string_view line, RowLayout layout) {
+  if (layout.Transverse) {
+    return layout.HasEsal ? FieldsOf(line, TransverseWithEsal) : FieldsOf(line, Transverse);
+  }
+  return layout.HasEsal ? FieldsOf(line, LongitudinalWithEsal) : FieldsOf(line, Longitudinal);
+}
+
+size_t RowWidth(RowLayout layout) {
+  if (layout.Transverse) {
+    return layout.HasEsal ? WidthOf(TransverseWithEsal) : WidthOf(Transverse);
+  }
+  return layout.HasEsal ? WidthOf(LongitudinalWithEsal) : WidthOf(Longitudinal);
+}
+
 RowReading ReadResultsRow(std::string_view line, RowLayout layout, ResultsRow* row) {
   if (line.find_first_not_of(" \t") == std::string_view::npos) {
     *row = ResultsRow{};
@@ -100,12 +132,7 @@ RowReading ReadResultsRow(std::string_view line, RowLayout layout, ResultsRow* r
     blank.Outcome = RowReading::Kind::Blank;
     return blank;
   }
-  if (layout.Transverse) {
-    return layout.HasEsal ? ReadFields(line, TransverseWithEsal, row)
-                          : ReadFields(line, Transverse, row);
-  }
-  return layout.HasEsal ? ReadFields(line, LongitudinalWithEsal, row)
-                        : ReadFields(line, Longitudinal, row);
+  return ReadFields(RowFields(line, layout), row);
 }
 
 std::string RowProblem(const RowReading& reading) {

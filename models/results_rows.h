@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace models {
 
@@ -44,6 +45,23 @@ struct RowReading {
   Kind Outcome = Kind::Read;
   const char* Field = "";
 };
+
+// One field of a row as the file prints it: its name in the user's words ("the year"), the
+// column it starts at (from 1, counting the blanks written before it), its text without the
+// blanks around it ("" when the line ends before it) and where ReadResultsRow puts its number.
+struct RowField {
+  const char* Name = "";
+  size_t Column = 1;
+  std::string Text;
+  float ResultsRow::*Value = nullptr;
+};
+
+// The fields of `line` in the order and by the columns of `layout` (those ReadResultsRow
+// reads, below), for a reader that keeps the printed text.
+std::vector<RowField> RowFields(std::string_view line, RowLayout layout);
+
+// The columns a row of `layout` fills: 76, 66, 41 or 38 in the order listed below.
+size_t RowWidth(RowLayout layout);
 
 // Reads `line` (without its line end) as a row of `layout`, every field by its columns:
 //   transverse with ESALs  year 1-9, ESALs 10-19, damage 20-30, cracking 31-40,

@@ -1,45 +1,14 @@
-// Year rows and range rows taken from the fixed columns the engine and the range program
-// write, and put out as CSV and JSON cells.
+// Year rows taken by the engine's columns (models/results_rows) and range rows by the range
+// report's print zone, put out as CSV and JSON cells.
 #include "vorbatch/csv.h"
 
-#include <array>
 #include <cstdio>
 
 #include "common/number_text.h"
+#include "models/results_rows.h"
 
 namespace vorbatch {
 namespace {
-
-// The fields of a year row, in order, as the engine's results file lays them out.
-enum class Field { Year, Esal, Damage, Gap, Cracked, Faulting, Spalling, Psr };
-struct Column {
-  Field field;
-  size_t width;
-};
-
-// The four layouts of a year row (engine/results_file.cc writes them).
-constexpr std::array<Column, 8> TransverseEsalColumns = {{{Field::Year, 9},
-                                                          {Field::Esal, 10},
-                                                          {Field::Damage, 11},
-                                                          {Field::Gap, 5},
-                                                          {Field::Cracked, 5},
-                                                          {Field::Faulting, 13},
-                                                          {Field::Spalling, 10},
-                                                          {Field::Psr, 13}}};
-constexpr std::array<Column, 7> TransverseColumns = {{{Field::Year, 9},
-                                                      {Field::Damage, 11},
-                                                      {Field::Gap, 5},
-                                                      {Field::Cracked, 5},
-                                                      {Field::Faulting, 13},
-                                                      {Field::Spalling, 10},
-                                                      {Field::Psr, 13}}};
-constexpr std::array<Column, 5> LongitudinalEsalColumns = {{{Field::Year, 9},
-                                                            {Field::Esal, 10},
-                                                            {Field::Damage, 12},
-                                                            {Field::Gap, 5},
-                                                            {Field::Cracked, 5}}};
-constexpr std::array<Column, 4> LongitudinalColumns = {
-    {{Field::Year, 9}, {Field::Damage, 11}, {Field::Gap, 13}, {Field::Cracked, 5}}};
 
 constexpr std::string_view RangeHeading = "\"         EASL(E+06)\"";
 constexpr std::string_view NoEsalValue = "NO ESAL VALUE";
@@ -60,64 +29,61 @@ bool IsNumber(const std::string& cell) {
   return used == cell.size() && cell.find_first_of("0123456789") != std::string::npos;
 }
 
-std::string* CellOf(YearRow& row, Field field) {
-  switch (field) {
-    case Field::Year:
-      return &row.Year;
-    case Field::Esal:
-      return &row.Esal;
-    case Field::Damage:
-      return &row.Damage;
-    case Field::Cracked:
-      return &row.Cracked;
-    case Field::Faulting:
-      return &row.Faulting;
-    case Field::Spalling:
-      return &row.Spalling;
-    case Field::Psr:
-      return &row.Psr;
-    case Field::Gap:
-    default:
-      return nullptr;
+// The cell of `row` that holds the field ReadResultsRow puts into `value`.
+std::string* CellOf(YearRow& row, float models::ResultsRow::*value) {
+  using models::ResultsRow;
+  if (value == &ResultsRow::Year) {
+    return &row.Year;
   }
+  if (value == &ResultsRow::Esal) {
+    return &row.Esal;
+  }
+  if (value == &ResultsRow::Damage) {
+    return &row.Damage;
+  }
+  if (value == &ResultsRow::Cracked) {
+    return &row.Cracked;
+  }
+  if (value == &ResultsRow::Fault) {
+    return &row.Faulting;
+  }
+  if (value == &ResultsRow::Spalled) {
+    return &row.Spalling;
+  }
+  return &row.Psr;
 }
 
-// Cuts one row line into its fields. False with `*error` when the line is not laid out so.
-template <size_t N>
-bool ReadYearRow(std::string_view line, const std::array<Column, N>& columns,
-                 const std::string& where, YearRow* row, std::vector<std::string>* warnings,
-                 std::string* error) {
-  size_t total = 0;
-  for (const Column& c : columns) {
-    total += c.width;
-  }
-  if (line.size() != total) {
-    *error = where + ": not a year row of the results (" + std::to_string(line.size()) +
-             " characters where the column headings give " + std::to_string(total) + ")";
+// Takes one row line into its cells by the engine's columns. False with `*error` when a
+// field is missing, holds text that is not a number, or text follows the last column.
+bool ReadYearRow(std::string_view line, models::RowLayout layout, const std::string& where,
+                 YearRow* row, std::vector<std::string>* warnings, std::string* error) {
+  const size_t width = models::RowWidth(layout);
+  if (line.size() > width && !common::Trim(line.substr(width)).empty()) {
+    *error = where + ", column " + std::to_string(width + 1) +
+             ": text after the last column of the year row, found \"" +
+             common::PrintableText(common::Trim(line.substr(width))) + "\"";
     return false;
   }
-  size_t start = 0;
-  for (const Column& c : columns) {
-    const std::string_view raw = line.substr(start, c.width);
-    const std::string cell = common::Trim(raw);
-    if (c.field == Field::Gap) {
-      if (!cell.empty()) {
-        *error = where + ", column " + std::to_string(start + 1) +
-                 ": expected blanks between the columns, found \"" + cell + "\"";
-        return false;
-      }
-    } else if (IsStars(cell)) {
-      warnings->push_back(where + ", column " + std::to_string(start + 1) +
-                          ": a field of asterisks (a value too wide to print); the cell is "
-                          "left empty");
-    } else if (!IsNumber(cell)) {
-      *error = where + ", column " + std::to_string(start + 1) + ": expected a number, found \"" +
-               cell + "\"";
+  for (const models::RowField& field : models::RowFields(line, layout)) {
+    const std::string at = where + ", column " + std::to_string(field.Column) + ": ";
+    if (field.Text.empty()) {
+      models::RowReading missing;
+      missing.Outcome = models::RowReading::Kind::Missing;
+      missing.Field = field.Name;
+      *error = at + models::RowProblem(missing);
+      return false;
+    }
+    if (IsStars(field.Text)) {
+      warnings->push_back(at +
+                          "a field of asterisks (a value too wide to print); the cell is left "
+                          "empty");
+    } else if (!IsNumber(field.Text)) {
+      *error = at + "expected a number for " + field.Name + ", found \"" +
+               common::PrintableText(field.Text) + "\"";
       return false;
     } else {
-      *CellOf(*row, c.field) = cell;
+      *CellOf(*row, field.Value) = field.Text;
     }
-    start += c.width;
   }
   return true;
 }
@@ -134,8 +100,7 @@ bool ReadYearRows(const std::vector<std::string_view>& lines, const std::string&
       continue;
     }
     ++slabCase;
-    const bool esal = heading.find("(E+06)") != std::string_view::npos;
-    const bool transverse = heading.find("(in/jt)") != std::string_view::npos;
+    const models::RowLayout layout = models::LayoutOfHeading(heading);
     // The empty line under the headings, then the rows up to the next empty line.
     if (i < lines.size() && common::Trim(lines[i]).empty()) {
       ++i;
@@ -144,12 +109,7 @@ bool ReadYearRows(const std::vector<std::string_view>& lines, const std::string&
       YearRow row;
       row.SlabCase = slabCase;
       const std::string where = LineName(fileName, i + 1);
-      const bool read =
-          transverse
-              ? (esal ? ReadYearRow(lines[i], TransverseEsalColumns, where, &row, warnings, error)
-                      : ReadYearRow(lines[i], TransverseColumns, where, &row, warnings, error))
-              : (esal ? ReadYearRow(lines[i], LongitudinalEsalColumns, where, &row, warnings, error)
-                      : ReadYearRow(lines[i], LongitudinalColumns, where, &row, warnings, error));
+      const bool read = ReadYearRow(lines[i], layout, where, &row, warnings, error);
       if (!read) {
         return false;
       }
@@ -183,7 +143,8 @@ bool ReadRangeRows(const std::vector<std::string_view>& lines, size_t headingLin
     row.Value = common::Trim(line.substr(0, zone));
     const std::string esal = common::Trim(line.substr(zone));
     if (!IsNumber(row.Value)) {
-      *error = where + ", column 1: expected the swept value, found \"" + row.Value + "\"";
+      *error = where + ", column 1: expected the swept value, found \"" +
+               common::PrintableText(row.Value) + "\"";
       return false;
     }
     if (IsStars(esal)) {
@@ -194,7 +155,8 @@ bool ReadRangeRows(const std::vector<std::string_view>& lines, size_t headingLin
     } else if (esal != NoEsalValue) {
       if (!IsNumber(esal)) {
         *error = where + ", column " + std::to_string(zone + 1) +
-                 ": expected the ESALs or NO ESAL VALUE, found \"" + esal + "\"";
+                 ": expected the ESALs or NO ESAL VALUE, found \"" + common::PrintableText(esal) +
+                 "\"";
         return false;
       }
       row.Esal = esal;
@@ -236,28 +198,6 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-// The printed digits as a JSON number: a zero before a leading point, none after a trailing
-// one, nothing else changed.
-std::string JsonNumber(const std::string& cell) {
-  if (cell.empty()) {
-    return "null";
-  }
-  std::string number = cell[0] == '+' ? cell.substr(1) : cell;
-  const size_t first = !number.empty() && number[0] == '-' ? 1 : 0;
-  if (first < number.size() && number[first] == '.') {
-    number.insert(first, "0");
-  }
-  const size_t exponent = number.find_first_of("EeDd");
-  if (exponent != std::string::npos) {
-    number[exponent] = 'E';
-  }
-  const size_t end = exponent == std::string::npos ? number.size() : exponent;
-  if (end > 0 && number[end - 1] == '.') {
-    number.erase(end - 1, 1);
-  }
-  return number;
-}
-
 }  // namespace
 
 bool ReadResultsRows(std::string_view text, const std::string& fileName, ResultsRows* rows,
@@ -289,6 +229,48 @@ bool ReadResultsRows(std::string_view text, const std::string& fileName, Results
   *rows = std::move(read);
   warnings->insert(warnings->end(), found.begin(), found.end());
   return true;
+}
+
+std::string JsonNumber(const std::string& cell) {
+  if (cell.empty()) {
+    return "null";
+  }
+  size_t i = 0;
+  std::string sign;
+  if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) {
+    sign = cell[i] == '-' ? "-" : "";
+    ++i;
+  }
+  auto digits = [&cell, &i] {
+    const size_t start = i;
+    while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') {
+      ++i;
+    }
+    return cell.substr(start, i - start);
+  };
+  std::string whole = digits();
+  std::string fraction;
+  if (i < cell.size() && cell[i] == '.') {
+    ++i;
+    fraction = digits();
+  }
+  std::string exponent;
+  if (i < cell.size() && (cell[i] == 'E' || cell[i] == 'e' || cell[i] == 'D' || cell[i] == 'd')) {
+    ++i;
+    std::string exponentSign;
+    if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) {
+      exponentSign = cell[i];
+      ++i;
+    }
+    const std::string power = digits();
+    if (!power.empty()) {
+      exponent = "E" + exponentSign + power;
+    }
+  }
+  // JSON allows no leading zero but the one before the point.
+  const size_t firstDigit = whole.find_first_not_of('0');
+  whole = firstDigit == std::string::npos ? "0" : whole.substr(firstDigit);
+  return sign + whole + (fraction.empty() ? "" : "." + fraction) + exponent;
 }
 
 std::string CsvLines(const std::string& design, const ResultsRows& rows) {

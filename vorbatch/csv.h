@@ -52,6 +52,13 @@ bool ReadResultsRows(std::string_view text, const std::string& fileName, Results
 // is quoted, its quotes doubled.
 std::string CsvLines(const std::string& design, const ResultsRows& rows);
 
+// One cell as a JSON number with the digits the file prints: the sign, the digits before
+// the point without leading zeros ("0" when there are none), the digits after it (none, no
+// point), the exponent as "E" with its sign and digits; ".63" gives 0.63, "0." gives 0,
+// ".15D+01" gives 0.15E+01. An empty cell gives null. The cell is one the reader took for a
+// number.
+std::string JsonNumber(const std::string& cell);
+
 // The JSON objects of `rows` (keys as the header's names, null for an empty cell, the numbers
 // with the digits the file prints, written as JSON numbers: ".63" as 0.63, "0." as 0), each
 // on one line, separated by ",\n". Empty for no rows. The caller puts them in an array.

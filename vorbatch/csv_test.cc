@@ -199,6 +199,27 @@ TEST(JsonObjects, TheCsvValuesAsJsonNumbers) {
   EXPECT_EQ("", JsonObjects("D.OUT", ResultsRows{}));
 }
 
+// Whatever form a hand-edited file gives a number in, the JSON is a JSON number of the same
+// digits.
+TEST(JsonNumber, EveryNumberFormAsAJsonNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {".63", "0.63"},
+      {"0.", "0"},
+      {"12", "12"},
+      {"007", "7"},
+      {"00.10", "0.10"},
+      {"+.5", "0.5"},
+      {"-.5E-03", "-0.5E-03"},
+      {"1.5D+03", "1.5E+03"},
+      {"2e5", "2E5"},
+      {"", "null"},
+  };
+  for (const auto& [cell, json] : cases) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(json, JsonNumber(cell));
+  }
+}
+
 TEST(ReadResultsRows, TextOfNeitherKindOrABrokenRowIsRefusedWithItsLine) {
   std::string text = SourceFile("engine/testdata/transverse_esal_yearly.out");
   const std::string row2 = "        2      1.29";
@@ -206,6 +227,8 @@ TEST(ReadResultsRows, TextOfNeitherKindOrABrokenRowIsRefusedWithItsLine) {
   ASSERT_NE(std::string::npos, at);
   std::string broken = text;
   broken.replace(at + 15, 4, "ab.c");
+  std::string escape = text;
+  escape.replace(at + 15, 4, "\x1b[2J");
   const size_t line = static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n')) + 1;
   struct Case {
     const char* name;
@@ -216,10 +239,17 @@ TEST(ReadResultsRows, TextOfNeitherKindOrABrokenRowIsRefusedWithItsLine) {
       {"no headings", "just some text\r\n",
        "X.OUT: neither engine results (no \"Year\" column heading) nor a range report"},
       {"text for a number", broken,
-       "X.OUT, line " + std::to_string(line) + ", column 10: expected a number, found \"ab.c\""},
-      {"a row cut short", text.substr(0, at + 30) + "\r\n",
        "X.OUT, line " + std::to_string(line) +
-           ": not a year row of the results (30 characters where the column headings give 76)"},
+           ", column 10: expected a number for the ESALs, found \"ab.c\""},
+      {"a terminal's escape in a number", escape,
+       "X.OUT, line " + std::to_string(line) +
+           ", column 10: expected a number for the ESALs, found \"?[2J\""},
+      {"a row cut short", text.substr(0, at + 30) + "\r\n",
+       "X.OUT, line " + std::to_string(line) + ", column 31: the cracking is missing"},
+      {"text after the last column",
+       text.substr(0, at) + row2 + text.substr(at + row2.size(), 57) + "   7\r\n",
+       "X.OUT, line " + std::to_string(line) +
+           ", column 77: text after the last column of the year row, found \"7\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
