@@ -18,7 +18,8 @@ constexpr size_t PieceBytes = 65536;     // one read, and the writer's buffer
 constexpr int MaxLinkDepth = 40;         // as the system's own limit for a path
 constexpr int TemporaryNameTries = 100;  // unique names tried before giving up
 constexpr size_t TemporarySuffixLength = 6;
-// Only this package writes this mark; 11 bytes beside the name, so that a long name still fits.
+// Only this package writes this mark; with the leading dot and the six letters it adds 12 bytes
+// to the name, so that a long name still fits.
 constexpr char TemporaryMarker[] = ".~vl-";
 constexpr char DanglingLinkReason[] = "it is a link to a file that does not exist";
 constexpr char NameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
