@@ -117,15 +117,16 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "The calendar month in which traffic starts; the monthly traffic, temperatures and k values "
        "are counted from it.",
        "month number", "1 to 12", "1",
-       "Moves the first traffic into a warmer or colder season; the change in the results is "
-       "small.",
+       "In a monthly analysis each year's months start from it, so it moves the first traffic "
+       "into another season; in a yearly or distribution analysis it changes nothing.",
        "design analysis"},
       {"Time after PCC slab placement that pavement",
        "How long after the slab is placed the road opens to traffic (\"will be opened to "
        "traffic\"); the concrete gains strength meanwhile.",
        "years", "0 to 40", ".1",
-       "Opening later lets the slab start stronger, which lowers the early damage; opening sooner "
-       "raises it.",
+       "Only where a design file asks for the concrete's strength gain (the start-up design does "
+       "not): opening later lets the slab start stronger, which lowers the early damage. "
+       "Otherwise it changes nothing.",
        "design analysis"},
       {"Modulus of rupture 3rd point loading (psi)|Modulus of Rupture 3rd point loading",
        "The mean 28-day flexural strength of the concrete in a beam test with third-point loading: "
@@ -352,8 +353,8 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "The equivalency factor of one load level: how many 18-kip single axles one axle of this "
        "level counts as.",
        "", "0 to 2000", "the default factors of the level's load",
-       "Higher factors give a higher mean factor and so more ESALs in the listing; the damage "
-       "itself comes from the spectrum.",
+       "Higher factors give a higher mean factor and so more cumulative ESALs in the results, "
+       "and with them more faulting; the fatigue damage itself comes from the spectrum.",
        "design analysis (load spectra as percentages)"},
       {"Elastic Modulus of the Concrete (psi)|Elastic Modulus of Concrete (psi)",
        "The stiffness (Young's modulus) of the slab concrete.", "psi", "500000 to 8000000",
