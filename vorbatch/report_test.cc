@@ -387,5 +387,23 @@ TEST(MakeReport, AFailedReportLeavesTheOldFile) {
   EXPECT_EQ(0, MakeReport(options, streams)) << err.str();
 }
 
+// The program: the command from its table, a report written, a wrong call with status 2.
+TEST(ReportProgram, WritesTheFileOrSaysHowToCallIt) {
+  common::ScratchDir scratch("vorbatch-report");
+  ASSERT_TRUE(scratch.Ready());
+  const std::string program = std::string(VORLANE_BIN) + "/vorbatch";
+  const std::string design = (Examples / "county-road.def").string();
+  EXPECT_EQ("Wrote site.pdf\n",
+            Output(program + " report '" + design + "' --joint --paper=letter -o site.pdf"));
+  EXPECT_EQ(0u, common::ReadText("site.pdf").rfind("%PDF-", 0));
+  const int status = std::system((program + " report '" + design + "' 2>err.txt").c_str());
+  EXPECT_EQ(2, WEXITSTATUS(status));
+  EXPECT_EQ(
+      "vorbatch report: no report file given (-o REPORT.pdf)\n"
+      "Usage: vorbatch report DESIGN.def [OPTION]... -o REPORT.pdf\n"
+      "Try 'vorbatch report --help' for more information.\n",
+      common::ReadText("err.txt"));
+}
+
 }  // namespace
 }  // namespace vorbatch
