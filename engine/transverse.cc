@@ -88,12 +88,56 @@ namespace {
 // The damage sum `sum` with one more group: n = weight x R x days x share applications
 // against N, n / N added to the sum and the sum rounded as it is stored. No applications add
 // nothing, whatever N. Chosen on the bits, so that a loop of it runs on vector registers.
+// n = weight x R x days x share, rounded as it is stored, held in double.
+[[gnu::always_inline]] inline double AppliedInClass(double weight, float R, float days,
+                                                    float share) {
+  return static_cast<float>(weight * R * days * share);
+}
+[[gnu::always_inline]] inline float DamageSumWithApplied(float sum, double n, float N) {
+  const double added = n / N;
+  const uint64_t keep = n == 0.0 ? 0u : ~uint64_t{0};
+  return static_cast<float>(sum + std::bit_cast<double>(std::bit_cast<uint64_t>(added) & keep));
+}
 [[gnu::always_inline]] inline float DamageSumWith(float sum, double weight, float R, float days,
                                                   float share, float N) {
-  const float n = static_cast<float>(weight * R * days * share);
-  const double added = static_cast<double>(n) / N;
-  const uint64_t keep = n == 0.0f ? 0u : ~uint64_t{0};
-  return static_cast<float>(sum + std::bit_cast<double>(std::bit_cast<uint64_t>(added) & keep));
+  return DamageSumWithApplied(sum, AppliedInClass(weight, R, days, share), N);
+}
+
+// The damages of every level at once into `damages`: `allowable` holds the N of each level
+// by class, `repetitions` the daily repetitions of each level in `stride` places, a whole
+// number of blocks, with 0 past the steps. A block of steps keeps its sums in registers over
+// all the levels and classes, in the order of a step alone (levels in order, classes from
+// -6 to 6), and the sums of the block's steps, each waiting for its last addition, wait side
+// by side. A place without repetitions adds nothing.
+constexpr size_t StepBlock = 32;
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void SumLevelDamages(
+    const float* __restrict allowable, size_t levels, float days, float share,
+    const float* __restrict repetitions, size_t stride, float* __restrict damages) {
+  for (size_t first = 0; first < stride; first += StepBlock) {
+    float sums[StepBlock] = {};
+    for (size_t e = 0; e < levels; ++e) {
+      const float* __restrict R = repetitions + e * stride + first;
+      const float* __restrict N = allowable + e * LateralClasses;
+      // The applications n of classes i and -i are the same: worked out once.
+      double applied[7][StepBlock];
+      for (size_t w = 0; w < 7; ++w) {
+        for (size_t b = 0; b < StepBlock; ++b) {
+          applied[w][b] = AppliedInClass(LateralWeights[w], R[b], days, share);
+        }
+      }
+#pragma GCC unroll 13
+      for (int32_t i = -6; i <= 6; ++i) {
+        const double* n = applied[i < 0 ? -i : i];
+        const float Ni = N[i + 6];
+        for (size_t b = 0; b < StepBlock; ++b) {
+          sums[b] = DamageSumWithApplied(sums[b], n[b], Ni);
+        }
+      }
+    }
+    for (size_t b = 0; b < StepBlock; ++b) {
+      damages[first + b] = sums[b];
+    }
+  }
 }
 
 // Adds to the damage of each step the damages n / N of the 13 lateral classes of one level,
@@ -104,22 +148,8 @@ namespace {
 // the classes in order (-6 to 6) in a register and is stored once; the steps lie side by
 // side, on the wider AVX-512 or AVX2 registers where the processor has them. Every operation
 // is the same IEEE one (no fused multiply-add) as for a step alone, so are the sums.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLevelDamages(
-    const float* allowable, float days, float share, const float* __restrict repetitions,
-    size_t count, float* __restrict damages) {
-  for (size_t s = 0; s < count; ++s) {
-    float sum = damages[s];
-    const float R = repetitions[s];
-#pragma GCC unroll 13
-    for (int32_t i = -6; i <= 6; ++i) {
-      sum = DamageSumWith(sum, LateralWeights[i < 0 ? -i : i], R, days, share, allowable[i + 6]);
-    }
-    damages[s] = sum;
-  }
-}
-
-// AddLevelDamages for steps that each have their own N: `allowable` holds the N of each
-// class for every step, class by class.
+// Each step has its own N: `allowable` holds the N of each class for every step, class by
+// class.
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AddLevelDamagesOfSteps(
     const float* __restrict allowable, float days, float share, const float* __restrict repetitions,
     size_t count, float* __restrict damages) {
@@ -181,19 +211,16 @@ void TransverseDamageTable::Damages(int32_t J, int32_t q, const float* ruptures,
 void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
                                     const float* stepTraffics, size_t count, float* damages) {
   const Climate& climate = ClimateOf(J, q, ruptureOfStep);
-  const float days = climate.Step.Days;
-  const float share = climate.Step.Share;
-  repetitions_.resize(count);
-  float* repetitions = repetitions_.data();
-  for (size_t s = 0; s < count; ++s) {
-    damages[s] = 0.0f;
-  }
+  const size_t stride = (count + StepBlock - 1) / StepBlock * StepBlock;
+  repetitions_.assign(levels_.size() * stride, 0.0f);
   for (size_t e = 0; e < levels_.size(); ++e) {
     DailyRepetitionsOfSteps(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffics,
-                            count, repetitions);
-    AddLevelDamages(&climate.Allowable[e * LateralClasses], days, share, repetitions, count,
-                    damages);
+                            count, &repetitions_[e * stride]);
   }
+  sums_.resize(stride);
+  SumLevelDamages(climate.Allowable.data(), levels_.size(), climate.Step.Days, climate.Step.Share,
+                  repetitions_.data(), stride, sums_.data());
+  std::copy_n(sums_.data(), count, damages);
 }
 
 // The stresses depend on the foundation k alone: the months of one k share them.

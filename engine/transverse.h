@@ -83,7 +83,8 @@ class TransverseDamageTable {
   std::vector<Level> levels_;
   std::vector<Stresses> stresses_;
   std::vector<Climate> climates_;
-  std::vector<float> repetitions_;  // daily repetitions of one level in each step
+  std::vector<float> repetitions_;  // daily repetitions of one level (or each) in each step
+  std::vector<float> sums_;         // the damage sums of the steps, blocks whole
   std::vector<float> allowable_;    // the N being worked out
   std::vector<float> columns_;      // N by class and step, for steps of their own rupture
 };
