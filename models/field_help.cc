@@ -3,8 +3,76 @@
 
 #include <cctype>
 
+#include "common/number_text.h"
+#include "models/design_inputs.h"
+
 namespace models {
 namespace {
+
+// The fields whose allowed values are the design inputs' screen bounds, by the entry's first
+// prompt, with how many stored units one shown unit is (the slab length is held in inches).
+struct BoundedField {
+  const char* Topic;
+  DesignInput Input;
+  float StoredPerShown;
+};
+constexpr BoundedField BoundedFields[] = {
+    {"Design Life, years (max. 40)", DesignInput::DesignLife, 1.0f},
+    {"Month in which pavement will be opened to", DesignInput::OpeningMonth, 1.0f},
+    {"Time after PCC slab placement that pavement", DesignInput::OpeningAge, 1.0f},
+    {"Modulus of rupture 3rd point loading (psi)", DesignInput::ModulusOfRupture, 1.0f},
+    {"Coefficient of Variation", DesignInput::RuptureVariation, 1.0f},
+    {"k (psi/in)", DesignInput::SubgradeModulus, 1.0f},
+    {"Alpha, coeff. of thermal expansion of concrete", DesignInput::ThermalCoefficient, 1.0f},
+    {"Average Annual Pavement Temperature Range (\xF8"
+     "F)",
+     DesignInput::TemperatureRange, 1.0f},
+    {"Freezing Index (degree days)", DesignInput::FreezingIndex, 1.0f},
+    {"Average 18 kip ESAL's in first year (millions)", DesignInput::EsalFirstYear, 1.0f},
+    {"Average 18 kip ESAL's in last year (millions)", DesignInput::EsalLastYear, 1.0f},
+    {"Average Daily Truck Traffic (ADTT) at beginning", DesignInput::AdttBegin, 1.0f},
+    {"ADTT at the end of design period", DesignInput::AdttEnd, 1.0f},
+    {"Mean Axles per truck", DesignInput::AxlesPerTruck, 1.0f},
+    {"Percent Trucks during Daytime", DesignInput::DaytimeTruckPercent, 1.0f},
+    {"Mean distance from slab edge to outer wheel (in.)", DesignInput::WheelPathOffset, 1.0f},
+    {"Standard deviation of lateral distribution (in.)", DesignInput::WheelPathDeviation, 1.0f},
+    {"Elastic Modulus of the Concrete (psi)", DesignInput::SlabModulus, 1.0f},
+    {"Elastic Modulus of the Base (psi)", DesignInput::BaseModulus, 1.0f},
+    {"Poisson Ratio", DesignInput::PoissonRatio, 1.0f},
+    {"Thickness of the Base (inches)", DesignInput::BaseThickness, 1.0f},
+    {"Thickness of the Slab (inches)", DesignInput::SlabThickness, 1.0f},
+    {"Slab Length (feet)", DesignInput::SlabLength, 12.0f},
+    {"Non-dimensional Stiffness (AGG/kl)", DesignInput::AggInterlockStiffness, 1.0f},
+    {"Widened Lane", DesignInput::WidenedLaneWidth, 1.0f},
+    {"Dowel Diameter (in.)", DesignInput::DowelDiameter, 1.0f},
+    {"Non-dimensional Stiffness (D/skl)", DesignInput::JointStiffness, 1.0f},
+};
+
+const BoundedField* BoundsOf(const FieldHelpEntry& entry) {
+  const std::string_view topics = entry.Topics;
+  const std::string_view first = topics.substr(0, topics.find('|'));
+  for (const BoundedField& field : BoundedFields) {
+    if (first == field.Topic) {
+      return &field;
+    }
+  }
+  return nullptr;
+}
+
+// "lo to hi" of the screen bounds, then what the entry adds to them.
+std::string AllowedText(const FieldHelpEntry& entry) {
+  const BoundedField* field = BoundsOf(entry);
+  if (field == nullptr) {
+    return entry.Allowed;
+  }
+  const InputBounds bounds = ScreenBounds(field->Input);
+  std::string text = common::Trim(common::NumberText(bounds.Min / field->StoredPerShown)) + " to " +
+                     common::Trim(common::NumberText(bounds.Max / field->StoredPerShown));
+  if (*entry.Allowed != '\0') {
+    text += "; " + std::string(entry.Allowed);
+  }
+  return text;
+}
 
 // A prompt as the table compares it: no surrounding blanks or closing colon, every run of
 // blanks one blank, lower case.
@@ -94,7 +162,7 @@ std::vector<std::string> FieldHelpLines(std::string_view topic) {
   if (*entry->Unit != '\0') {
     AddWrapped(&lines, "Unit:      ", entry->Unit);
   }
-  AddWrapped(&lines, "Allowed:   ", entry->Allowed);
+  AddWrapped(&lines, "Allowed:   ", AllowedText(*entry));
   AddWrapped(&lines, "Starts at: ", entry->StartsAt);
   AddWrapped(&lines, "Effect:    ", entry->Effect);
   AddWrapped(&lines, "Used by:   ", entry->UsedBy);
@@ -109,29 +177,29 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "empty", "None: it only labels the output.", "design analysis"},
       {"Design Life, years (max. 40)|Design Life, years (max. 20)|Design Life (years)",
        "How many years the pavement must carry traffic; the results list every year up to it.",
-       "years", "1 to 40", "20",
+       "years", "", "20",
        "A longer life adds years of traffic, so damage, cracking, faulting and spalling at the end "
        "rise and the PSR falls; a shorter one lowers them.",
        "design analysis, joint analysis"},
       {"Month in which pavement will be opened to|Opening Month (1-12)",
        "The calendar month in which traffic starts; the monthly traffic, temperatures and k values "
        "are counted from it.",
-       "month number", "1 to 12", "1",
-       "In a monthly analysis each year's months start from it, so it moves the first traffic "
-       "into another season; in a yearly or distribution analysis it changes nothing.",
+       "month number", "", "1",
+       "In a monthly analysis each year's months start from it, so it moves the first traffic into "
+       "another season; in a yearly or distribution analysis it changes nothing.",
        "design analysis"},
       {"Time after PCC slab placement that pavement",
        "How long after the slab is placed the road opens to traffic (\"will be opened to "
        "traffic\"); the concrete gains strength meanwhile.",
-       "years", "0 to 40", ".1",
+       "years", "", ".1",
        "Only where a design file asks for the concrete's strength gain (the start-up design does "
-       "not): opening later lets the slab start stronger, which lowers the early damage. "
-       "Otherwise it changes nothing.",
+       "not): opening later lets the slab start stronger, which lowers the early damage. Otherwise "
+       "it changes nothing.",
        "design analysis"},
       {"Modulus of rupture 3rd point loading (psi)|Modulus of Rupture 3rd point loading",
        "The mean 28-day flexural strength of the concrete in a beam test with third-point loading: "
        "the strength the stresses are compared with.",
-       "psi", "300 to 1000", "700",
+       "psi", "", "700",
        "A higher strength lowers the stress ratio, and the fatigue damage and cracking fall "
        "steeply; a lower one raises them as steeply.",
        "design analysis"},
@@ -156,14 +224,14 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "How much the concrete strength varies, as a percent of its mean (type 15 for 15 %, not "
        ".15). The design strength is lowered by 1.03 times this percent of the mean, for a safety "
        "margin.",
-       "percent", "0 to 100", "0",
+       "percent", "", "0",
        "Raising it lowers the design strength, which raises damage and cracking; .15 instead of 15 "
        "does almost nothing.",
        "design analysis"},
       {"k (psi/in)|Modulus of Subgrade Support (psi/in)",
        "The modulus of subgrade reaction: how stiffly the ground under the slab (and base) pushes "
        "back, per inch it is pressed down.",
-       "psi/in (pci)", "50 to 700", "200",
+       "psi/in (pci)", "", "200",
        "A stiffer support lowers the load stresses a little but raises the curling stresses; its "
        "effect on cracking can go either way. A stiffer support lowers faulting.",
        "stress analysis, joint analysis, design analysis"},
@@ -179,7 +247,7 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "C)|Alpha (coeff of thermal expansion)",
        "How much the concrete expands per degree of temperature: it turns a temperature difference "
        "through the slab into curling stress, and seasonal changes into joint opening.",
-       "strain per degree", "2E-06 to 1E-05", "5.55E-06",
+       "strain per degree", "", "5.55E-06",
        "A higher alpha raises the curling stresses, and with them damage and cracking, and opens "
        "the joints wider, which raises faulting; a lower one lowers them.",
        "stress analysis, joint analysis, design analysis"},
@@ -190,15 +258,14 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "C)",
        "The difference between the hottest and the coldest mean monthly pavement temperature of "
        "the year.",
-       "degrees", "0 to 120", "50",
+       "degrees", "", "50",
        "A wider range opens and closes the joints more, which raises faulting; a narrower one "
        "lowers it.",
        "joint analysis, design analysis"},
       {"Freezing Index (degree days)",
        "The sum over the winter of the degrees below freezing of each day: how severe the frost "
        "is.",
-       "degree days", "0 to 3000", "0",
-       "A higher index raises faulting and spalling; 0 means no frost.",
+       "degree days", "", "0", "A higher index raises faulting and spalling; 0 means no frost.",
        "joint analysis, design analysis"},
       {"Daytime|Temperature differential during daytime",
        "The temperature difference between the top and the bottom of the slab by day (top warmer): "
@@ -260,15 +327,15 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "design analysis"},
       {"Average 18 kip ESAL's in first year (millions)|Average 18-kip ESAL's in first year",
        "The traffic of the first year as 18-kip equivalent single axle loads.", "millions of ESALs",
-       "0 to 5000000", ".8",
+       "", ".8",
        "More traffic raises damage, cracking, faulting and spalling and lowers the PSR; less "
        "lowers them.",
        "design analysis"},
       {"Average 18 kip ESAL's in last year (millions)|Average 18-kip ESAL's in last year",
        "The traffic of the last year of the design life as 18-kip ESALs; the years between are "
        "spread evenly.",
-       "millions of ESALs", "0 to 5000000", "1.2",
-       "More traffic raises all distresses; less lowers them.", "design analysis"},
+       "millions of ESALs", "", "1.2", "More traffic raises all distresses; less lowers them.",
+       "design analysis"},
       {"Avg 18-kip ESAL's in first year (millions)",
        "The first year's traffic of the faulting listing as 18-kip ESALs.", "millions of ESALs",
        "0 to 5000000", ".8",
@@ -279,35 +346,34 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "The last year's traffic of the faulting listing as 18-kip ESALs.", "millions of ESALs",
        "0 to 5000000", "1.2", "More traffic raises faulting.", "joint analysis"},
       {"Average Daily Truck Traffic (ADTT) at beginning|ADTT at the beginning",
-       "The trucks per day in the design lane in the first year.", "trucks per day", "0 to 7500",
-       "2500", "More trucks raise all distresses; fewer lower them.",
+       "The trucks per day in the design lane in the first year.", "trucks per day", "", "2500",
+       "More trucks raise all distresses; fewer lower them.",
        "design analysis (load spectra as percentages)"},
       {"ADTT at the end of design period",
        "The trucks per day in the design lane in the last year; the years between are spread "
        "evenly.",
-       "trucks per day", "0 to 7500", "3000", "More trucks raise all distresses.",
+       "trucks per day", "", "3000", "More trucks raise all distresses.",
        "design analysis (load spectra as percentages)"},
       {"Mean Axles per truck", "The mean number of axles of a truck: turns trucks into axle loads.",
-       "axles", "2 to 6", "3", "More axles per truck mean more load repetitions and more damage.",
+       "axles", "", "3", "More axles per truck mean more load repetitions and more damage.",
        "design analysis (load spectra as percentages)"},
       {"Percent Trucks during Daytime",
        "The share of the trucks that travel by day, when the slab curls down; the rest travel by "
        "night.",
-       "percent", "0 to 100", "75",
+       "percent", "", "75",
        "More daytime trucks put more loads on the slab while the day curling adds to their stress, "
        "which raises transverse cracking.",
        "design analysis (not with a temperature distribution)"},
       {"Mean distance from slab edge to outer wheel (in.)|Mean dist from slab edge to outer wheel "
        "(in.)",
-       "How far in from the slab edge the outer wheels run on average.", "inches", "0 to 50", "18",
+       "How far in from the slab edge the outer wheels run on average.", "inches", "", "18",
        "Wheels nearer the edge stress the slab much more: a smaller distance raises damage and "
        "cracking, a larger one lowers them.",
        "design analysis"},
       {"Standard deviation of lateral distribution (in.)|Std. deviation of lateral distribution "
        "(in.)",
-       "How widely the wheel paths spread around their mean distance from the edge.", "inches",
-       "0 to 24", "12",
-       "A wider spread sends more wheels close to the edge, which raises the damage.",
+       "How widely the wheel paths spread around their mean distance from the edge.", "inches", "",
+       "12", "A wider spread sends more wheels close to the edge, which raises the damage.",
        "design analysis"},
       {"Transverse Wheel Spacing|Transverse Wheel Spacing (in.)|Wheel Spacing (in.)",
        "The distance across the axle between the centres of its two wheel groups.", "inches",
@@ -353,47 +419,45 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "The equivalency factor of one load level: how many 18-kip single axles one axle of this "
        "level counts as.",
        "", "0 to 2000", "the default factors of the level's load",
-       "Higher factors give a higher mean factor and so more cumulative ESALs in the results, "
-       "and with them more faulting; the fatigue damage itself comes from the spectrum.",
+       "Higher factors give a higher mean factor and so more cumulative ESALs in the results, and "
+       "with them more faulting; the fatigue damage itself comes from the spectrum.",
        "design analysis (load spectra as percentages)"},
       {"Elastic Modulus of the Concrete (psi)|Elastic Modulus of Concrete (psi)",
-       "The stiffness (Young's modulus) of the slab concrete.", "psi", "500000 to 8000000",
-       "4000000",
+       "The stiffness (Young's modulus) of the slab concrete.", "psi", "", "4000000",
        "A stiffer slab spreads the load over a larger area but curls with more stress; the net "
        "effect on stress is small to moderate.",
        "stress analysis, joint analysis, design analysis"},
       {"Elastic Modulus of the Base (psi)|Elastic Modulus of Base (psi)",
-       "The stiffness of the base layer under the slab (two-layer systems only).", "psi",
-       "10000 to 3000000", "1000000",
+       "The stiffness of the base layer under the slab (two-layer systems only).", "psi", "",
+       "1000000",
        "A stiffer base carries more of the load and lowers the slab stress, most of all when "
        "bonded.",
        "stress analysis, design analysis"},
-      {"Poisson Ratio", "How much the concrete widens sideways when it is pressed.", "", ".1 to .5",
-       ".15", "A small effect on the stresses.", "stress analysis, design analysis"},
+      {"Poisson Ratio", "How much the concrete widens sideways when it is pressed.", "", "", ".15",
+       "A small effect on the stresses.", "stress analysis, design analysis"},
       {"Thickness of the Base (inches)",
-       "The thickness of the base layer under the slab (two-layer systems only).", "inches",
-       "0 to 36", "8", "A thicker base lowers the slab stress.",
-       "stress analysis, design analysis"},
+       "The thickness of the base layer under the slab (two-layer systems only).", "inches", "",
+       "8", "A thicker base lowers the slab stress.", "stress analysis, design analysis"},
       {"Thickness of the Slab (inches)|Slab Thickness (inches)",
-       "The thickness of the concrete slab: the main design value.", "inches", "4 to 20", "7",
+       "The thickness of the concrete slab: the main design value.", "inches", "", "7",
        "A thicker slab lowers the load stresses strongly, so damage and cracking fall steeply; a "
        "thinner one raises them as steeply.",
        "stress analysis, joint analysis, design analysis"},
-      {"Slab Length (feet)", "The distance between transverse joints.", "feet", "8 to 100", "12",
+      {"Slab Length (feet)", "The distance between transverse joints.", "feet", "", "12",
        "Longer slabs curl with more stress and open their joints wider: cracking and faulting "
        "rise; shorter slabs lower them.",
        "stress analysis, joint analysis, design analysis"},
       {"Non-dimensional Stiffness (AGG/kl)|Non-dimensional stiffness (AGG/kl)",
        "How firmly a tied shoulder holds the slab edge: the aggregate interlock stiffness AGG "
        "divided by k and the radius of relative stiffness l.",
-       "none (a ratio)", "0 to 2000", ".5",
+       "none (a ratio)", "", ".5",
        "Higher values carry more of the edge load into the shoulder: the start-up .5 cuts the edge "
        "stress by only about 2 %, while 5 cuts the damage about ten times. 0 is no help at all.",
        "stress analysis, design analysis"},
       {"Widened Lane|Outer Widened Lane",
        "How much wider than standard the outer lane is, which keeps the wheels away from the slab "
        "edge.",
-       "inches", "6 to 36", "24",
+       "inches", "", "24",
        "A wider lane moves the wheels further from the edge and lowers the edge stress and damage.",
        "stress analysis, design analysis"},
       {"Longitudinal Subdrains", "Whether the pavement has longitudinal edge drains.", "",
@@ -409,13 +473,13 @@ const std::vector<FieldHelpEntry>& FieldHelpTable() {
        "Yes or No (y/n, Left/Right); not together with a liquid sealant", "No",
        "A preformed seal lowers spalling more than a liquid sealant.", "design analysis"},
       {"Dowel Diameter (in.)", "The diameter of the dowel bars across the transverse joints.",
-       "inches", "1 to 12", "1.25",
+       "inches", "", "1.25",
        "Larger dowels carry the load across the joint better and lower faulting.",
        "design analysis"},
       {"Non-dimensional Stiffness (D/skl)|Joint Non-dimensional Stiffness (AGG/kl)",
        "How well the transverse joint passes load to the next slab: the joint stiffness (dowels, "
        "or aggregate interlock when undoweled) divided by s, k and l.",
-       "none (a ratio)", "0 to 2000", ".5",
+       "none (a ratio)", "", ".5",
        "Higher values share the load with the next slab, which lowers the stress the longitudinal "
        "analysis finds at the joint; only that analysis uses it.",
        "design analysis (longitudinal cracking)"},

@@ -13,8 +13,10 @@ struct FieldHelpEntry {
   // prompt differently lists each prompt, parted by '|'. The first one titles the box.
   const char* Topics;
   const char* Meaning;
-  const char* Unit;     // "" when the field has none
-  const char* Allowed;  // the values the screens take
+  const char* Unit;  // "" when the field has none
+  // The values the screens take; for a design input of the bounds table (design_inputs.h)
+  // the box shows its screen bounds first and this text after them.
+  const char* Allowed;
   const char* StartsAt;
   const char* Effect;  // what raising or lowering it does to the results
   const char* UsedBy;  // the analyses that use it

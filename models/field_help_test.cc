@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
+#include "models/design_inputs.h"
+
 namespace models {
 namespace {
 
@@ -49,6 +52,40 @@ TEST(FieldHelpLines, EveryEntryFitsItsBoxAndNoPromptHasTwoEntries) {
       EXPECT_TRUE(prompts.insert(prompt).second) << prompt;
       at = bar + 1;
     }
+  }
+}
+
+// The allowed values of a design input are the bounds table's, in the unit the screen shows.
+TEST(FieldHelpLines, DesignInputsShowTheScreenBoundsOfTheBoundsTable) {
+  const auto allowed = [](std::string_view topic) {
+    for (const std::string& line : FieldHelpLines(topic)) {
+      if (line.rfind("Allowed:", 0) == 0) {
+        return line;
+      }
+    }
+    return std::string();
+  };
+  EXPECT_EQ("Allowed:   8 to 100", allowed("Slab Length (feet)")) << "inches shown as feet";
+  EXPECT_EQ("Allowed:   2E-06 to 1E-05", allowed("Alpha (strain / \xF8"
+                                                 "F)"));
+  EXPECT_EQ("Allowed:   1 to 40", allowed("Design Life, years (max. 20)"));
+  EXPECT_EQ("Allowed:   0 to 5000000", allowed("Avg 18-kip ESAL's in first year (millions)"))
+      << "the joint analysis's own traffic, not in the table";
+  // Every input of the table has its field's entry.
+  for (const DesignInputInfo& info : DesignInputTable) {
+    SCOPED_TRACE(info.Name);
+    const InputBounds bounds = ScreenBounds(info.Input);
+    bool shown = false;
+    for (const FieldHelpEntry& entry : FieldHelpTable()) {
+      const std::string topics = entry.Topics;
+      const std::string line = allowed(topics.substr(0, topics.find('|')));
+      const float perShown = info.Input == DesignInput::SlabLength ? 12.0f : 1.0f;
+      shown = shown ||
+              line.rfind("Allowed:   " + common::Trim(common::NumberText(bounds.Min / perShown)) +
+                             " to " + common::Trim(common::NumberText(bounds.Max / perShown)),
+                         0) == 0;
+    }
+    EXPECT_TRUE(shown);
   }
 }
 
