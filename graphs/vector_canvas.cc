@@ -1,6 +1,8 @@
 // The plot canvas drawn with cairo paths and texts.
 #include "graphs/vector_canvas.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,6 +20,11 @@ bool Finite(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
 }  // namespace
 
 std::string PageText(std::string_view codes) { return toolkit::Cp437ToUtf8(codes); }
+
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
 
 Ink PaperInk(int colour) {
   switch (colour & 15) {

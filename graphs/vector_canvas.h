@@ -26,6 +26,11 @@ Ink PaperInk(int colour);
 // or of their files (a design's project name).
 std::string PageText(std::string_view codes);
 
+// Gives back the font caches that cairo and fontconfig keep for the life of the process
+// once texts were drawn; only when no cairo object is left. The next text finds its fonts
+// again.
+void ReleaseFontCaches();
+
 // The font face of the graphs' texts (a fixed-width face, found through fontconfig).
 constexpr const char* PlotFontFace = "DejaVu Sans Mono";
 

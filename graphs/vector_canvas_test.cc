@@ -30,6 +30,7 @@ Extents InkOf(const std::function<void(VectorCanvas&)>& draw) {
   Extents e;
   cairo_recording_surface_ink_extents(surface, &e.X0, &e.Y0, &e.Width, &e.Height);
   cairo_surface_destroy(surface);
+  ReleaseFontCaches();
   return e;
 }
 
@@ -101,7 +102,7 @@ TEST(VectorCanvas, DrawsTheRangePlotOnAnSvgSurface) {
   cairo_surface_destroy(surface);
   EXPECT_NE(std::string::npos, svg.find("<svg"));
   EXPECT_NE(std::string::npos, svg.find("<path"));
-  cairo_debug_reset_static_data();
+  ReleaseFontCaches();
 }
 
 }  // namespace

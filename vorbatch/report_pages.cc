@@ -4,7 +4,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -522,10 +521,8 @@ bool ReportPdf(const ReportDocument& document, std::string* pdf, std::string* er
   std::string bytes;
   int used = 0;
   const bool made = LayOut(document, pages, &bytes, &used, error);
-  // Cairo and fontconfig keep their font caches for the life of the process; with no cairo
-  // object left, both are given back (the next report finds its fonts again).
-  cairo_debug_reset_static_data();
-  FcFini();
+  // No cairo object is left: the font caches are given back.
+  graphs::ReleaseFontCaches();
   if (!made) {
     return false;
   }
