@@ -387,6 +387,38 @@ TEST(MakeReport, AFailedReportLeavesTheOldFile) {
   EXPECT_EQ(0, MakeReport(options, streams)) << err.str();
 }
 
+// A range report adds its plot, with the swept parameter's unit; one that cannot be read
+// stops the report with the reader's message.
+TEST(ReportRange, ThePlotOfARangeReportOrItsMessage) {
+  if (!HaveTool("pdftotext")) {
+    GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+  }
+  common::ScratchDir scratch("vorbatch-report");
+  ASSERT_TRUE(scratch.Ready());
+  const std::string range = common::ReadText(std::filesystem::path(VORLANE_SOURCE) / "graphs" /
+                                             "testdata" / "range_thickness.prn");
+  ASSERT_FALSE(range.empty());
+  ReportOptions options;
+  options.Design = (Examples / "county-road.def").string();
+  options.RangeFile = "sweeps/THICK.OUT";
+  const std::string text = common::ReadText(options.Design);
+  ReportDocument document;
+  std::string error;
+  ASSERT_TRUE(BuildReport(options, text, 0, range, {}, &document, &error)) << error;
+  ASSERT_TRUE(document.Range.has_value());
+  std::string pdf;
+  ASSERT_TRUE(ReportPdf(document, &pdf, &error)) << error;
+  common::WriteText("r.pdf", pdf);
+  // The page as laid out: each added unit on the line of its axis's name.
+  const std::string shown = Collapsed(Output("pdftotext -layout r.pdf -"));
+  EXPECT_NE(std::string::npos, shown.find("Range analysis: THICK.OUT")) << shown;
+  EXPECT_NE(std::string::npos, shown.find("Slab Thickness (in.)")) << shown;
+  EXPECT_NE(std::string::npos, shown.find("ESALS (18-kip, log scale)")) << shown;
+
+  EXPECT_FALSE(BuildReport(options, text, 0, "just one line\r\n", {}, &document, &error));
+  EXPECT_EQ(0u, error.find("sweeps/THICK.OUT")) << error;
+}
+
 // The program: the command from its table, a report written, a wrong call with status 2.
 TEST(ReportProgram, WritesTheFileOrSaysHowToCallIt) {
   common::ScratchDir scratch("vorbatch-report");
