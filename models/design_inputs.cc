@@ -77,8 +77,9 @@ Member MemberOf(DesignInput input) {
 
 }  // namespace
 
-// The bounds are those of the forms that edit each value (Show Input Data, the layer,
-// traffic, general, strength, foundation, environment, shoulder and joint forms). The bounds
+// Every form that edits one of these values takes its bounds from here (Show Input Data, the
+// layer, traffic, general, strength, foundation, environment, shoulder and joint forms, and
+// the stress and joint analysis forms; the monthly k fields take the yearly k's). The bounds
 // of alpha are the single-precision values nearest to 2.0E-6 and 1.0E-5; the slab length is
 // held in inches, 12 times the 8 to 100 feet shown.
 const std::array<DesignInputInfo, 27> DesignInputTable = {{

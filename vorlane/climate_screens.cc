@@ -368,8 +368,9 @@ bool EditMonthlyTable(toolkit::Console& console, VorlaneState& state) {
   std::vector<GridColumn> columns = {
       MonthColumn(values.MonthlyTruckPercent, 0.0f, 100.0f, "Month %")};
   if (foundationMonthly) {
-    columns.push_back(
-        MonthColumn(values.MonthlySubgradeModulus, 50.0f, 700.0f, "Month k (psi/in)"));
+    // Each month's k has the bounds of the yearly k, their mean.
+    const models::InputBounds k = ShownBounds(models::DesignInput::SubgradeModulus);
+    columns.push_back(MonthColumn(values.MonthlySubgradeModulus, k.Min, k.Max, "Month k (psi/in)"));
   }
   if (temperatureMonthly) {
     columns.push_back(

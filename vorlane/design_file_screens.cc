@@ -58,11 +58,10 @@ std::vector<SummaryRow> SummaryRows(models::EngineInput& v) {
     rows.push_back({section, label, member, lo, hi, factor});
     section = nullptr;
   };
-  // An input of the shared table, its bounds shown in the row's unit.
-  auto addInput = [&](const char* label, float* member, models::DesignInput input,
-                      float factor = 1.0f) {
-    const models::InputBounds bounds = models::ScreenBounds(input);
-    add(label, member, bounds.Min / factor, bounds.Max / factor, factor);
+  // An input of the shared table, shown in the screens' unit.
+  auto addInput = [&](const char* label, float* member, models::DesignInput input) {
+    const models::InputBounds bounds = ShownBounds(input);
+    add(label, member, bounds.Min, bounds.Max, StoredPerShown(input));
   };
   section = "General:";
   addInput("Design Life (years)", &v.DesignLife, models::DesignInput::DesignLife);
@@ -75,7 +74,7 @@ std::vector<SummaryRow> SummaryRows(models::EngineInput& v) {
   addInput("Elastic Modulus of Concrete (psi)", &v.SlabModulus, models::DesignInput::SlabModulus);
   addInput("Poisson Ratio", &v.PoissonRatio, models::DesignInput::PoissonRatio);
   addInput("Slab Thickness (inches)", &v.SlabThickness[1], models::DesignInput::SlabThickness);
-  addInput("Slab Length (feet)", &v.SlabLength[1], models::DesignInput::SlabLength, 12.0f);
+  addInput("Slab Length (feet)", &v.SlabLength[1], models::DesignInput::SlabLength);
   if (v.LayerSystem > 1) {
     addInput("Elastic Modulus of Base (psi)", &v.BaseModulus, models::DesignInput::BaseModulus);
     addInput("Thickness of the Base (inches)", &v.BaseThickness,

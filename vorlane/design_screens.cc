@@ -23,8 +23,6 @@
 namespace vorlane {
 namespace {
 
-using common::NumberText;
-
 // The design menu items, in menu order.
 enum DesignItem {
   ReadItem = 1,
@@ -67,7 +65,7 @@ void ChooseSubgradeSoil(toolkit::Console& console, VorlaneState& state) {
 bool AskYearlyK(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
   std::vector<FormField> fields = {
-      {"k  (psi/in) : ", NumberText(values.SubgradeModulus), 50.0f, 700.0f}};
+      InputField("k  (psi/in) : ", values.SubgradeModulus, models::DesignInput::SubgradeModulus)};
   const bool accepted = RunForm(console, state.Slots, 46.0f, 7.0f, 1.0f, 8, fields);
   ClearArea(console, 46.0f, 7.0f, 75.0f, 11.0f);
   if (accepted) {
@@ -82,9 +80,11 @@ bool AskYearlyK(toolkit::Console& console, VorlaneState& state) {
 // The monthly k form; true when accepted (the months stored, k their mean).
 bool AskMonthlyK(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
+  // Each month's k has the bounds of the yearly k, their mean.
+  const models::InputBounds k = ShownBounds(models::DesignInput::SubgradeModulus);
   const bool accepted =
-      AskMonthlyValues(console, state.Slots, 46.0f, 7.0f, 10, " Month      k (psi/in)", 50.0f,
-                       700.0f, values.MonthlySubgradeModulus);
+      AskMonthlyValues(console, state.Slots, 46.0f, 7.0f, 10, " Month      k (psi/in)", k.Min,
+                       k.Max, values.MonthlySubgradeModulus);
   ClearArea(console, 46.0f, 7.0f, 75.0f, 22.0f);
   if (accepted) {
     values.SubgradeModulus = YearlySubgradeModulus(values.MonthlySubgradeModulus);
@@ -172,9 +172,9 @@ void ShowGeneralInformation(toolkit::Console& console, VorlaneState& state) {
   // The name may come from a design file: a control character in it is shown as "?".
   std::vector<FormField> fields = {
       {lines[0], common::PrintableText(values.ProjectName), 0.0f, 0.0f},
-      {lines[2], NumberText(values.DesignLife), 1.0f, 40.0f},
-      {lines[4], NumberText(values.OpeningMonth), 1.0f, 12.0f},
-      {lines[6], NumberText(values.OpeningAge), 0.0f, 40.0f}};
+      InputField(lines[2], values.DesignLife, models::DesignInput::DesignLife),
+      InputField(lines[4], values.OpeningMonth, models::DesignInput::OpeningMonth),
+      InputField(lines[6], values.OpeningAge, models::DesignInput::OpeningAge)};
   const BoxedForm form = {19.0f, 7.0f, 80.0f, 16.0f, 22.0f, 8.0f, 68.0f, 11};
   while (RunBoxedForm(console, state.Slots, form, lines, fields)) {
     // A design file ends the project name at its first comma, so such a name would not
@@ -233,8 +233,10 @@ void ShowConcreteStrength(toolkit::Console& console, VorlaneState& state) {
     std::vector<FormField> fields;
     switch (source) {
       case 1: {
-        std::string text = NumberText(values.ModulusOfRupture);
-        fields.push_back({strengthPrompt, toolkit::FitField(7.0f, text), 300.0f, 1000.0f});
+        FormField field = InputField(strengthPrompt, values.ModulusOfRupture,
+                                     models::DesignInput::ModulusOfRupture);
+        field.Text = toolkit::FitField(7.0f, field.Text);
+        fields.push_back(field);
         break;
       }
       case 2:
@@ -249,7 +251,8 @@ void ShowConcreteStrength(toolkit::Console& console, VorlaneState& state) {
       default:
         break;
     }
-    fields.push_back({variationPrompt, NumberText(values.RuptureVariation), 0.0f, 100.0f});
+    fields.push_back(InputField(variationPrompt, values.RuptureVariation,
+                                models::DesignInput::RuptureVariation));
     const bool accepted = RunForm(console, state.Slots, 21.0f, 16.0f, 2.0f, 7, fields);
     ClearArea(console, 21.0f, 4.0f, 80.0f, 22.0f);
     if (!accepted) {
@@ -294,11 +297,10 @@ void ShowEnvironmentalData(toolkit::Console& console, VorlaneState& state) {
       "                                 (strain / " + unit + ")",
       "Average Annual Pavement Temperature Range (" + unit + "): ", "",
       "Freezing Index (degree days)                  : "};
-  // The bounds of alpha are the single-precision values nearest to 2.0E-6 and 1.0E-5.
   std::vector<FormField> fields = {
-      {lines[0], NumberText(values.ThermalCoefficient), 2.0e-6f, 1.0e-5f},
-      {lines[2], NumberText(values.TemperatureRange), 0.0f, 120.0f},
-      {lines[4], NumberText(values.FreezingIndex), 0.0f, 3000.0f}};
+      InputField(lines[0], values.ThermalCoefficient, models::DesignInput::ThermalCoefficient),
+      InputField(lines[2], values.TemperatureRange, models::DesignInput::TemperatureRange),
+      InputField(lines[4], values.FreezingIndex, models::DesignInput::FreezingIndex)};
   const BoxedForm form = {12.0f, 17.0f, 74.0f, 23.0f, 15.0f, 18.0f, 63.0f, 9};
   if (RunBoxedForm(console, state.Slots, form, lines, fields)) {
     values.ThermalCoefficient = FieldNumber(fields[0].Text);

@@ -84,13 +84,15 @@ void ShowJointTemperatureTraffic(toolkit::Console& console, VorlaneState& state)
   models::EngineInput& v = d.Values;
   const std::string& unit = state.DegreeUnit;
   std::vector<FormField> fields = {
-      NumberField("Alpha (strain / " + unit + ")                       : ", v.ThermalCoefficient,
-                  0.000002f, 0.00001f),
-      NumberField("Average Annual Temperature Range (" + unit + ")     : ", v.TemperatureRange,
-                  0.0f, 120.0f),
-      NumberField("Freezing Index (degree days)              : ", v.FreezingIndex, 0.0f, 3000.0f),
+      InputField("Alpha (strain / " + unit + ")                       : ", v.ThermalCoefficient,
+                 models::DesignInput::ThermalCoefficient),
+      InputField("Average Annual Temperature Range (" + unit + ")     : ", v.TemperatureRange,
+                 models::DesignInput::TemperatureRange),
+      InputField("Freezing Index (degree days)              : ", v.FreezingIndex,
+                 models::DesignInput::FreezingIndex),
       // The label says 20, but the design path accepts up to 40 years for the same value.
-      NumberField("Design Life, years (max. 20)              : ", v.DesignLife, 1.0f, 40.0f),
+      InputField("Design Life, years (max. 20)              : ", v.DesignLife,
+                 models::DesignInput::DesignLife),
       NumberField("Avg 18-kip ESAL's in first year (millions): ", d.JointEsalFirstYear, 0.0f,
                   5000000.0f),
       NumberField("Avg 18-kip ESAL's in last year (millions) : ", d.JointEsalLastYear, 0.0f,

@@ -26,30 +26,29 @@ bool ShowLayerForm(toolkit::Console& console, VorlaneState& state) {
   const bool design = InDesignMode(state);
   const float top = design ? 15.0f : 14.0f;
   const bool twoLayers = v.LayerSystem != 1;
-  const float slabFeet = v.SlabLength[1] / 12.0f;
+  using D = models::DesignInput;
+  const float slabFeet = v.SlabLength[1] / StoredPerShown(D::SlabLength);
   std::vector<FormField> fields;
   if (twoLayers) {
     fields = {
-        NumberField("Elastic Modulus of the Concrete (psi): ", v.SlabModulus, 500000.0f,
-                    8000000.0f),
-        NumberField("Elastic Modulus of the Base (psi)    : ", v.BaseModulus, 10000.0f, 3000000.0f),
-        NumberField("Poisson Ratio                        : ", v.PoissonRatio, 0.1f, 0.5f),
-        NumberField("Thickness of the Base (inches)       : ", v.BaseThickness, 0.0f, 36.0f),
-        NumberField("Thickness of the Slab (inches)       : ", v.SlabThickness[1], 4.0f, 20.0f),
-        NumberField("Slab Length (feet)                   : ", slabFeet, 8.0f, 100.0f),
+        InputField("Elastic Modulus of the Concrete (psi): ", v.SlabModulus, D::SlabModulus),
+        InputField("Elastic Modulus of the Base (psi)    : ", v.BaseModulus, D::BaseModulus),
+        InputField("Poisson Ratio                        : ", v.PoissonRatio, D::PoissonRatio),
+        InputField("Thickness of the Base (inches)       : ", v.BaseThickness, D::BaseThickness),
+        InputField("Thickness of the Slab (inches)       : ", v.SlabThickness[1], D::SlabThickness),
+        InputField("Slab Length (feet)                   : ", slabFeet, D::SlabLength),
     };
   } else {
     fields = {
-        NumberField("Elastic Modulus of the concrete (psi): ", v.SlabModulus, 500000.0f,
-                    8000000.0f),
-        NumberField("Poisson Ratio                        : ", v.PoissonRatio, 0.1f, 0.5f),
-        NumberField("Thickness of the slab (inches)       : ", v.SlabThickness[1], 4.0f, 20.0f),
-        NumberField("Slab Length (feet)                   : ", slabFeet, 8.0f, 100.0f),
+        InputField("Elastic Modulus of the concrete (psi): ", v.SlabModulus, D::SlabModulus),
+        InputField("Poisson Ratio                        : ", v.PoissonRatio, D::PoissonRatio),
+        InputField("Thickness of the slab (inches)       : ", v.SlabThickness[1], D::SlabThickness),
+        InputField("Slab Length (feet)                   : ", slabFeet, D::SlabLength),
     };
   }
   if (!design) {
-    fields.push_back(
-        NumberField("Modulus of Subgrade Support (psi/in) : ", v.SubgradeModulus, 50.0f, 700.0f));
+    fields.push_back(InputField("Modulus of Subgrade Support (psi/in) : ", v.SubgradeModulus,
+                                D::SubgradeModulus));
   }
   const bool accepted = RunForm(console, slots, 28.0f, top, 1.0f, FieldWidth, fields,
                                 twoLayers ? "Two Layer System" : "One Layer System");
@@ -64,7 +63,7 @@ bool ShowLayerForm(toolkit::Console& console, VorlaneState& state) {
       v.BaseThickness = FieldNumber(fields[r++].Text);
     }
     v.SlabThickness[1] = FieldNumber(fields[r++].Text);
-    v.SlabLength[1] = FieldNumber(fields[r++].Text) * 12.0f;
+    v.SlabLength[1] = FieldNumber(fields[r++].Text) * StoredPerShown(D::SlabLength);
     if (!design) {
       v.SubgradeModulus = FieldNumber(fields[r++].Text);
     }

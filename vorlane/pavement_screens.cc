@@ -28,8 +28,8 @@ bool AskAggInterlock(toolkit::Console& console, VorlaneState& state, float shift
   models::EngineInput& values = state.Design.Values;
   const float left = shift / 2.0f + 21.0f;
   std::vector<FormField> fields = {
-      {"Non-dimensional Stiffness (AGG/kl): ", common::NumberText(values.AggInterlockStiffness),
-       0.0f, 2000.0f}};
+      InputField("Non-dimensional Stiffness (AGG/kl): ", values.AggInterlockStiffness,
+                 models::DesignInput::AggInterlockStiffness)};
   const bool accepted = RunForm(console, state.Slots, left, 18.0f, 1.0f, 7, fields);
   ClearArea(console, left, 18.0f, 80.0f, 21.0f);
   if (accepted) {
@@ -42,8 +42,8 @@ bool AskAggInterlock(toolkit::Console& console, VorlaneState& state, float shift
 bool AskWidenedLane(toolkit::Console& console, VorlaneState& state, float shift) {
   models::EngineInput& values = state.Design.Values;
   const float left = shift + 32.0f;
-  std::vector<FormField> fields = {
-      {"Widened Lane : ", common::NumberText(values.WidenedLaneWidth), 6.0f, 36.0f}};
+  std::vector<FormField> fields = {InputField("Widened Lane : ", values.WidenedLaneWidth,
+                                              models::DesignInput::WidenedLaneWidth)};
   const bool accepted = RunForm(console, state.Slots, left, 15.0f, 1.0f, 5, fields);
   if (accepted) {
     values.WidenedLaneWidth = FieldNumber(fields[0].Text);
@@ -168,13 +168,13 @@ bool ShowJointDetailsForm(toolkit::Console& console, VorlaneState& state, bool d
       {"Preformed Seal                      : ", YesNoOf(values.PreformedSeal), 0.0f, 0.0f},
   };
   if (designVariant && doweled) {
-    fields.push_back({"Dowel Diameter (in.)                : ",
-                      common::NumberText(values.DowelDiameter), 1.0f, 12.0f});
-    fields.push_back({"Non-dimensional Stiffness (D/skl)   : ",
-                      common::NumberText(values.JointStiffness), 0.0f, 2000.0f});
+    fields.push_back(InputField("Dowel Diameter (in.)                : ", values.DowelDiameter,
+                                models::DesignInput::DowelDiameter));
+    fields.push_back(InputField("Non-dimensional Stiffness (D/skl)   : ", values.JointStiffness,
+                                models::DesignInput::JointStiffness));
   } else if (designVariant) {
-    fields.push_back({"Non-dimensional Stiffness (AGG/kl)  : ",
-                      common::NumberText(values.JointStiffness), 0.0f, 2000.0f});
+    fields.push_back(InputField("Non-dimensional Stiffness (AGG/kl)  : ", values.JointStiffness,
+                                models::DesignInput::JointStiffness));
   }
   const std::string header = doweled ? DowelHeader(values) : std::string();
   const float top = designVariant ? 16.0f : 17.0f;

@@ -177,7 +177,7 @@ void ShowStressTemperatureForm(toolkit::Console& console, VorlaneState& state) {
                                           "   positive = downward curling (daytime)",
                                           "   negative = upward curling (nighttime)"};
   std::vector<FormField> fields = {
-      NumberField(lines[0], v.ThermalCoefficient, 0.000002f, 0.00001f),
+      InputField(lines[0], v.ThermalCoefficient, models::DesignInput::ThermalCoefficient),
       NumberField(lines[3], state.Design.StressTemperatureDifferential, -70.0f, 70.0f)};
   const BoxedForm form = {12.0f, 14.0f, 70.0f, 21.0f, 15.0f, 15.0f, 59.0f, FieldWidth, 3.0f};
   if (RunBoxedForm(console, state.Slots, form, lines, fields)) {

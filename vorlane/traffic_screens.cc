@@ -90,21 +90,24 @@ void AskGeneralTraffic(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& v = state.Design.Values;
   std::vector<FormField> fields;
   std::vector<float*> members;
-  auto add = [&](const char* prompt, float& member, float lo, float hi) {
-    fields.push_back(NumberField(prompt, member, lo, hi));
+  using D = models::DesignInput;
+  auto add = [&](const char* prompt, float& member, D input) {
+    fields.push_back(InputField(prompt, member, input));
     members.push_back(&member);
   };
   if (v.TrafficMode != 1) {
-    add("Average 18 kip ESAL's in first year (millions)   : ", v.EsalFirstYear, 0.0f, 5000000.0f);
-    add("Average 18 kip ESAL's in last year (millions)    : ", v.EsalLastYear, 0.0f, 5000000.0f);
+    add("Average 18 kip ESAL's in first year (millions)   : ", v.EsalFirstYear, D::EsalFirstYear);
+    add("Average 18 kip ESAL's in last year (millions)    : ", v.EsalLastYear, D::EsalLastYear);
   } else if (v.SpectraGivenAs == 1) {
-    add("Average Daily Truck Traffic (ADTT) at beginning  : ", v.AdttBegin, 0.0f, 7500.0f);
-    add("ADTT at the end of design period                 : ", v.AdttEnd, 0.0f, 7500.0f);
-    add("Mean Axles per truck                             : ", v.AxlesPerTruck, 2.0f, 6.0f);
+    add("Average Daily Truck Traffic (ADTT) at beginning  : ", v.AdttBegin, D::AdttBegin);
+    add("ADTT at the end of design period                 : ", v.AdttEnd, D::AdttEnd);
+    add("Mean Axles per truck                             : ", v.AxlesPerTruck, D::AxlesPerTruck);
   }
-  add("Percent Trucks during Daytime                    : ", v.DaytimeTruckPercent, 0.0f, 100.0f);
-  add("Mean distance from slab edge to outer wheel (in.): ", v.WheelPathOffset, 0.0f, 50.0f);
-  add("Standard deviation of lateral distribution (in.) : ", v.WheelPathDeviation, 0.0f, 24.0f);
+  add("Percent Trucks during Daytime                    : ", v.DaytimeTruckPercent,
+      D::DaytimeTruckPercent);
+  add("Mean distance from slab edge to outer wheel (in.): ", v.WheelPathOffset, D::WheelPathOffset);
+  add("Standard deviation of lateral distribution (in.) : ", v.WheelPathDeviation,
+      D::WheelPathDeviation);
   if (RunForm(console, state.Slots, 21.0f, 17.0f, 1.0f, 4, fields)) {
     for (size_t i = 0; i < fields.size(); ++i) {
       *members[i] = FieldNumber(fields[i].Text);
