@@ -120,6 +120,14 @@ const DesignInputInfo& InfoOf(DesignInput input) {
 
 InputBounds ScreenBounds(DesignInput input) { return InfoOf(input).Bounds; }
 
+float StoredPerShown(DesignInput input) { return input == D::SlabLength ? 12.0f : 1.0f; }
+
+InputBounds ShownBounds(DesignInput input) {
+  const InputBounds stored = ScreenBounds(input);
+  const float factor = StoredPerShown(input);
+  return {stored.Min / factor, stored.Max / factor};
+}
+
 std::optional<InputRef> FindDesignInput(std::string_view text) {
   std::string_view name = text;
   int slabCase = 1;

@@ -64,6 +64,13 @@ extern const std::array<DesignInputInfo, 27> DesignInputTable;
 // The screens' bounds of `input`.
 InputBounds ScreenBounds(DesignInput input);
 
+// How many units of the design data set one unit the screens show is for `input`: 12 for the
+// slab length, shown in feet and held in inches, 1 for every other input.
+float StoredPerShown(DesignInput input);
+
+// The screens' bounds of `input` in the unit they show it in: the slab length's in feet.
+InputBounds ShownBounds(DesignInput input);
+
 // The entry of `input` in DesignInputTable.
 const DesignInputInfo& InfoOf(DesignInput input);
 

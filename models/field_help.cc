@@ -10,42 +10,41 @@ namespace models {
 namespace {
 
 // The fields whose allowed values are the design inputs' screen bounds, by the entry's first
-// prompt, with how many stored units one shown unit is (the slab length is held in inches).
+// prompt.
 struct BoundedField {
   const char* Topic;
   DesignInput Input;
-  float StoredPerShown;
 };
 constexpr BoundedField BoundedFields[] = {
-    {"Design Life, years (max. 40)", DesignInput::DesignLife, 1.0f},
-    {"Month in which pavement will be opened to", DesignInput::OpeningMonth, 1.0f},
-    {"Time after PCC slab placement that pavement", DesignInput::OpeningAge, 1.0f},
-    {"Modulus of rupture 3rd point loading (psi)", DesignInput::ModulusOfRupture, 1.0f},
-    {"Coefficient of Variation", DesignInput::RuptureVariation, 1.0f},
-    {"k (psi/in)", DesignInput::SubgradeModulus, 1.0f},
-    {"Alpha, coeff. of thermal expansion of concrete", DesignInput::ThermalCoefficient, 1.0f},
+    {"Design Life, years (max. 40)", DesignInput::DesignLife},
+    {"Month in which pavement will be opened to", DesignInput::OpeningMonth},
+    {"Time after PCC slab placement that pavement", DesignInput::OpeningAge},
+    {"Modulus of rupture 3rd point loading (psi)", DesignInput::ModulusOfRupture},
+    {"Coefficient of Variation", DesignInput::RuptureVariation},
+    {"k (psi/in)", DesignInput::SubgradeModulus},
+    {"Alpha, coeff. of thermal expansion of concrete", DesignInput::ThermalCoefficient},
     {"Average Annual Pavement Temperature Range (\xF8"
      "F)",
-     DesignInput::TemperatureRange, 1.0f},
-    {"Freezing Index (degree days)", DesignInput::FreezingIndex, 1.0f},
-    {"Average 18 kip ESAL's in first year (millions)", DesignInput::EsalFirstYear, 1.0f},
-    {"Average 18 kip ESAL's in last year (millions)", DesignInput::EsalLastYear, 1.0f},
-    {"Average Daily Truck Traffic (ADTT) at beginning", DesignInput::AdttBegin, 1.0f},
-    {"ADTT at the end of design period", DesignInput::AdttEnd, 1.0f},
-    {"Mean Axles per truck", DesignInput::AxlesPerTruck, 1.0f},
-    {"Percent Trucks during Daytime", DesignInput::DaytimeTruckPercent, 1.0f},
-    {"Mean distance from slab edge to outer wheel (in.)", DesignInput::WheelPathOffset, 1.0f},
-    {"Standard deviation of lateral distribution (in.)", DesignInput::WheelPathDeviation, 1.0f},
-    {"Elastic Modulus of the Concrete (psi)", DesignInput::SlabModulus, 1.0f},
-    {"Elastic Modulus of the Base (psi)", DesignInput::BaseModulus, 1.0f},
-    {"Poisson Ratio", DesignInput::PoissonRatio, 1.0f},
-    {"Thickness of the Base (inches)", DesignInput::BaseThickness, 1.0f},
-    {"Thickness of the Slab (inches)", DesignInput::SlabThickness, 1.0f},
-    {"Slab Length (feet)", DesignInput::SlabLength, 12.0f},
-    {"Non-dimensional Stiffness (AGG/kl)", DesignInput::AggInterlockStiffness, 1.0f},
-    {"Widened Lane", DesignInput::WidenedLaneWidth, 1.0f},
-    {"Dowel Diameter (in.)", DesignInput::DowelDiameter, 1.0f},
-    {"Non-dimensional Stiffness (D/skl)", DesignInput::JointStiffness, 1.0f},
+     DesignInput::TemperatureRange},
+    {"Freezing Index (degree days)", DesignInput::FreezingIndex},
+    {"Average 18 kip ESAL's in first year (millions)", DesignInput::EsalFirstYear},
+    {"Average 18 kip ESAL's in last year (millions)", DesignInput::EsalLastYear},
+    {"Average Daily Truck Traffic (ADTT) at beginning", DesignInput::AdttBegin},
+    {"ADTT at the end of design period", DesignInput::AdttEnd},
+    {"Mean Axles per truck", DesignInput::AxlesPerTruck},
+    {"Percent Trucks during Daytime", DesignInput::DaytimeTruckPercent},
+    {"Mean distance from slab edge to outer wheel (in.)", DesignInput::WheelPathOffset},
+    {"Standard deviation of lateral distribution (in.)", DesignInput::WheelPathDeviation},
+    {"Elastic Modulus of the Concrete (psi)", DesignInput::SlabModulus},
+    {"Elastic Modulus of the Base (psi)", DesignInput::BaseModulus},
+    {"Poisson Ratio", DesignInput::PoissonRatio},
+    {"Thickness of the Base (inches)", DesignInput::BaseThickness},
+    {"Thickness of the Slab (inches)", DesignInput::SlabThickness},
+    {"Slab Length (feet)", DesignInput::SlabLength},
+    {"Non-dimensional Stiffness (AGG/kl)", DesignInput::AggInterlockStiffness},
+    {"Widened Lane", DesignInput::WidenedLaneWidth},
+    {"Dowel Diameter (in.)", DesignInput::DowelDiameter},
+    {"Non-dimensional Stiffness (D/skl)", DesignInput::JointStiffness},
 };
 
 const BoundedField* BoundsOf(const FieldHelpEntry& entry) {
@@ -65,9 +64,9 @@ std::string AllowedText(const FieldHelpEntry& entry) {
   if (field == nullptr) {
     return entry.Allowed;
   }
-  const InputBounds bounds = ScreenBounds(field->Input);
-  std::string text = common::Trim(common::NumberText(bounds.Min / field->StoredPerShown)) + " to " +
-                     common::Trim(common::NumberText(bounds.Max / field->StoredPerShown));
+  const InputBounds bounds = ShownBounds(field->Input);
+  std::string text = common::Trim(common::NumberText(bounds.Min)) + " to " +
+                     common::Trim(common::NumberText(bounds.Max));
   if (*entry.Allowed != '\0') {
     text += "; " + std::string(entry.Allowed);
   }

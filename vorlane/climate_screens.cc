@@ -369,7 +369,7 @@ bool EditMonthlyTable(toolkit::Console& console, VorlaneState& state) {
       MonthColumn(values.MonthlyTruckPercent, 0.0f, 100.0f, "Month %")};
   if (foundationMonthly) {
     // Each month's k has the bounds of the yearly k, their mean.
-    const models::InputBounds k = ShownBounds(models::DesignInput::SubgradeModulus);
+    const models::InputBounds k = models::ShownBounds(models::DesignInput::SubgradeModulus);
     columns.push_back(MonthColumn(values.MonthlySubgradeModulus, k.Min, k.Max, "Month k (psi/in)"));
   }
   if (temperatureMonthly) {

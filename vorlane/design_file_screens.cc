@@ -60,8 +60,8 @@ std::vector<SummaryRow> SummaryRows(models::EngineInput& v) {
   };
   // An input of the shared table, shown in the screens' unit.
   auto addInput = [&](const char* label, float* member, models::DesignInput input) {
-    const models::InputBounds bounds = ShownBounds(input);
-    add(label, member, bounds.Min, bounds.Max, StoredPerShown(input));
+    const models::InputBounds bounds = models::ShownBounds(input);
+    add(label, member, bounds.Min, bounds.Max, models::StoredPerShown(input));
   };
   section = "General:";
   addInput("Design Life (years)", &v.DesignLife, models::DesignInput::DesignLife);

@@ -81,7 +81,7 @@ bool AskYearlyK(toolkit::Console& console, VorlaneState& state) {
 bool AskMonthlyK(toolkit::Console& console, VorlaneState& state) {
   models::EngineInput& values = state.Design.Values;
   // Each month's k has the bounds of the yearly k, their mean.
-  const models::InputBounds k = ShownBounds(models::DesignInput::SubgradeModulus);
+  const models::InputBounds k = models::ShownBounds(models::DesignInput::SubgradeModulus);
   const bool accepted =
       AskMonthlyValues(console, state.Slots, 46.0f, 7.0f, 10, " Month      k (psi/in)", k.Min,
                        k.Max, values.MonthlySubgradeModulus);

@@ -27,7 +27,7 @@ bool ShowLayerForm(toolkit::Console& console, VorlaneState& state) {
   const float top = design ? 15.0f : 14.0f;
   const bool twoLayers = v.LayerSystem != 1;
   using D = models::DesignInput;
-  const float slabFeet = v.SlabLength[1] / StoredPerShown(D::SlabLength);
+  const float slabFeet = v.SlabLength[1] / models::StoredPerShown(D::SlabLength);
   std::vector<FormField> fields;
   if (twoLayers) {
     fields = {
@@ -63,7 +63,7 @@ bool ShowLayerForm(toolkit::Console& console, VorlaneState& state) {
       v.BaseThickness = FieldNumber(fields[r++].Text);
     }
     v.SlabThickness[1] = FieldNumber(fields[r++].Text);
-    v.SlabLength[1] = FieldNumber(fields[r++].Text) * StoredPerShown(D::SlabLength);
+    v.SlabLength[1] = FieldNumber(fields[r++].Text) * models::StoredPerShown(D::SlabLength);
     if (!design) {
       v.SubgradeModulus = FieldNumber(fields[r++].Text);
     }

@@ -82,18 +82,8 @@ FormField NumberField(std::string prompt, float value, float min, float max) {
   return {std::move(prompt), common::NumberText(value), min, max};
 }
 
-float StoredPerShown(models::DesignInput input) {
-  return input == models::DesignInput::SlabLength ? 12.0f : 1.0f;
-}
-
-models::InputBounds ShownBounds(models::DesignInput input) {
-  const models::InputBounds stored = models::ScreenBounds(input);
-  const float factor = StoredPerShown(input);
-  return {stored.Min / factor, stored.Max / factor};
-}
-
 FormField InputField(std::string prompt, float shownValue, models::DesignInput input) {
-  const models::InputBounds bounds = ShownBounds(input);
+  const models::InputBounds bounds = models::ShownBounds(input);
   return NumberField(std::move(prompt), shownValue, bounds.Min, bounds.Max);
 }
 

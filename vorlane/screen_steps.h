@@ -67,16 +67,8 @@ struct FormField {
 // A field that starts with the standard number text of `value`.
 FormField NumberField(std::string prompt, float value, float min, float max);
 
-// How many units of the design data set one unit shown on the screens is for `input`: 12 for
-// the slab length, shown in feet and held in inches, 1 for every other input.
-float StoredPerShown(models::DesignInput input);
-
-// The bounds of `input` as the screens show them: the shared table's (models::ScreenBounds),
-// the slab length's in feet.
-models::InputBounds ShownBounds(models::DesignInput input);
-
 // A field for `input` that starts with the standard number text of `shownValue` and has the
-// input's shown bounds.
+// input's bounds as the screens show them (models::ShownBounds).
 FormField InputField(std::string prompt, float shownValue, models::DesignInput input);
 
 // Shows `fields` as a one-column form (ShowForm, 11 on `bg`) at (left, top), `rowStep` rows
