@@ -4,17 +4,36 @@
 #include <cassert>
 
 #include "common/number_text.h"
+#include "models/design_inputs.h"
 
 namespace multrex {
+namespace {
+
+using D = models::DesignInput;
+
+// A first range over the bounds the design screens allow `input` (the slab length in feet).
+ParameterRange ScreenRange(D input, float increment) {
+  const models::InputBounds bounds = models::ShownBounds(input);
+  return {bounds.Min, bounds.Max, increment};
+}
+
+// The base thickness sweeps from 1 inch, not from the screens' 0.
+ParameterRange BaseThicknessRange() {
+  ParameterRange range = ScreenRange(D::BaseThickness, 4.0f);
+  range.Lower = 1.0f;
+  return range;
+}
+
+}  // namespace
 
 const std::array<SweptParameter, ParameterCount> SweptParameters = {{
-    {"\\Slab Thickness          ", "Slab Thickness", {4.0f, 20.0f, 0.5f}},
-    {"\\Modulus of Rupture      ", "Modulus of Rupture", {300.0f, 1000.0f, 100.0f}},
-    {"\\Slab length             ", "Slab Length", {8.0f, 100.0f, 1.0f}},
-    {"\\Alpha                   ", "Alpha", {2.0E-6f, 1.0E-5f, 1.0E-6f}},
-    {"\\Foundation Support      ", "Support", {50.0f, 700.0f, 100.0f}},
-    {"\\Elastic Modulus of Base ", "Subbase Modulus", {10000.0f, 3000000.0f, 100000.0f}},
-    {"\\Thickness of Base       ", "Subbase Thickness", {1.0f, 36.0f, 4.0f}},
+    {"\\Slab Thickness          ", "Slab Thickness", ScreenRange(D::SlabThickness, 0.5f)},
+    {"\\Modulus of Rupture      ", "Modulus of Rupture", ScreenRange(D::ModulusOfRupture, 100.0f)},
+    {"\\Slab length             ", "Slab Length", ScreenRange(D::SlabLength, 1.0f)},
+    {"\\Alpha                   ", "Alpha", ScreenRange(D::ThermalCoefficient, 1.0E-6f)},
+    {"\\Foundation Support      ", "Support", ScreenRange(D::SubgradeModulus, 100.0f)},
+    {"\\Elastic Modulus of Base ", "Subbase Modulus", ScreenRange(D::BaseModulus, 100000.0f)},
+    {"\\Thickness of Base       ", "Subbase Thickness", BaseThicknessRange()},
 }};
 
 std::array<ParameterRange, ParameterCount + 1> InitialRanges() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "models/design_inputs.h"
+
 namespace multrex {
 namespace {
 
@@ -34,6 +36,25 @@ TEST(SweepValues, CountsWithTheAccumulatedValue) {
   EXPECT_EQ(10u, SweepValues({1.0f, 2.0f, 0.1f}).size());
   EXPECT_EQ(33u, SweepValues(SweptParameters[0].Initial).size());
   EXPECT_EQ(static_cast<size_t>(MaxSweepValues) + 1, SweepValues({1.0f, 1.0f, 0.0f}).size());
+}
+
+// The first range of each parameter spans the bounds the design screens allow its input (the
+// slab length in feet), so a range study starts where the screens stop; only the base
+// thickness starts at 1 inch instead of 0.
+TEST(InitialRanges, SpanTheScreensBoundsOfTheInputs) {
+  using D = models::DesignInput;
+  const D inputs[ParameterCount] = {D::SlabThickness,      D::ModulusOfRupture, D::SlabLength,
+                                    D::ThermalCoefficient, D::SubgradeModulus,  D::BaseModulus,
+                                    D::BaseThickness};
+  const auto ranges = InitialRanges();
+  for (int p = 1; p <= ParameterCount; ++p) {
+    SCOPED_TRACE(SweptParameters[p - 1].ReportName);
+    const models::InputBounds bounds = models::ShownBounds(inputs[p - 1]);
+    EXPECT_EQ(p == 7 ? 1.0f : bounds.Min, ranges[p].Lower);
+    EXPECT_EQ(bounds.Max, ranges[p].Upper);
+  }
+  EXPECT_EQ(8.0f, ranges[3].Lower) << "the slab length in feet";
+  EXPECT_EQ(100.0f, ranges[3].Upper);
 }
 
 TEST(OfferedParameterCount, FiveForOneLayerSevenForTwo) {
