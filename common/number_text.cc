@@ -107,11 +107,10 @@ std::string ExponentText(int exponent, int digits) {
 }
 
 std::string NumberTextDigits(double value, int digits) {
-  if (std::isnan(value)) {
-    return " NaN";
-  }
-  if (std::isinf(value)) {
-    return value < 0 ? "-Inf" : " Inf";
+  if (!std::isfinite(value)) {
+    // Stars, as a field shows a number it cannot hold, so that no screen, report or file
+    // ever says "NaN" or "Inf"; a reader takes the text for no number.
+    return std::string(value < 0 ? "-" : " ") + std::string(7, '*');
   }
   const std::string sign = value < 0 ? "-" : " ";
   // The significant digits without their trailing zeros.

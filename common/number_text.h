@@ -16,7 +16,8 @@ constexpr const char* LineEnd = "\r\n";
 // (half away from zero), trailing zeros dropped, no zero before the point, led by a blank
 // when not negative or by "-". Fixed notation for 0.01 <= |x| < 1E+07, otherwise exponent
 // form with "E", a sign and two digits: " .5", "-2.5", " 700", " 1E+07", " 5.55E-06",
-// " .3333333", " 0".
+// " .3333333", " 0". A value that is not finite gives seven stars after the blank, or after
+// "-" for minus infinity: " *******".
 std::string NumberText(float value);
 
 // The same form for a double-precision value with up to `digits` significant digits

@@ -37,6 +37,10 @@ TEST(NumberText, SevenDigitsFixedOrExponent) {
       {0.15f, " .15"},
       {-1e-9f, "-1E-09"},
       {9999999.5f, " 1E+07"},
+      // Not finite: stars, never "NaN" or "Inf".
+      {std::nanf(""), " *******"},
+      {INFINITY, " *******"},
+      {-INFINITY, "-*******"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -136,7 +136,7 @@ TEST(CheckEngineInput, RefusesValuesThatBreakAnEquation) {
          in.LevelLoad[2][1] = 1000.0f;  // 1000 kips on 1 psi tires: a0 = 199 in.
          in.LevelTirePressure[2][1] = 1.0f;
        },
-       "ZOLT$, line 11: the load of axle type 2 level 1 gives an equivalent load radius of NaN "
+       "ZOLT$, line 11: the load of axle type 2 level 1 gives an equivalent load radius of ******* "
        "in. on slab case 1; check its tire pressure and the axle's spacings"},
   });
 }
@@ -156,11 +156,11 @@ TEST(CheckEngineInput, NamesTheValueThatMakesTheRadiusUndefined) {
       {"a slab modulus that overflows the radius", "longitudinal_esal_yearly",
        [](models::EngineInput& in) { in.SlabModulus = 1E+38f; },
        "ZOLT$, line 20: SlabModulus 1E+38 gives slab case 1 a radius of relative stiffness of "
-       "Inf in.; it must be a finite number above 0"},
+       "******* in.; it must be a finite number above 0"},
       {"a thickness whose cube overflows", "longitudinal_esal_yearly",
        [](models::EngineInput& in) { in.SlabThickness[1] = 1E+12f; },
        "ZOLT$, line 21: SlabThickness 1E+12 of slab case 1 gives the slab a radius of relative "
-       "stiffness of Inf in.; it must be a finite number above 0"},
+       "stiffness of ******* in.; it must be a finite number above 0"},
       {"a thickness whose cube underflows", "transverse_spectra_monthly",
        [](models::EngineInput& in) { in.SlabThickness[3] = 1E-20f; },
        "ZOLT$, line 33: SlabThickness 1E-20 of slab case 3 gives the slab a radius of relative "
@@ -172,17 +172,17 @@ TEST(CheckEngineInput, NamesTheValueThatMakesTheRadiusUndefined) {
       {"a monthly k that underflows the radius", "transverse_spectra_monthly",
        [](models::EngineInput& in) { in.MonthlySubgradeModulus[3] = 1E-30f; },
        "ZOLT$, line 19: MonthlySubgradeModulus 1E-30 of month 3 gives slab case 2 a radius of "
-       "relative stiffness of Inf in.; it must be a finite number above 0"},
+       "relative stiffness of ******* in.; it must be a finite number above 0"},
       {"a monthly k too stiff for the dual-tire radius", "transverse_spectra_monthly",
        [](models::EngineInput& in) { in.MonthlySubgradeModulus[3] = 1E+36f; },
        "ZOLT$, line 19: MonthlySubgradeModulus 1E+36 of month 3 gives slab case 1 a radius of "
        "relative stiffness of 1.163604E-07 in., on which the load of axle type 2 level 1 has "
-       "an equivalent load radius of NaN in."},
+       "an equivalent load radius of ******* in."},
       {"a slab modulus too small for the dual-tire radius", "transverse_spectra_monthly",
        [](models::EngineInput& in) { in.SlabModulus = 1E-5f; },
        "ZOLT$, line 30: SlabModulus 1E-05 gives slab case 1 a radius of relative stiffness of "
        ".04130191 in., on which the load of axle type 2 level 1 has an equivalent load radius "
-       "of NaN in."},
+       "of ******* in."},
       {"a k too stiff for undoweled faulting", "transverse_esal_yearly",
        [](models::EngineInput& in) { in.SubgradeModulus = 1E+20f; },
        "ZOLT$, line 22: SubgradeModulus 1E+20 gives slab case 1 a radius of relative stiffness "
