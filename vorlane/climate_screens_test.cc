@@ -10,6 +10,7 @@
 
 #include "common/test_files.h"
 #include "models/design_files.h"
+#include "toolkit/monkey_console.h"
 #include "toolkit/recording_console.h"
 #include "vorlane/climate_tables.h"
 #include "vorlane/design_file_screens.h"
@@ -368,6 +369,36 @@ TEST(EditTemperatureDistribution, SumOffByMoreThanAHundredthShowsTheGridAgain) {
   // The grid is back with the entered value; review layout: columns 9 wide from column 13.
   EXPECT_EQ("-8        .08      ", console.TextAt(Last(console), 6, 13, 19));
   EXPECT_EQ("Temp.(-)   Freq.    Temp.(+)   Freq.   ", console.TextAt(0, 2, 12, 39));
+}
+
+// Frequencies near the largest float, as a design file may hold them, add up past it: the line
+// says the sum lies beyond what it shows, in its room, and the grid comes back.
+TEST(EditTemperatureDistribution, SumPastTheLargestFloatShowsNoInfinity) {
+  VorlaneState state = DesignState();
+  models::EngineInput& v = state.Design.Values;
+  v.TemperatureClassCount = 2;
+  v.NegativeClassCount = 1;
+  v.PositiveClassCount = 1;
+  v.ClassDifferential[1] = -3.0f;
+  v.ClassDifferential[2] = 3.0f;
+  v.ClassFrequency[1] = 3E+38f;
+  v.ClassFrequency[2] = 3E+38f;
+  const models::EngineInput before = v;
+  RecordingConsole console;
+  console.PressExtended(KeyPgDn);
+  console.Type("x");  // the key the message waits for
+  console.Press(Esc);
+  EXPECT_FALSE(EditTemperatureDistribution(console, state, DistributionLayout::Review));
+  EXPECT_EQ(0, console.Overruns());
+  EXPECT_EQ(before, v);
+  const size_t shown = console.FirstScreenWith("Temperature Distribution adds up to ");
+  ASSERT_LT(shown, console.Screens.size());
+  EXPECT_EQ("Temperature Distribution adds up to >99.999", console.TextAt(shown, 21, 11, 43));
+  for (size_t s = 0; s < console.Screens.size(); ++s) {
+    for (int row = 1; row <= toolkit::ScreenRows; ++row) {
+      EXPECT_FALSE(toolkit::HoldsNotANumber(console.RowAt(s, row))) << console.RowAt(s, row);
+    }
+  }
 }
 
 // The three classes of testdata/distribution.txt: -3 at .25, 0 at .5, 12.5 at .25.

@@ -104,25 +104,31 @@ std::string DistributionFileText(const models::EngineInput& values) {
 }
 
 std::string DistributionSumLine(float sum) {
+  const std::string line = "Temperature Distribution adds up to ";
+  // The line has room for 7 characters of number before the columns that are cleared after
+  // it end. Frequencies read from a file can add up to far more, or past the largest float:
+  // such a sum is said to lie beyond what the room shows.
+  constexpr size_t room = 7;
+  const bool negative = std::signbit(sum);
+  const std::string beyond = negative ? "<-9.999" : ">99.999";
+  if (std::isnan(sum)) {
+    return line + std::string(room, '*');
+  }
+  if (!std::isfinite(sum)) {
+    return line + beyond;
+  }
   // The pattern has one place before the point: a sum below 1 shows a 0 there, a negative
   // one its sign (even when it rounds to zero).
-  const bool negative = std::signbit(sum);
-  std::string number;
-  if (!std::isfinite(sum)) {
-    // Frequencies read from a file can add up past the largest float.
-    number = std::string(negative ? "-" : "") + (std::isnan(sum) ? "nan" : "inf");
-  } else {
-    number = common::FixedText(std::fabs(static_cast<double>(sum)), 3);
-    if (negative) {
-      number.insert(0, "-");
-    } else if (number[0] == '.') {
-      number.insert(0, "0");
-    }
+  std::string number = common::FixedText(std::fabs(static_cast<double>(sum)), 3);
+  if (negative) {
+    number.insert(0, "-");
+  } else if (number[0] == '.') {
+    number.insert(0, "0");
   }
   if (number.size() > 5) {
     number.insert(0, "%");
   }
-  return "Temperature Distribution adds up to " + number;
+  return line + (number.size() > room ? beyond : number);
 }
 
 std::string ThicknessMenuItem(float thickness) {

@@ -62,7 +62,10 @@ std::string DistributionFileText(const models::EngineInput& values);
 // and `sum` in the pattern "#.###": three decimals, a 0 before the point below 1, "-" in
 // place of that 0 for a negative sum above -1, a "%" in front when the number needs more
 // than the five places (12.5 -> "%12.500"). The three decimals are rounded as common::FixedText
-// rounds, half away from zero on the exact value.
+// rounds, half away from zero on the exact value. The number takes at most 7 characters, the
+// room the line has before the cleared columns end: a sum that would need more, or that is
+// infinite (frequencies past the largest float), shows as ">99.999" (or "<-9.999" below 0),
+// and one that is not a number as "*******".
 std::string DistributionSumLine(float sum);
 
 // The item of the "Slab Thickness" menu for `thickness` (inches, above 0): one blank (10 and

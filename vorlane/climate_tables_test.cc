@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,9 +111,23 @@ TEST(DistributionSumLine, FollowsTheThreeDecimalPattern) {
     const char* number;
   };
   const Case cases[] = {
-      {0.95f, "0.950"},    {1.5f, "1.500"},     {0.0f, "0.000"},    {-0.5f, "-.500"},
-      {12.5f, "%12.500"},  {-1.25f, "%-1.250"}, {0.5625f, "0.563"},  // a tie goes away from zero
+      {0.95f, "0.950"},
+      {1.5f, "1.500"},
+      {0.0f, "0.000"},
+      {-0.5f, "-.500"},
+      {12.5f, "%12.500"},
+      {-1.25f, "%-1.250"},
+      {0.5625f, "0.563"},   // a tie goes away from zero
       {-0.0001f, "-.000"},  // a negative sum keeps its sign when it rounds to zero
+      // Sums wider than the 7 characters the line has room for, and sums past the reals.
+      {99.9994f, "%99.999"},
+      {99.9996f, ">99.999"},
+      {-9.9994f, "%-9.999"},
+      {-9.9996f, "<-9.999"},
+      {3E+38f, ">99.999"},
+      {std::numeric_limits<float>::infinity(), ">99.999"},
+      {-std::numeric_limits<float>::infinity(), "<-9.999"},
+      {std::numeric_limits<float>::quiet_NaN(), "*******"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sum);
