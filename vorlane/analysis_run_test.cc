@@ -20,6 +20,7 @@
 #include "vorlane/design_screens.h"
 #include "vorlane/design_test_console.h"
 #include "vorlane/report_printer.h"
+#include "vorlane/test_print_service.h"
 #include "vorlane/traffic_screens.h"
 
 namespace vorlane {
@@ -516,13 +517,7 @@ TEST_F(AnalysisRunTest, TheDesignMenuShowsItselfAgainAfterGraphsLeftWithEsc) {
 // Every print test names a print service that is not there, and no printer.
 class PrintReportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(scratch_.Ready());
-    setenv("CUPS_SERVER", (scratch_.Path() / "no-service.sock").c_str(), 1);
-    unsetenv("PRINTER");
-    unsetenv("LPDEST");
-  }
-  void TearDown() override { unsetenv("CUPS_SERVER"); }
+  void SetUp() override { ASSERT_TRUE(scratch_.Ready()); }
 
   // Keys for the 11-cell file name field.
   static std::string Name(const std::string& name) {
@@ -530,6 +525,7 @@ class PrintReportTest : public ::testing::Test {
   }
 
   ScratchDir scratch_;
+  TestPrintService service_{(scratch_.Path() / "no-service.sock").string()};
   VorlaneState state_ = DesignState();
   RecordingConsole console_;
 };

@@ -28,6 +28,7 @@ const CupsLibrary* CupsClient() {
                        Find(handle, "cupsLastErrorString", &functions.LastErrorString) &&
                        Find(handle, "cupsLastError", &functions.LastError) &&
                        Find(handle, "cupsServer", &functions.Server) &&
+                       Find(handle, "cupsSetServer", &functions.SetServer) &&
                        Find(handle, "cupsEncryption", &functions.Encryption) &&
                        Find(handle, "ippPort", &functions.Port) &&
                        Find(handle, "httpConnect2", &functions.Connect) &&

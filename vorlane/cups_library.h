@@ -19,6 +19,9 @@ struct CupsLibrary {
   decltype(&cupsLastErrorString) LastErrorString = nullptr;
   decltype(&cupsLastError) LastError = nullptr;
   decltype(&cupsServer) Server = nullptr;
+  // The library reads the service's address (CUPS_SERVER, the client files) on first use and
+  // keeps it for the thread; SetServer(nullptr) makes it read them again on the next call.
+  decltype(&cupsSetServer) SetServer = nullptr;
   decltype(&cupsEncryption) Encryption = nullptr;
   decltype(&ippPort) Port = nullptr;
   decltype(&httpConnect2) Connect = nullptr;

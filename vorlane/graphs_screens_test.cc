@@ -12,6 +12,7 @@
 #include "toolkit/terminal_picture.h"
 #include "vorlane/design_test_console.h"
 #include "vorlane/graph_printer.h"
+#include "vorlane/test_print_service.h"
 
 namespace vorlane {
 namespace {
@@ -321,12 +322,11 @@ TEST_F(GraphScreensTest, PWritesTheNextGraphFileWhenAPrinterWasChosen) {
 
 // A destination chosen, but no print service to take the graph: the file is named.
 TEST_F(GraphScreensTest, PSaysWhenThePrintServiceCannotBeReached) {
-  setenv("CUPS_SERVER", "127.0.0.1:1", 1);
+  const TestPrintService service("127.0.0.1:1");
   state_.GraphPrinterFlag = 1.0f;
   std::string error;
   ASSERT_TRUE(SaveGraphDestination("q1", &error)) << error;
   Run("\r", "longitudinal_esal_yearly.out", "px");
-  unsetenv("CUPS_SERVER");
   EXPECT_NE(std::string::npos,
             console_.LastPicture().find(
                 "The print service cannot be reached (127.0.0.1:1); the graph is in GRAPH01.PNG"))
