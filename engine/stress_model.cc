@@ -69,15 +69,27 @@ float EquivalentLoadRadius(const models::EngineInput& input, float P, float p, i
                                       l, models::EngineConstants);
 }
 
-float SlabEdgeStress(const models::EngineInput& input, float P, float k, float a, float L, float h,
-                     int32_t g) {
+SlabFoundation SlabFoundationOf(const models::EngineInput& input, float h, float k) {
+  SlabFoundation foundation;
+  foundation.h = h;
+  foundation.k = k;
+  foundation.l = StiffnessRadius(input, h, k);
+  foundation.Layers =
+      models::LayerSystemOf(input.LayerSystem, h, input.BaseThickness, input.SlabModulus,
+                            input.BaseModulus, input.PoissonRatio, k);
+  return foundation;
+}
+
+float SlabEdgeStress(const models::EngineInput& input, const SlabFoundation& foundation, float P,
+                     float a, float L, int32_t g) {
   AssertGeometry(g);
   const float E = input.SlabModulus;
   const float mu = input.PoissonRatio;
-  const float l = StiffnessRadius(input, h, k);
+  const float h = foundation.h;
+  const float k = foundation.k;
+  const float l = foundation.l;
   const float sigma1 = models::EdgeStress(P, h, E, mu, k, a, l);
-  const float s2 = models::TwoLayerStress(input.LayerSystem, P, h, input.BaseThickness, E,
-                                          input.BaseModulus, mu, k, a, sigma1);
+  const float s2 = models::TwoLayerStress(foundation.Layers, P, h, E, mu, k, a, sigma1);
   const float spacing =
       models::WheelSpacingFactor(input.TransverseSpacing[g], a, l, models::EngineConstants);
   float s = static_cast<float>((1.0f + static_cast<double>(spacing)) * s2);
@@ -86,6 +98,11 @@ float SlabEdgeStress(const models::EngineInput& input, float P, float k, float a
     s = s * models::TiedShoulderFactor(input.AggInterlockStiffness, a, l);
   }
   return s;
+}
+
+float SlabEdgeStress(const models::EngineInput& input, float P, float k, float a, float L, float h,
+                     int32_t g) {
+  return SlabEdgeStress(input, SlabFoundationOf(input, h, k), P, a, L, g);
 }
 
 float EdgeDistanceFactor(float d, float a, float l) {

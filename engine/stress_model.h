@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "models/engine_input.h"
+#include "models/stress_functions.h"
 
 namespace engine {
 
@@ -30,6 +31,18 @@ float EquivalentLoadRadius(const models::EngineInput& input, float P, float p, i
 // lane does not enter here (it moves the wheel instead). a from EquivalentLoadRadius.
 float SlabEdgeStress(const models::EngineInput& input, float P, float k, float a, float L, float h,
                      int32_t g);
+
+// What SlabEdgeStress works out from the slab thickness h and the foundation k alone: the
+// radius l and the layers. Worked out once, it serves every load on them.
+struct SlabFoundation {
+  float h = 0.0f;
+  float k = 0.0f;
+  float l = 0.0f;
+  models::LayerSystem Layers;
+};
+SlabFoundation SlabFoundationOf(const models::EngineInput& input, float h, float k);
+float SlabEdgeStress(const models::EngineInput& input, const SlabFoundation& foundation, float P,
+                     float a, float L, int32_t g);
 
 // Ratio of the edge stress with the outer wheel d inches in from the edge to that with the
 // wheel at the edge: 1 at d = 0 falling to 0 at d = 3 l, never above 1. Callers use it for

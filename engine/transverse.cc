@@ -66,12 +66,13 @@ void DailyRepetitionsOfSteps(const models::EngineInput& input, int32_t type, int
 
 // Edge stress of a level in each lateral class, for the foundation k and radius l.
 void LevelStresses(const models::EngineInput& input, int32_t type, int32_t index, int32_t g,
-                   float k, float l, float L, float h, float* stresses) {
+                   const SlabFoundation& foundation, float L, float* stresses) {
   const size_t t = static_cast<size_t>(type);
   const size_t j = static_cast<size_t>(index);
+  const float l = foundation.l;
   const float P = input.LevelLoad[t][j] * 1000.0f;  // one product: the same in any precision
   const float a = EquivalentLoadRadius(input, P, input.LevelTirePressure[t][j], g, l);
-  const float edgeStress = SlabEdgeStress(input, P, k, a, L, h, g);
+  const float edgeStress = SlabEdgeStress(input, foundation, P, a, L, g);
   for (int32_t i = -6; i <= 6; ++i) {
     const float d = WheelDistance(input, i);
     stresses[i + 6] = d > 0.0f ? EdgeDistanceFactor(d, a, l) * edgeStress : edgeStress;
@@ -232,11 +233,13 @@ const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(float k
   }
   Stresses& entry = stresses_.emplace_back();
   entry.K = k;
-  entry.Radius = StiffnessRadius(input_, h_, k);
+  // The radius and the layers are the same for every level.
+  const SlabFoundation foundation = SlabFoundationOf(input_, h_, k);
+  entry.Radius = foundation.l;
   entry.Stress.resize(levels_.size() * LateralClasses);
   for (size_t e = 0; e < levels_.size(); ++e) {
-    LevelStresses(input_, levels_[e].Type, levels_[e].Index, levels_[e].Geometry, k, entry.Radius,
-                  L_, h_, &entry.Stress[e * LateralClasses]);
+    LevelStresses(input_, levels_[e].Type, levels_[e].Index, levels_[e].Geometry, foundation, L_,
+                  &entry.Stress[e * LateralClasses]);
   }
   return entry;
 }

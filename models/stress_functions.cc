@@ -115,19 +115,37 @@ LayerSection EquivalentSection(int32_t layerSystem, float h, float hb, float E, 
   return section;
 }
 
+LayerSystem LayerSystemOf(int32_t layerSystem, float h, float hb, float E, float Eb, float mu,
+                          float k) {
+  LayerSystem system;
+  system.Kind = layerSystem;
+  if (layerSystem != 2 && layerSystem != 3) {
+    return system;
+  }
+  system.Section = EquivalentSection(layerSystem, h, hb, E, Eb);
+  system.EffectiveRadius = RelativeStiffnessRadius(E, system.Section.Effective, mu, k);
+  return system;
+}
+
+float TwoLayerStress(const LayerSystem& system, float P, float h, float E, float mu, float k,
+                     float a, float sigma1) {
+  if (system.Kind != 2 && system.Kind != 3) {
+    return sigma1;
+  }
+  const float he = system.Section.Effective;
+  const float stress = EdgeStress(P, he, E, mu, k, a, system.EffectiveRadius);
+  if (system.Kind == 3) {
+    return static_cast<float>(2.0f * (D{h} - system.Section.NeutralAxisDepth) * stress / he);
+  }
+  return static_cast<float>(D{h} * stress / he);
+}
+
 float TwoLayerStress(int32_t layerSystem, float P, float h, float hb, float E, float Eb, float mu,
                      float k, float a, float sigma1) {
   if (layerSystem != 2 && layerSystem != 3) {
     return sigma1;
   }
-  const LayerSection section = EquivalentSection(layerSystem, h, hb, E, Eb);
-  const float he = section.Effective;
-  const float le = RelativeStiffnessRadius(E, he, mu, k);
-  const float stress = EdgeStress(P, he, E, mu, k, a, le);
-  if (layerSystem == 3) {
-    return static_cast<float>(2.0f * (D{h} - section.NeutralAxisDepth) * stress / he);
-  }
-  return static_cast<float>(D{h} * stress / he);
+  return TwoLayerStress(LayerSystemOf(layerSystem, h, hb, E, Eb, mu, k), P, h, E, mu, k, a, sigma1);
 }
 
 template <typename Real>

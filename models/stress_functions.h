@@ -65,6 +65,20 @@ LayerSection EquivalentSection(int32_t layerSystem, float h, float hb, float E, 
 float TwoLayerStress(int32_t layerSystem, float P, float h, float hb, float E, float Eb, float mu,
                      float k, float a, float sigma1);
 
+// What TwoLayerStress works out from the layers and the foundation alone, for callers that
+// load one system with many loads: the equivalent sections and the radius le of the
+// equivalent slab (both left empty for one layer).
+struct LayerSystem {
+  int32_t Kind = 0;  // the layerSystem
+  LayerSection Section;
+  float EffectiveRadius = 0.0f;  // le
+};
+LayerSystem LayerSystemOf(int32_t layerSystem, float h, float hb, float E, float Eb, float mu,
+                          float k);
+// TwoLayerStress of load P over radius a on `system` (of slab h, modulus E, mu, k).
+float TwoLayerStress(const LayerSystem& system, float P, float h, float E, float mu, float k,
+                     float a, float sigma1);
+
 // Factor R by which the other wheel group of the axle, St inches away, raises the edge
 // stress: 1 + R multiplies it. St / l below 0.125 follows a straight line from 1, above 3
 // gives 0. r = a / l is capped at 0.3. l above 0, St at least 0.
