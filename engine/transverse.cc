@@ -241,6 +241,20 @@ const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(float k
     LevelStresses(input_, levels_[e].Type, levels_[e].Index, levels_[e].Geometry, foundation, L_,
                   &entry.Stress[e * LateralClasses]);
   }
+  // Neighbouring classes often bear the same stress (the wheel at or beyond the edge, or far
+  // enough in for no stress at all); their N is the same.
+  const size_t size = entry.Stress.size();
+  entry.Loads.reserve(size);
+  entry.Places.reserve(size);
+  for (size_t x = 0; x < size; ++x) {
+    const float stress = entry.Stress[x];
+    if (x > 0 && stress == entry.Stress[x - 1]) {
+      entry.Repeated.push_back(static_cast<uint32_t>(x));
+      continue;
+    }
+    entry.Loads.push_back(stress);
+    entry.Places.push_back(static_cast<uint32_t>(x));
+  }
   return entry;
 }
 
@@ -261,29 +275,17 @@ const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J
     const Stresses& stresses = StressesOf(entry.Step.SubgradeModulus);
     entry.Curl = CurlingStress(input_, entry.Step.SubgradeModulus, entry.Step.Differential,
                                stresses.Radius, L_);
-    // Neighbouring classes often bear the same stress (the wheel at or beyond the edge, or
-    // far enough in for no stress at all); their N is the same. Of the others, those whose N
-    // depends on the modulus of rupture are listed for the later steps.
-    const size_t size = stresses.Stress.size();
-    std::vector<float> loads;
-    std::vector<uint32_t> places;
-    loads.reserve(size);
-    places.reserve(size);
-    for (size_t x = 0; x < size; ++x) {
-      const float stress = stresses.Stress[x];
-      if (x > 0 && stress == stresses.Stress[x - 1]) {
-        entry.Repeated.push_back(static_cast<uint32_t>(x));
-        continue;
-      }
-      loads.push_back(stress);
-      places.push_back(static_cast<uint32_t>(x));
-      if (RepetitionsDependOnRupture(entry.Curl, stress, input_.FatigueModel)) {
-        entry.Dependent.push_back(static_cast<uint32_t>(x));
-        entry.DependentLoads.push_back(stress);
+    // Of the classes whose stress is not the one before, those whose N depends on the
+    // modulus of rupture are listed for the later steps.
+    entry.Repeated = stresses.Repeated;
+    for (size_t u = 0; u < stresses.Places.size(); ++u) {
+      if (RepetitionsDependOnRupture(entry.Curl, stresses.Loads[u], input_.FatigueModel)) {
+        entry.Dependent.push_back(stresses.Places[u]);
+        entry.DependentLoads.push_back(stresses.Loads[u]);
       }
     }
-    entry.Allowable.resize(size);
-    SetAllowable(entry, ruptureOfStep, loads, places);
+    entry.Allowable.resize(stresses.Stress.size());
+    SetAllowable(entry, ruptureOfStep, stresses.Loads, stresses.Places);
   } else {
     SetAllowable(entry, ruptureOfStep, entry.DependentLoads, entry.Dependent);
   }

@@ -55,6 +55,11 @@ class TransverseDamageTable {
     float K = 0.0f;  // foundation, pci
     float Radius = 0.0f;
     std::vector<float> Stress;  // level x lateral class
+    // Neighbouring classes often bear the same stress; the others, their stresses and
+    // places.
+    std::vector<uint32_t> Repeated;  // classes of the same stress as the one before
+    std::vector<float> Loads;
+    std::vector<uint32_t> Places;
   };
   struct Climate {
     bool Ready = false;
