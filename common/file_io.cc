@@ -9,7 +9,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace common {
 namespace {
@@ -18,6 +22,7 @@ constexpr size_t PieceBytes = 65536;     // one read, and the writer's buffer
 constexpr int MaxLinkDepth = 40;         // as the system's own limit for a path
 constexpr int TemporaryNameTries = 100;  // unique names tried before giving up
 constexpr size_t TemporarySuffixLength = 6;
+constexpr size_t SyncThreads = 16;
 // Only this package writes this mark; with the leading dot and the six letters it adds 12 bytes
 // to the name, so that a long name still fits.
 constexpr char TemporaryMarker[] = ".~vl-";
@@ -172,6 +177,16 @@ bool RemoveDeadTemporary(const std::string& path, const struct stat& info, std::
   }
   close(fd);
   return removed;
+}
+
+// Makes the names in `folder` lasting: a new name is on the disk only once its folder is. A
+// folder that cannot be synced (some file systems refuse) still holds the complete files.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
 }
 
 // Writes all of `text` to `fd`; false with errno set when the system refuses (EFBIG under
@@ -401,6 +416,7 @@ bool ReplacingFile::Open(const std::string& path, FileError* error) {
   buffer_.clear();
   writeErrno_ = 0;
   finished_ = false;
+  closed_ = false;
   if (!FollowLinks(path, &target_)) {
     return Fail(error, errno);
   }
@@ -507,8 +523,39 @@ bool ReplacingFile::Write(std::string_view text) {
   return true;
 }
 
+bool ReplacingFile::Close(FileError* error) {
+  if (closed_ || finished_) {
+    return true;
+  }
+  if (fd_ < 0) {
+    return Fail(error, EBADF);
+  }
+  int number = Flush() ? 0 : writeErrno_;
+  if (close(fd_) != 0 && number == 0) {
+    number = errno;
+  }
+  fd_ = -1;
+  if (number != 0) {
+    Abandon();
+    return Fail(error, number);
+  }
+  closed_ = true;
+  return true;
+}
+
 bool ReplacingFile::Finish(FileError* error) {
   if (finished_) {
+    return true;
+  }
+  if (closed_) {
+    // Written and closed already: synced through the lock's descriptor, the same open file,
+    // which hears of any write error since the file was made.
+    if (fsync(lock_) != 0) {
+      const int number = errno;
+      Abandon();
+      return Fail(error, number);
+    }
+    finished_ = true;
     return true;
   }
   if (fd_ < 0) {
@@ -533,9 +580,14 @@ bool ReplacingFile::Finish(FileError* error) {
 }
 
 bool ReplacingFile::Commit(FileError* error, FileLock* keep) {
-  if (!Finish(error)) {
+  if (!Finish(error) || !RenameOver(error, keep)) {
     return false;
   }
+  SyncFolder(FolderOf(target_));
+  return true;
+}
+
+bool ReplacingFile::RenameOver(FileError* error, FileLock* keep) {
   if (rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int number = errno;
     Abandon();
@@ -548,14 +600,97 @@ bool ReplacingFile::Commit(FileError* error, FileLock* keep) {
     lock_ = -1;
   }
   ReleaseLock();
-  // The new name is lasting only once the folder is on the disk too; a folder that cannot be
-  // synced (some file systems refuse) still holds the complete file.
-  const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
   return true;
+}
+
+ReplacingGroup::ReplacingGroup(Settled settled, size_t chunkFiles,
+                               std::chrono::steady_clock::duration chunkTime)
+    : settled_(std::move(settled)),
+      chunkFiles_(chunkFiles > 0 ? chunkFiles : 1),
+      chunkTime_(chunkTime) {}
+
+void ReplacingGroup::Add(std::unique_ptr<ReplacingFile> file, size_t tag) {
+  const auto now = std::chrono::steady_clock::now();
+  if (chunk_.empty()) {
+    chunkStart_ = now;
+  }
+  Member member;
+  member.Tag = tag;
+  if (file == nullptr) {
+    Fail(&member.Error, EBADF);
+  } else if (file->Close(&member.Error)) {
+    member.File = std::move(file);
+  }
+  chunk_.push_back(std::move(member));
+  if (chunk_.size() >= chunkFiles_ || now - chunkStart_ >= chunkTime_) {
+    Commit();
+  }
+}
+
+void ReplacingGroup::Commit() {
+  std::vector<Member> chunk;
+  chunk.swap(chunk_);
+  std::vector<std::string> folders;
+  for (const Member& member : chunk) {
+    if (member.File != nullptr) {
+      const std::string folder = FolderOf(member.File->target_);
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+        folders.push_back(folder);
+      }
+    }
+  }
+  // One write-out of each file system for the whole chunk; its outcome is not relied on, as
+  // each file's own sync below is what says its data is on the disk.
+  std::vector<dev_t> devices;
+  for (const std::string& folder : folders) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat info;
+    if (fd >= 0 && fstat(fd, &info) == 0 &&
+        std::find(devices.begin(), devices.end(), info.st_dev) == devices.end()) {
+      devices.push_back(info.st_dev);
+      syncfs(fd);
+    }
+    if (fd >= 0) {
+      close(fd);
+    }
+  }
+  // Every file synced before any is renamed, on a few threads at once so that the syncs' waits
+  // overlap; a failure leaves its old file.
+  {
+    std::atomic<size_t> next = 0;
+    auto syncSome = [&] {
+      for (size_t i = next++; i < chunk.size(); i = next++) {
+        Member& member = chunk[i];
+        if (member.File != nullptr && !member.File->Finish(&member.Error)) {
+          member.File.reset();
+        }
+      }
+    };
+    const size_t helpers = std::min<size_t>(SyncThreads - 1, chunk.size() / 8);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < helpers; ++t) {
+      try {
+        threads.emplace_back(syncSome);
+      } catch (const std::system_error&) {
+        break;  // the threads there are do it all
+      }
+    }
+    syncSome();
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+  }
+  for (Member& member : chunk) {
+    if (member.File != nullptr && !member.File->RenameOver(&member.Error, nullptr)) {
+      member.File.reset();
+    }
+  }
+  for (const std::string& folder : folders) {
+    SyncFolder(folder);
+  }
+  for (const Member& member : chunk) {
+    settled_(member.Tag, member.File != nullptr ? nullptr : &member.Error);
+  }
 }
 
 void FileLock::TakeOver(FileLock& other) {

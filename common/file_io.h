@@ -4,12 +4,15 @@
 // No screen here: callers show the messages.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -160,6 +163,12 @@ class ReplacingFile {
   // each finished before any is committed.
   bool Finish(FileError* error);
 
+  // Writes out what is buffered and closes the file as Finish does, but without the sync: for
+  // a file handed to a ReplacingGroup, which syncs many files at once. The lock stays held. A
+  // later Finish or Commit syncs the file before anything is renamed. On a failure returns
+  // false, sets `*error` and removes the temporary file.
+  bool Close(FileError* error);
+
   // Finishes the file when not yet done, renames it over the target and syncs the folder.
   // False with `*error` when that fails; the target is then as it was. With `keep`, the
   // lock of the temporary file is not released but goes on in `*keep`, on the file now at
@@ -168,17 +177,66 @@ class ReplacingFile {
   bool Commit(FileError* error, FileLock* keep = nullptr);
 
  private:
+  friend class ReplacingGroup;
   bool Flush();
   void Abandon();
   void ReleaseLock();
+  bool RenameOver(FileError* error, FileLock* keep);
 
   std::string target_;     // after following links
   std::string temporary_;  // empty when none exists
   int fd_ = -1;
   int lock_ = -1;  // the temporary file's lock, held from Open to Commit or Abandon
   std::string buffer_;
-  int writeErrno_ = 0;  // errno of the first failed write, 0 while all went well
-  bool finished_ = false;
+  int writeErrno_ = 0;     // errno of the first failed write, 0 while all went well
+  bool finished_ = false;  // written, synced and closed
+  bool closed_ = false;    // written and closed; not yet synced unless finished_
+};
+
+// Many files replaced with one sync for the lot in place of one each, for a batch that writes
+// thousands. Each file is opened and written as a ReplacingFile (on any thread) and handed over
+// with Add, in the order its outcome is wanted. The files gather into a chunk; once it holds
+// `chunkFiles` files or its first is `chunkTime` old (looked at on each Add), or on Commit, the
+// group commits it: the file system of each folder in it is synced once (syncfs), each file is
+// then synced, on a few threads at once (which finds its own write errors and is cheap once
+// the file system is synced; should syncfs fail, it does the whole work), only then is each
+// renamed over its target, and each folder is synced once. So, as with one ReplacingFile, no target
+// is replaced before its new data is on the disk, and a file whose write, sync or rename fails
+// leaves its target as it was. A chunk holds one descriptor per file. A run that is killed
+// meanwhile leaves only marked temporary files whose lock went with it, which
+// RemoveStaleTemporaries takes.
+class ReplacingGroup {
+ public:
+  // Told of each file handed over, in the order of Add, once it is in place (`error` null) or
+  // has failed (its target as it was; `error` says why). `tag` is the caller's, from Add.
+  using Settled = std::function<void(size_t tag, const FileError* error)>;
+
+  explicit ReplacingGroup(
+      Settled settled, size_t chunkFiles = 256,
+      std::chrono::steady_clock::duration chunkTime = std::chrono::milliseconds(200));
+  // Files not yet committed are removed, their targets as they were, and not told of.
+  ~ReplacingGroup() = default;
+  ReplacingGroup(const ReplacingGroup&) = delete;
+  ReplacingGroup& operator=(const ReplacingGroup&) = delete;
+
+  // Takes `file` (opened and written; Close is called when it was not), then commits the chunk
+  // when it is full or old enough, telling of each of its files.
+  void Add(std::unique_ptr<ReplacingFile> file, size_t tag);
+
+  // Commits every file handed over so far and tells of each.
+  void Commit();
+
+ private:
+  struct Member {
+    std::unique_ptr<ReplacingFile> File;  // null once it has failed
+    size_t Tag = 0;
+    FileError Error;
+  };
+  Settled settled_;
+  size_t chunkFiles_;
+  std::chrono::steady_clock::duration chunkTime_;
+  std::chrono::steady_clock::time_point chunkStart_;
+  std::vector<Member> chunk_;
 };
 
 // Replaces the file at `path` with `contents` through a ReplacingFile (see there). On

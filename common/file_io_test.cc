@@ -10,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -460,6 +463,124 @@ TEST(ReplacingFile, StreamsLargeOutputAndChangesNothingUntilCommitted) {
   EXPECT_EQ(expected, ReadText("a.txt"));
   EXPECT_EQ("old b", ReadText("b.txt"));
   EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt"}), FolderNames());
+}
+
+// What a group told of its files, one "tag: reason" (or "tag: ok") a file, in its order.
+struct Told {
+  std::vector<std::string> Lines;
+  ReplacingGroup::Settled Taker() {
+    return [this](size_t tag, const FileError* error) {
+      Lines.push_back(std::to_string(tag) + ": " + (error != nullptr ? error->Reason : "ok"));
+    };
+  }
+};
+
+// A ReplacingFile for `path` with `text` written, not yet closed; null when it cannot be opened.
+std::unique_ptr<ReplacingFile> Written(const std::string& path, std::string_view text) {
+  auto file = std::make_unique<ReplacingFile>();
+  FileError error;
+  if (!file->Open(path, &error)) {
+    return nullptr;
+  }
+  file->Write(text);
+  return file;
+}
+
+TEST(ReplacingGroup, ReplacesAChunkAtATimeAndNothingBeforeItsChunkIsSynced) {
+  ScratchDir dir("file-io-test");
+  ASSERT_TRUE(dir.Ready());
+  fs::create_directory("sub");
+  for (const char* name : {"a", "b", "c"}) {
+    WriteText(name, std::string("old ") + name);
+  }
+  WriteText("sub/d", "old d");
+  Told told;
+  {
+    ReplacingGroup group(told.Taker(), 3, std::chrono::hours(1));
+    group.Add(Written("a", "new a"), 10);
+    group.Add(Written("sub/d", "new d"), 11);
+    EXPECT_EQ("old a", ReadText("a"));
+    EXPECT_EQ("old d", ReadText("sub/d"));
+    EXPECT_TRUE(told.Lines.empty());
+    EXPECT_EQ(5u, FolderNames().size()) << "a temporary file beside a";
+    // The third file fills the chunk: all three in place, told in their order.
+    group.Add(Written("b", "new b"), 12);
+    EXPECT_EQ((std::vector<std::string>{"10: ok", "11: ok", "12: ok"}), told.Lines);
+    EXPECT_EQ("new a", ReadText("a"));
+    EXPECT_EQ("new b", ReadText("b"));
+    EXPECT_EQ("new d", ReadText("sub/d"));
+    // One more, and the group goes before it is committed: its temporary goes with it.
+    group.Add(Written("c", "new c"), 13);
+  }
+  EXPECT_EQ(3u, told.Lines.size());
+  EXPECT_EQ("old c", ReadText("c"));
+  EXPECT_EQ((std::vector<std::string>{"a", "b", "c", "sub"}), FolderNames());
+  EXPECT_EQ(1u, std::distance(fs::directory_iterator("sub"), fs::directory_iterator()));
+
+  // A chunk older than its time is committed at the next Add.
+  ReplacingGroup group(told.Taker(), 100, std::chrono::milliseconds(0));
+  group.Add(Written("c", "newer c"), 14);
+  EXPECT_EQ("14: ok", told.Lines.back());
+  EXPECT_EQ("newer c", ReadText("c"));
+}
+
+TEST(ReplacingGroup, AFileThatFailsKeepsItsOldOneAndTheOthersGoOn) {
+  ScratchDir dir("file-io-test");
+  ASSERT_TRUE(dir.Ready());
+  for (const char* name : {"small1", "large", "small2", "gone"}) {
+    WriteText(name, std::string("old ") + name);
+  }
+  // Under a file size limit of 100 kB the large file fails part way; the file named "gone" has
+  // a folder put in its place once its new text is written, so its rename fails.
+  const ChildResult child = RunInChild(
+      [](std::string* output) {
+        Told told;
+        ReplacingGroup group(told.Taker(), 256, std::chrono::hours(1));
+        group.Add(Written("small1", "new small1"), 0);
+        group.Add(Written("large", std::string(1000000, 'x')), 1);
+        auto gone = Written("gone", "new gone");
+        fs::remove("gone");
+        fs::create_directories("gone/inside");
+        group.Add(std::move(gone), 2);
+        group.Add(Written("small2", "new small2"), 3);
+        group.Commit();
+        for (const std::string& line : told.Lines) {
+          *output += line + "\n";
+        }
+        return 0;
+      },
+      20, 100000);
+  EXPECT_EQ(0, child.Signal);
+  EXPECT_EQ(0, child.ExitCode);
+  EXPECT_EQ("0: ok\n1: the file is too large\n2: a folder has that name\n3: ok\n", child.Output);
+  EXPECT_EQ("new small1", ReadText("small1"));
+  EXPECT_EQ("old large", ReadText("large"));
+  EXPECT_EQ("new small2", ReadText("small2"));
+  EXPECT_TRUE(fs::is_directory("gone/inside"));
+  EXPECT_EQ((std::vector<std::string>{"gone", "large", "small1", "small2"}), FolderNames());
+}
+
+TEST(ReplacingGroup, AKilledRunLeavesOnlyTemporariesThatTheCleanupRemoves) {
+  ScratchDir dir("file-io-test");
+  ASSERT_TRUE(dir.Ready());
+  for (const char* name : {"a", "b"}) {
+    WriteText(name, std::string("old ") + name);
+  }
+  const ChildResult child = RunInChild([](std::string*) {
+    ReplacingGroup group([](size_t, const FileError*) {}, 256, std::chrono::hours(1));
+    group.Add(Written("a", "new a"), 0);
+    group.Add(Written("b", "new b"), 1);
+    _exit(3);  // as a run killed before its chunk is committed
+    return 0;
+  });
+  EXPECT_EQ(3, child.ExitCode);
+  EXPECT_EQ("old a", ReadText("a"));
+  EXPECT_EQ("old b", ReadText("b"));
+  EXPECT_EQ(4u, FolderNames().size());
+  const std::time_t later = std::time(nullptr) + 10;
+  EXPECT_EQ(1, RemoveStaleTemporaries("a", later));
+  EXPECT_EQ(1, RemoveStaleTemporaries("b", later));
+  EXPECT_EQ((std::vector<std::string>{"a", "b"}), FolderNames());
 }
 
 TEST(RemoveStaleTemporaries, RemovesOnlyOldUnlockedTemporariesWithThePackagesMark) {

@@ -33,12 +33,14 @@ std::string BaseName(const std::string& path) {
 
 int JobsOf(int jobs) { return jobs > 0 ? jobs : AvailableCpus(); }
 
-// What one design gave, kept until it is taken in input order.
+// What one design gave, kept until it is told in input order: its results file written but
+// not yet in place, until the group of files it went to has replaced the old ones.
 struct Outcome {
   bool Ok = false;
   std::string Error;
   std::string Csv;
   std::vector<std::string> Warnings;
+  std::unique_ptr<common::ReplacingFile> File;
 };
 
 }  // namespace
@@ -111,10 +113,17 @@ int RunDesigns(const RunOptions& options, Streams& streams) {
       return;
     }
     const std::string path = (folder / outputs[i]).string();
-    if (!common::ReplaceFile(path, results, &error)) {
+    auto file = std::make_unique<common::ReplacingFile>();
+    bool written = file->Open(path, &error);
+    if (written) {
+      file->Write(results);  // a failed write is told by Close
+      written = file->Close(&error);
+    }
+    if (!written) {
       outcome.Error = CannotWrite(path, error);
       return;
     }
+    outcome.File = std::move(file);
     if (csv) {
       ResultsRows rows;
       if (!ReadResultsRows(results, path, &rows, &outcome.Warnings, &outcome.Error)) {
@@ -126,7 +135,7 @@ int RunDesigns(const RunOptions& options, Streams& streams) {
   };
   ProgressBar progress(streams.Err, designs.size(), streams.ErrIsTerminal && designs.size() > 1);
   bool failed = false;
-  auto take = [&](size_t i) {
+  auto tell = [&](size_t i) {
     Outcome& outcome = outcomes[i];
     if (!outcome.Warnings.empty() || !outcome.Ok) {
       progress.Clear();
@@ -144,7 +153,36 @@ int RunDesigns(const RunOptions& options, Streams& streams) {
     outcome = Outcome{};
     progress.Step();
   };
+  // The results files are synced and renamed into place a few hundred at a time; a design is
+  // told (messages, CSV rows, progress) once its file is in place or has failed, in input order.
+  std::vector<char> settled(designs.size(), 0);
+  size_t told = 0;
+  auto tellSettled = [&] {
+    for (; told < designs.size() && settled[told] != 0; ++told) {
+      tell(told);
+    }
+  };
+  common::ReplacingGroup group([&](size_t i, const common::FileError* error) {
+    if (error != nullptr) {
+      Outcome& outcome = outcomes[i];
+      outcome.Ok = false;
+      outcome.Error = CannotWrite((folder / outputs[i]).string(), *error);
+      outcome.Warnings.clear();
+      outcome.Csv.clear();
+    }
+    settled[i] = 1;
+  });
+  auto take = [&](size_t i) {
+    if (outcomes[i].File != nullptr) {
+      group.Add(std::move(outcomes[i].File), i);
+    } else {
+      settled[i] = 1;
+    }
+    tellSettled();
+  };
   RunInOrder(designs.size(), JobsOf(options.Jobs), work, take);
+  group.Commit();
+  tellSettled();
   progress.Finish();
   if (csv && !csv->Commit(&fileError)) {
     streams.Err << "vorbatch run: " << CannotWrite(options.CsvFile, fileError) << '\n';

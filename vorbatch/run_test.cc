@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -230,6 +231,39 @@ TEST(RunDesigns, AMissingFileAndAnUnwritableOutputAreNamedAndTheOthersGoOn) {
       "./TAKEN.OUT: the file cannot be written (a folder has that name)\n",
       run.err);
   EXPECT_FALSE(ReadText("GOOD.OUT").empty());
+}
+
+TEST(RunDesigns, ResultsThatCannotBeWrittenKeepTheOldFilesAndAreNamedInInputOrder) {
+  ScratchDir dir("vorbatch-run");
+  ASSERT_TRUE(dir.Ready());
+  const std::vector<std::string> names = WriteDesigns(5, 2);
+  WriteText("D1.OUT", "old results\r\n");
+  // Under a file size limit of 1000 bytes every results file fails part way, as on a full disk.
+  const common::ChildResult child = common::RunInChild(
+      [&names](std::string* output) {
+        RunOptions options;
+        options.Jobs = 3;
+        options.Designs = names;
+        const BatchRun run = RunBatch(options);
+        *output = run.err;
+        return run.status;
+      },
+      60, 1000);
+  EXPECT_EQ(0, child.Signal);
+  EXPECT_EQ(1, child.ExitCode);
+  const std::string tooLarge = ": the file cannot be written (the file is too large)\n";
+  EXPECT_EQ("./D0.OUT" + tooLarge + "./D1.OUT" + tooLarge +
+                "d2.def, line 2: the file ends before Modulus of Rupture\n" + "./D3.OUT" +
+                tooLarge + "./D4.OUT" + tooLarge,
+            child.Output);
+  EXPECT_EQ("old results\r\n", ReadText("D1.OUT"));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ((std::vector<std::string>{"D1.OUT", "d0.def", "d1.def", "d2.def", "d3.def", "d4.def"}),
+            left);
 }
 
 }  // namespace
