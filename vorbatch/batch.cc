@@ -11,6 +11,7 @@
 #include "common/file_io.h"
 #include "vorbatch/csv.h"
 #include "vorbatch/jobs.h"
+#include "vorbatch/output_files.h"
 #include "vorbatch/progress.h"
 #include "vorbatch/run.h"
 #include "vorbatch/thickness.h"
@@ -21,10 +22,6 @@ namespace {
 std::string CannotRead(const std::string& path, const common::FileError& error) {
   return error.NotFound ? path + ": file not found"
                         : path + ": the file cannot be read (" + error.Reason + ")";
-}
-
-std::string CannotWrite(const std::string& path, const common::FileError& error) {
-  return path + ": the file cannot be written (" + error.Reason + ")";
 }
 
 std::string BaseName(const std::string& path) {
@@ -79,6 +76,21 @@ int RunDesigns(const RunOptions& options, Streams& streams) {
       return 2;
     }
   }
+  // No output may be written over a design or over another output.
+  const std::filesystem::path folder(options.OutFolder);
+  std::vector<NamedFile> inputs, targets;
+  for (size_t i = 0; i < designs.size(); ++i) {
+    inputs.push_back({"the design file", designs[i]});
+    targets.push_back({"the results file", (folder / outputs[i]).string()});
+  }
+  if (!options.CsvFile.empty()) {
+    targets.push_back({"the CSV file", options.CsvFile});
+  }
+  std::string clash;
+  if (!CheckOutputs(inputs, targets, &clash)) {
+    streams.Err << "vorbatch run: " << clash << '\n';
+    return 2;
+  }
   std::error_code code;
   std::filesystem::create_directories(options.OutFolder, code);
   if (!std::filesystem::is_directory(options.OutFolder, code)) {
@@ -99,7 +111,6 @@ int RunDesigns(const RunOptions& options, Streams& streams) {
   }
 
   std::vector<Outcome> outcomes(designs.size());
-  const std::filesystem::path folder(options.OutFolder);
   auto work = [&](size_t i) {
     Outcome& outcome = outcomes[i];
     std::string text;

@@ -12,6 +12,7 @@
 #include "graphs/vector_canvas.h"
 #include "models/station_list.h"
 #include "toolkit/file_names.h"
+#include "vorbatch/output_files.h"
 #include "vorbatch/run.h"
 
 namespace vorbatch {
@@ -150,8 +151,25 @@ bool BuildReport(const ReportOptions& options, const std::string& text, std::tim
 }
 
 int MakeReport(const ReportOptions& options, Streams& streams) {
-  std::string text;
+  std::vector<NamedFile> inputs = {{"the design file", options.Design}};
+  if (!options.RangeFile.empty()) {
+    inputs.push_back({"the range report", options.RangeFile});
+  }
+  std::string error;
+  if (!CheckOutputs(inputs, {{"the report", options.Output}}, &error)) {
+    streams.Err << "vorbatch report: " << error << '\n';
+    return 2;
+  }
+  // The report file is opened before any work, as every command's outputs are, so that a
+  // target that may not be replaced stops it at once; the old file stays until the new one
+  // is complete.
+  common::ReplacingFile output;
   common::FileError fileError;
+  if (!output.Open(options.Output, &fileError)) {
+    streams.Err << "vorbatch report: " << CannotWrite(options.Output, fileError) << '\n';
+    return 2;
+  }
+  std::string text;
   if (!common::ReadWholeFile(options.Design, &text, &fileError)) {
     streams.Err << "vorbatch report: cannot read " << options.Design << " (" << fileError.Reason
                 << ")\n";
@@ -170,7 +188,6 @@ int MakeReport(const ReportOptions& options, Streams& streams) {
     return 1;
   }
   ReportDocument document;
-  std::string error;
   if (!BuildReport(options, text, modified, rangeText, StationTexts(options.Design), &document,
                    &error)) {
     streams.Err << "vorbatch report: " << error << '\n';
@@ -181,9 +198,9 @@ int MakeReport(const ReportOptions& options, Streams& streams) {
     streams.Err << "vorbatch report: " << error << '\n';
     return 1;
   }
-  if (!common::ReplaceFile(options.Output, pdf, &fileError)) {
-    streams.Err << "vorbatch report: cannot write " << options.Output << " (" << fileError.Reason
-                << ")\n";
+  output.Write(pdf);
+  if (!output.Commit(&fileError)) {
+    streams.Err << "vorbatch report: " << CannotWrite(options.Output, fileError) << '\n';
     return 1;
   }
   streams.Out << "Wrote " << options.Output << '\n';

@@ -122,8 +122,10 @@ The same design file gives the same bytes.
   -o, --output=FILE      the PDF file to write (required)
   -h, --help             show this help and exit
 
-Exit status: 0 when the report was written, 1 when a file cannot be read or written or the
-design cannot be analysed, 2 for a usage error.
+The report file may not be the design file or the range report. Exit status: 0 when the
+report was written, 1 when a file cannot be read, the design cannot be analysed or the
+report cannot be completed (the old file is kept), 2 for a usage error or a report file
+that cannot be written at all (nothing is written then).
 
 The manual page: man vorbatch
 )";

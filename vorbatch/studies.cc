@@ -12,6 +12,7 @@
 #include "common/number_text.h"
 #include "vorbatch/csv.h"
 #include "vorbatch/jobs.h"
+#include "vorbatch/output_files.h"
 #include "vorbatch/progress.h"
 #include "vorbatch/run.h"
 #include "vorbatch/tornado.h"
@@ -62,7 +63,7 @@ bool OpenOutput(const std::string& prefix, const std::string& path,
   *file = std::make_unique<common::ReplacingFile>();
   common::FileError fileError;
   if (!(*file)->Open(path, &fileError)) {
-    *error = prefix + path + ": the file cannot be written (" + fileError.Reason + ")";
+    *error = prefix + CannotWrite(path, fileError);
     return false;
   }
   return true;
@@ -72,7 +73,23 @@ bool CommitOutput(const std::string& prefix, const std::string& path,
                   std::unique_ptr<common::ReplacingFile>& file, std::ostream& err) {
   common::FileError fileError;
   if (file && !file->Commit(&fileError)) {
-    err << prefix << path << ": the file cannot be written (" << fileError.Reason << ")\n";
+    err << prefix << CannotWrite(path, fileError) << '\n';
+    return false;
+  }
+  return true;
+}
+
+// The outputs given (empty names are not asked for) checked against the design file.
+bool CheckStudyOutputs(const std::string& prefix, const std::string& design,
+                       const std::vector<NamedFile>& outputs, std::string* error) {
+  std::vector<NamedFile> given;
+  for (const NamedFile& output : outputs) {
+    if (!output.Path.empty()) {
+      given.push_back(output);
+    }
+  }
+  if (!CheckOutputs({{"the design file", design}}, given, error)) {
+    *error = prefix + *error;
     return false;
   }
   return true;
@@ -168,7 +185,12 @@ int SweepDesign(const SweepOptions& options, Streams& streams) {
   const std::string prefix = "vorbatch sweep: ";
   models::EngineInput design;
   std::string error;
-  if (!LoadDesign(options.Design, &design, &error) ||
+  if (!CheckStudyOutputs(prefix, options.Design,
+                         {{"the CSV file", options.CsvFile},
+                          {"the sensitivity file", options.SensitivityFile},
+                          {"the tornado chart", options.TornadoFile}},
+                         &error) ||
+      !LoadDesign(options.Design, &design, &error) ||
       !CasesExist(prefix, options.Design, design, options.Variations, &error)) {
     streams.Err << error << '\n';
     return 2;
@@ -313,7 +335,8 @@ int FindReliability(const ReliabilityOptions& options, Streams& streams) {
   const std::string prefix = "vorbatch reliability: ";
   models::EngineInput design;
   std::string error;
-  if (!LoadDesign(options.Design, &design, &error) ||
+  if (!CheckStudyOutputs(prefix, options.Design, {{"the CSV file", options.CsvFile}}, &error) ||
+      !LoadDesign(options.Design, &design, &error) ||
       !CasesExist(prefix, options.Design, design, options.Spreads, &error)) {
     streams.Err << error << '\n';
     return 2;
