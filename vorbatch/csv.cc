@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/number_text.h"
+#include "common/utf8_text.h"
 #include "models/results_rows.h"
 
 namespace vorbatch {
@@ -180,9 +181,11 @@ std::string CsvCell(const std::string& cell) {
   return quoted + "\"";
 }
 
+// JSON text is UTF-8: a byte of a name that is not (a file name in another encoding) is
+// given as U+FFFD.
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
-  for (const char c : text) {
+  for (const char c : common::ValidUtf8(text)) {
     const unsigned char u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';

@@ -197,6 +197,10 @@ TEST(JsonObjects, TheCsvValuesAsJsonNumbers) {
     EXPECT_EQ(std::strtod(cell, nullptr), std::strtod(json.c_str() + at, nullptr));
   }
   EXPECT_EQ("", JsonObjects("D.OUT", ResultsRows{}));
+  // JSON is UTF-8: a file name's byte that is not is given as U+FFFD; quotes, escapes and
+  // UTF-8 names stay as they are.
+  const std::string named = JsonObjects("x\xff\"\xc3\xa9\x01.OUT", rows);
+  EXPECT_EQ(0u, named.find("{\"design\":\"x\xef\xbf\xbd\\\"\xc3\xa9\\u0001.OUT\",")) << named;
 }
 
 // Whatever form a hand-edited file gives a number in, the JSON is a JSON number of the same

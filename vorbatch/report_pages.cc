@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "common/number_text.h"
+#include "common/utf8_text.h"
 #include "graphs/draw_plot.h"
 #include "graphs/graphs_plot.h"
 #include "graphs/vector_canvas.h"
@@ -87,33 +88,10 @@ std::string ParameterUnit(const std::string& name) {
   return "";
 }
 
-// True when `text` is well-formed UTF-8.
-bool WellFormedUtf8(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80         ? 1
-                          : (lead >> 5) == 6  ? 2
-                          : (lead >> 4) == 14 ? 3
-                          : (lead >> 3) == 30 ? 4
-                                              : 0;
-    if (length == 0 || (length > 1 && lead < 0xc2) || i + length > text.size()) {
-      return false;
-    }
-    for (size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) {
-        return false;
-      }
-    }
-    i += length;
-  }
-  return true;
-}
-
 // `text` as cairo takes it: UTF-8; bytes that are not (a file name in another encoding) are
 // shown as the PC characters of their codes, so that a page never fails on a name.
 std::string Printable(const std::string& text) {
-  return WellFormedUtf8(text) ? text : graphs::PageText(text);
+  return common::IsWellFormedUtf8(text) ? text : graphs::PageText(text);
 }
 
 class Layout {
