@@ -121,13 +121,17 @@ bool BuildReport(const ReportOptions& options, const std::string& text, std::tim
   if (options.Joint) {
     d.Joint = JointFaultingTable(design, results);
   }
-  for (const std::string& caseText : CaseTexts(results)) {
+  const std::vector<std::string> caseTexts = CaseTexts(results);
+  for (size_t k = 0; k < caseTexts.size(); ++k) {
     CaseGraph graph;
-    graph.SlabCase = static_cast<int>(d.Graphs.size()) + 1;
-    std::string ignored;
-    if (graphs::ReadAgeResults(caseText, name, &graph.Results, &ignored)) {
-      d.Graphs.push_back(std::move(graph));
+    graph.SlabCase = static_cast<int>(k) + 1;
+    std::string why;
+    // The results are the run's own, not a file: the line is the line of the case's table.
+    if (!graphs::ReadAgeResults(caseTexts[k], "the results of " + name, &graph.Results, &why)) {
+      graph.NotDrawn =
+          "Graphs of slab case " + std::to_string(graph.SlabCase) + " not drawn: " + why;
     }
+    d.Graphs.push_back(std::move(graph));
   }
   if (!options.RangeFile.empty()) {
     graphs::RangeResults range;
@@ -192,6 +196,11 @@ int MakeReport(const ReportOptions& options, Streams& streams) {
                    &error)) {
     streams.Err << "vorbatch report: " << error << '\n';
     return 1;
+  }
+  for (const CaseGraph& graph : document.Graphs) {
+    if (!graph.NotDrawn.empty()) {
+      streams.Err << "vorbatch report: " << graph.NotDrawn << '\n';
+    }
   }
   std::string pdf;
   if (!ReportPdf(document, &pdf, &error)) {

@@ -435,6 +435,10 @@ void Body(Layout& out, const ReportDocument& d) {
   }
   const double graphRoom = out.Width() * 0.75 + 40.0;  // a heading and the picture under it
   for (const CaseGraph& graph : d.Graphs) {
+    if (!graph.NotDrawn.empty()) {
+      out.Paragraph(graph.NotDrawn, true);
+      continue;
+    }
     out.Need(graphRoom);
     out.Heading("Graphs against age: slab case " + std::to_string(graph.SlabCase), 10.0);
     out.Graph(graphs::AgePlotHeight,

@@ -24,10 +24,11 @@ struct ReportFooter {
   std::string Digest;        // the first 16 hex digits of its SHA-256
 };
 
-// The age plot of one slab case.
+// The age plot of one slab case, or why it cannot be drawn.
 struct CaseGraph {
   int SlabCase = 1;
   graphs::AgeResults Results;
+  std::string NotDrawn;  // empty, or "Graphs of slab case 1 not drawn: <the reader's message>"
 };
 
 struct ReportDocument {

@@ -419,6 +419,50 @@ TEST(ReportRange, ThePlotOfARangeReportOrItsMessage) {
   EXPECT_EQ(0u, error.find("sweeps/THICK.OUT")) << error;
 }
 
+// Each slab case's graphs carry its own number; a case whose year table cannot be plotted
+// (a joint spacing too wide for its field prints asterisks) says so in the report and on
+// stderr rather than vanishing and shifting the cases after it.
+TEST(ReportGraphs, EachCaseByItsOwnNumberOrWhyNot) {
+  common::ScratchDir scratch("vorbatch-report");
+  ASSERT_TRUE(scratch.Ready());
+  models::EngineInput design = models::StartUpInput();
+  design.SlabCaseCount = 3;
+  design.SlabThickness = {0, 9, 10, 11, 0, 0};
+  design.SlabLength = {0, 1e9f, 180, 240, 0, 0};
+  const std::string text = models::DesignFileText(design);
+  common::WriteText("three.def", text);
+  ReportOptions options;
+  options.Design = "three.def";
+  options.Output = "r.pdf";
+  ReportDocument document;
+  std::string error;
+  ASSERT_TRUE(BuildReport(options, text, 0, "", {}, &document, &error)) << error;
+  ASSERT_EQ(3u, document.Graphs.size());
+  EXPECT_EQ(0u, document.Graphs[0].NotDrawn.find("Graphs of slab case 1 not drawn: the results "
+                                                 "of three.def, line "))
+      << document.Graphs[0].NotDrawn;
+  for (int k = 1; k < 3; ++k) {
+    EXPECT_EQ(k + 1, document.Graphs[k].SlabCase);
+    EXPECT_TRUE(document.Graphs[k].NotDrawn.empty()) << document.Graphs[k].NotDrawn;
+  }
+  // Each graph is of its own case's slab: 10 in. and 15 ft, 11 in. and 20 ft.
+  EXPECT_EQ(10.0f, document.Graphs[1].Results.HeaderValues[3]);
+  EXPECT_EQ(15.0f, document.Graphs[1].Results.HeaderValues[2]);
+  EXPECT_EQ(11.0f, document.Graphs[2].Results.HeaderValues[3]);
+
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams streams{in, out, err, false, false};
+  ASSERT_EQ(0, MakeReport(options, streams)) << err.str();
+  EXPECT_EQ("vorbatch report: " + document.Graphs[0].NotDrawn + "\n", err.str());
+  if (HaveTool("pdftotext")) {
+    const std::string shown = Collapsed(Output("pdftotext r.pdf -"));
+    EXPECT_NE(std::string::npos, shown.find("Graphs of slab case 1 not drawn")) << shown;
+    EXPECT_EQ(std::string::npos, shown.find("Graphs against age: slab case 1")) << shown;
+    EXPECT_NE(std::string::npos, shown.find("Graphs against age: slab case 3")) << shown;
+  }
+}
+
 // The program: the command from its table, a report written, a wrong call with status 2.
 TEST(ReportProgram, WritesTheFileOrSaysHowToCallIt) {
   common::ScratchDir scratch("vorbatch-report");
