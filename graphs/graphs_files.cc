@@ -229,4 +229,22 @@ bool ReadRangeResults(std::string_view text, const std::string& fileName, RangeR
   return true;
 }
 
+RangeReportForm RangeReportFormOf(std::string_view text) {
+  constexpr std::string_view Heading = "\"         EASL(E+06)\"";
+  const std::vector<std::string_view> lines = common::SplitLines(text);
+  if (!lines.empty() && common::Trim(lines[0]) == "No result is obtained") {
+    return RangeReportForm::NoResult;
+  }
+  for (const std::string_view line : lines) {
+    if (line.ends_with(Heading)) {
+      return RangeReportForm::Report;
+    }
+  }
+  return RangeReportForm::Other;
+}
+
+std::string NotARangeReport(const std::string& fileName) {
+  return fileName + ": not a range report (no \"EASL(E+06)\" heading)";
+}
+
 }  // namespace graphs

@@ -74,4 +74,13 @@ struct RangeResults {
 bool ReadRangeResults(std::string_view text, const std::string& fileName, RangeResults* results,
                       std::string* error);
 
+// What a text is as a range report, judged strictly (the screens' reader above is lenient,
+// as the range plot always was): NoResult when its first line is "No result is obtained",
+// Report when a line ends in the quoted column heading "         EASL(E+06)", else Other.
+enum class RangeReportForm { NoResult, Report, Other };
+RangeReportForm RangeReportFormOf(std::string_view text);
+
+// The message for a text of the form Other: "R.PRN: not a range report (no ... heading)".
+std::string NotARangeReport(const std::string& fileName);
+
 }  // namespace graphs

@@ -142,6 +142,29 @@ TEST(ReadRangeResults, ReadsTheHeaderNameValuesAndLogarithms) {
   EXPECT_EQ(10.0f, r.Last);
 }
 
+// The strict judgement of the batch tools: only the exact no-result line, only the quoted
+// EASL heading; an ordinary results file and any first line that merely holds "result" are
+// not range reports.
+TEST(RangeReportFormOf, TheExactNoResultLineOrTheEaslHeading) {
+  const struct {
+    std::string text;
+    RangeReportForm form;
+  } cases[] = {
+      {TestFile("range_thickness.prn"), RangeReportForm::Report},
+      {TestFile("range_none.prn"), RangeReportForm::NoResult},
+      {"No result is obtained\r\n", RangeReportForm::NoResult},
+      {"results of my road\r\n 1 2\r\n", RangeReportForm::Other},
+      {"No result is obtained, sorry\r\n", RangeReportForm::Other},
+      {EngineResultsFile("edge_tie_start.out"), RangeReportForm::Other},
+      {"", RangeReportForm::Other},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 30));
+    EXPECT_EQ(c.form, RangeReportFormOf(c.text));
+  }
+  EXPECT_EQ("R.OUT: not a range report (no \"EASL(E+06)\" heading)", NotARangeReport("R.OUT"));
+}
+
 TEST(ReadRangeResults, LinesWithoutAnEsalCountOnlyForTheLastValue) {
   RangeResults r;
   std::string error;

@@ -134,8 +134,17 @@ bool BuildReport(const ReportOptions& options, const std::string& text, std::tim
     d.Graphs.push_back(std::move(graph));
   }
   if (!options.RangeFile.empty()) {
+    // Judged as the csv command judges it, so that a results file given by mistake is named
+    // as what it is not, and only the exact line "No result is obtained" means no result.
     graphs::RangeResults range;
-    if (!graphs::ReadRangeResults(rangeText, options.RangeFile, &range, error)) {
+    const graphs::RangeReportForm form = graphs::RangeReportFormOf(rangeText);
+    if (form == graphs::RangeReportForm::Other) {
+      *error = graphs::NotARangeReport(options.RangeFile);
+      return false;
+    }
+    if (form == graphs::RangeReportForm::NoResult) {
+      range.NoResult = true;
+    } else if (!graphs::ReadRangeResults(rangeText, options.RangeFile, &range, error)) {
       return false;
     }
     d.Range = range;

@@ -417,6 +417,21 @@ TEST(ReportRange, ThePlotOfARangeReportOrItsMessage) {
 
   EXPECT_FALSE(BuildReport(options, text, 0, "just one line\r\n", {}, &document, &error));
   EXPECT_EQ(0u, error.find("sweeps/THICK.OUT")) << error;
+
+  // An ordinary run's results, or a first line that merely holds "result", is not a range
+  // report; only the exact line "No result is obtained" is the report of no result.
+  std::string results;
+  models::EngineInput design;
+  ASSERT_TRUE(ReadDesign(text, options.Design, &design, &error)) << error;
+  ASSERT_TRUE(AnalyseDesign(design, options.Design, Mode::Transverse, &results, &error)) << error;
+  for (const std::string& wrong : {results, std::string("results of my road\r\n 1 2\r\n")}) {
+    EXPECT_FALSE(BuildReport(options, text, 0, wrong, {}, &document, &error));
+    EXPECT_EQ("sweeps/THICK.OUT: not a range report (no \"EASL(E+06)\" heading)", error);
+  }
+  ASSERT_TRUE(BuildReport(options, text, 0, "No result is obtained\r\n", {}, &document, &error))
+      << error;
+  ASSERT_TRUE(document.Range.has_value());
+  EXPECT_TRUE(document.Range->NoResult);
 }
 
 // Each slab case's graphs carry its own number; a case whose year table cannot be plotted
