@@ -30,6 +30,28 @@ std::string BaseName(const std::string& path) {
 
 int JobsOf(int jobs) { return jobs > 0 ? jobs : AvailableCpus(); }
 
+// The file names of the operands, where "-" stands for the names on `in`, one a line (a
+// carriage return before the line feed and empty lines are dropped).
+std::vector<std::string> NamesOf(const std::vector<std::string>& operands, std::istream& in) {
+  std::vector<std::string> names;
+  for (const std::string& operand : operands) {
+    if (operand != "-") {
+      names.push_back(operand);
+      continue;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+      }
+      if (!line.empty()) {
+        names.push_back(line);
+      }
+    }
+  }
+  return names;
+}
+
 // What one design gave, kept until it is told in input order: its results file written but
 // not yet in place, until the group of files it went to has replaced the old ones.
 struct Outcome {
@@ -43,22 +65,7 @@ struct Outcome {
 }  // namespace
 
 int RunDesigns(const RunOptions& options, Streams& streams) {
-  std::vector<std::string> designs;
-  for (const std::string& operand : options.Designs) {
-    if (operand != "-") {
-      designs.push_back(operand);
-      continue;
-    }
-    std::string line;
-    while (std::getline(streams.In, line)) {
-      if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-      }
-      if (!line.empty()) {
-        designs.push_back(line);
-      }
-    }
-  }
+  const std::vector<std::string> designs = NamesOf(options.Designs, streams.In);
   if (designs.empty()) {
     streams.Err << "vorbatch run: no design file names on standard input\n";
     return 2;
@@ -203,6 +210,11 @@ int RunDesigns(const RunOptions& options, Streams& streams) {
 }
 
 int ExportRows(const CsvOptions& options, Streams& streams) {
+  const std::vector<std::string> files = NamesOf(options.Files, streams.In);
+  if (files.empty() && !options.Files.empty()) {
+    streams.Err << "vorbatch csv: no results file names on standard input\n";
+    return 2;
+  }
   bool failed = false;
   bool kindKnown = false;
   bool range = false;
@@ -210,9 +222,8 @@ int ExportRows(const CsvOptions& options, Streams& streams) {
   if (options.Json) {
     streams.Out << "[";
   }
-  ProgressBar progress(streams.Err, options.Files.size(),
-                       streams.ErrIsTerminal && options.Files.size() > 1);
-  for (const std::string& path : options.Files) {
+  ProgressBar progress(streams.Err, files.size(), streams.ErrIsTerminal && files.size() > 1);
+  for (const std::string& path : files) {
     std::string text;
     common::FileError fileError;
     std::string error;

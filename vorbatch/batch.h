@@ -17,9 +17,11 @@ namespace vorbatch {
 // folder or CSV file that cannot be written).
 int RunDesigns(const RunOptions& options, Streams& streams);
 
-// `vorbatch csv`: the rows of every file in order on `Out` (one header; JSON: one array).
+// `vorbatch csv`: the rows of every file in order on `Out` (one header; JSON: one array);
+// "-" takes the names of the files from `In`, one a line, as `run` does.
 // The warnings of asterisk fields and the files that cannot be read go to `Err`. Returns 0,
-// or 1 when any file could not be read or was of the other kind than the first.
+// or 1 when any file could not be read or was of the other kind than the first, 2 when "-"
+// gave no name.
 int ExportRows(const CsvOptions& options, Streams& streams);
 
 // `vorbatch thickness`: the report of the search on `Out`. Returns 0 when a thickness meets

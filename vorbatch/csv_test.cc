@@ -272,11 +272,11 @@ struct Export {
   std::string out, err;
 };
 
-Export RunExport(const std::vector<std::string>& files, bool json) {
+Export RunExport(const std::vector<std::string>& files, bool json, const std::string& names = "") {
   CsvOptions options;
   options.Files = files;
   options.Json = json;
-  std::istringstream in;
+  std::istringstream in(names);
   std::ostringstream out, err;
   Streams streams{in, out, err, false};
   Export run;
@@ -363,6 +363,14 @@ TEST(ExportRows, BothLayoutsAsCsvAndTheSameValuesAsJson) {
     }
   }
   EXPECT_EQ("[]\n", RunExport({}, true).out);
+
+  // "-" reads the names from standard input, as run does: the same rows.
+  const Export named = RunExport({"-"}, false, "res/T.OUT\r\n\nres/L.OUT\n");
+  EXPECT_EQ(0, named.status) << named.err;
+  EXPECT_EQ(csv.out, named.out);
+  const Export none = RunExport({"-"}, false, "\n");
+  EXPECT_EQ(2, none.status);
+  EXPECT_EQ("vorbatch csv: no results file names on standard input\n", none.err);
 
   // A range report among engine results is refused by name; the others are still written.
   common::WriteText("res/R.PRN", SourceFile("graphs/testdata/range_thickness.prn"));

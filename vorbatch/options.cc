@@ -178,7 +178,7 @@ bool ParseCsvOptions(const std::vector<std::string>& arguments, CsvOptions* opti
   }
   csv.Files = operands;
   if (!helpAsked && csv.Files.empty()) {
-    *error = prefix + "no results file given";
+    *error = prefix + "no results file given (or - to read their names from standard input)";
     return false;
   }
   *options = csv;
@@ -284,19 +284,22 @@ Two designs with the same NAME are refused before anything runs.
   -o, --out=DIR       write the NAME.OUT files into DIR (default: the current folder;
                       made when missing)
       --csv=FILE      also write the year rows of every result, in input order, to FILE
-                      (the columns of vorbatch csv)
+                      (the columns of vorbatch csv; a file: - is refused)
   -h, --help          show this help and exit
 
 Load spectra given as percentages take the mean equivalency factor of the default
 factors; spectra given as repetitions take 0, as vorlane does after start-up.
 A design that cannot be read or analysed is named with its line on standard error and the
-others go on. The progress bar shows on standard error when that is a terminal.
-Exit status: 0 when every design was analysed, 1 when any failed, 2 for a usage error.
+others go on. No output may be a design file or another output: that is refused before
+anything runs. The progress bar shows on standard error when that is a terminal.
+Exit status: 0 when every design was analysed, 1 when any failed or an output could not be
+completed, 2 for a usage error or an output that cannot be written at all.
 
 The manual page: man vorbatch
 )";
 
 const std::string_view CsvHelpText = R"(Usage: vorbatch csv [OPTION]... RESULTS...
+  or:  vorbatch csv [OPTION]... -
 Writes the year rows of engine results files (ZOLT.OUT or an output saved from it; every
 slab case, transverse and longitudinal layouts) or the rows of range reports to standard
 output, as CSV with the header
@@ -305,7 +308,8 @@ or, for range reports,
   design,parameter,value,esal_millions
 The numbers are those the file prints; a value the layout does not have, a field of
 asterisks and NO ESAL VALUE are empty cells (a field of asterisks is also named on standard
-error). design is the file's base name.
+error). design is the file's base name. With -, the names of the files are read from
+standard input, one a line, as vorbatch run reads them.
 
   -f, --format=FORMAT  csv (the default) or json: an array of objects with the header's
                        names as keys and null for an empty cell

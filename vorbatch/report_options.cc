@@ -119,7 +119,7 @@ The same design file gives the same bytes.
                          dowel diameters) for the design's traffic
       --range=FILE       add the range plot of a range report (a ZOLT.OUT of multrex)
       --paper=SIZE       a4 (the default) or letter
-  -o, --output=FILE      the PDF file to write (required)
+  -o, --output=FILE      the PDF file to write (required; a file: - is refused)
   -h, --help             show this help and exit
 
 The report file may not be the design file or the range report. Exit status: 0 when the

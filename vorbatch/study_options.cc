@@ -338,7 +338,8 @@ where Y limit is the limit given or else the design's own result.
 The progress bar shows on standard error when that is a terminal.
 Exit status: 0 when every run was analysed, 1 when any failed or a file could not be
 written, 2 for a usage error or when nothing could be run (the design cannot be read, it
-lacks a slab case named, an output file may not be replaced).
+lacks a slab case named, an output file may not be replaced, is the design file or another
+output, or is given as -).
 
 The manual page: man vorbatch
 )");
@@ -370,7 +371,7 @@ The progress bar shows on standard error when that is a terminal.
 Exit status: 0 when every run was analysed, 1 when any failed (no table then) or the CSV
 file could not be written, 2 for a usage error or when nothing could be run (the design
 cannot be read, a spread input lies outside the screens' bounds, the CSV file may not be
-replaced).
+replaced, is the design file or is given as -).
 
 The manual page: man vorbatch
 )";
