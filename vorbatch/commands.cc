@@ -85,9 +85,14 @@ std::string ProgramHelpText() {
       "Batch work over the damage analysis of VORLANE's design files, in this process.\n"
       "\n"
       "Commands:\n";
+  // The summaries in one column, two blanks after the longest name.
+  size_t width = 0;
+  for (const Subcommand& command : Subcommands()) {
+    width = std::max(width, command.Name.size() + 2);
+  }
   for (const Subcommand& command : Subcommands()) {
     std::string name(command.Name);
-    name.resize(std::max<size_t>(name.size() + 1, 11), ' ');
+    name.resize(width, ' ');
     text += "  " + name + std::string(command.Summary) + "\n";
   }
   text +=
@@ -115,7 +120,11 @@ int UsageError(std::string_view command, std::string_view helpText, const std::s
 }
 
 int RunCommandLine(const std::vector<std::string>& arguments, Streams& streams) {
-  if (arguments.empty() || arguments[0] == "-h" || arguments[0] == "--help") {
+  if (arguments.empty()) {
+    return UsageError("", ProgramHelpText(), "vorbatch: no command given (" + CommandNames() + ")",
+                      streams);
+  }
+  if (arguments[0] == "-h" || arguments[0] == "--help") {
     return ShowHelp(ProgramHelpText(), streams);
   }
   if (arguments[0] == "--version") {

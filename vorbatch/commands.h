@@ -36,9 +36,9 @@ const std::vector<Subcommand>& Subcommands();
 // The program's help: its usage line, what it does and the table's commands.
 std::string ProgramHelpText();
 
-// The whole command line (without the program's name): no word, -h or --help gives the
-// program's help, --version the version; otherwise the command named by the first word
-// runs with the rest. An unknown command is a usage error (status 2).
+// The whole command line (without the program's name): -h or --help gives the program's
+// help, --version the version; otherwise the command named by the first word runs with the
+// rest. No word or an unknown command is a usage error (status 2).
 int RunCommandLine(const std::vector<std::string>& arguments, Streams& streams);
 
 // What --help of a command does: `helpText` on Out; 0, or 1 when Out cannot be written.

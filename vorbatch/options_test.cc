@@ -73,6 +73,7 @@ TEST(RunCommandLine, UsageErrorsSayWhatIsWrong) {
     const char* error;
   };
   const Case cases[] = {
+      {{}, "vorbatch: no command given (run, csv, thickness, sweep, reliability or report)"},
       {{"bogus"},
        "vorbatch: unknown command \"bogus\" (run, csv, thickness, sweep, reliability or report)"},
       {{"--bogus"},
@@ -118,15 +119,20 @@ TEST(RunCommandLine, UsageErrorsSayWhatIsWrong) {
 // Every command of the table answers --help with its usage line and a wrong call with that
 // line and the pointer to its help; the program's help lists every command.
 TEST(Subcommands, HelpAndShortUsageOfEveryCommand) {
-  const Call program = RunLine({});
+  const Call program = RunLine({"--help"});
   EXPECT_EQ(0, program.status);
   EXPECT_EQ(0u, program.out.find("Usage: vorbatch COMMAND"));
-  EXPECT_EQ(program.out, RunLine({"--help"}).out);
+  EXPECT_EQ(program.out, RunLine({"-h"}).out);
   EXPECT_EQ(0u, RunLine({"--version"}).out.find("vorbatch (VORLANE) "));
+  const size_t first = program.out.find("\n  run ");
+  const size_t summaryColumn = program.out.find(Subcommands()[0].Summary, first) - first;
   for (const Subcommand& command : Subcommands()) {
     const std::string name(command.Name);
     SCOPED_TRACE(name);
-    EXPECT_NE(std::string::npos, program.out.find("\n  " + name + " ")) << program.out;
+    // Each command's line, its summary in the column of the others.
+    const size_t line = program.out.find("\n  " + name + " ");
+    ASSERT_NE(std::string::npos, line) << program.out;
+    EXPECT_EQ(program.out.find(command.Summary, line) - line, summaryColumn) << program.out;
     const Call help = RunLine({name, "--help"});
     EXPECT_EQ(0, help.status);
     const std::string usage = help.out.substr(0, help.out.find('\n') + 1);
