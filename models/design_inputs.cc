@@ -1,6 +1,7 @@
 // The table of the design's numeric inputs and their screen bounds, and access by name.
 #include "models/design_inputs.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 
@@ -119,6 +120,14 @@ const DesignInputInfo& InfoOf(DesignInput input) {
 }
 
 InputBounds ScreenBounds(DesignInput input) { return InfoOf(input).Bounds; }
+
+InputBounds AnalysisBounds(DesignInput input) {
+  InputBounds bounds = ScreenBounds(input);
+  if (input == D::RuptureVariation) {
+    bounds.Max = std::min(bounds.Max, MaxAnalysedRuptureVariation);
+  }
+  return bounds;
+}
 
 float StoredPerShown(DesignInput input) { return input == D::SlabLength ? 12.0f : 1.0f; }
 

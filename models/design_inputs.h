@@ -49,6 +49,7 @@ enum class DesignInput {
 struct InputBounds {
   float Min = 0.0f;
   float Max = 0.0f;
+  bool operator==(const InputBounds&) const = default;
 };
 
 struct DesignInputInfo {
@@ -63,6 +64,16 @@ extern const std::array<DesignInputInfo, 27> DesignInputTable;
 
 // The screens' bounds of `input`.
 InputBounds ScreenBounds(DesignInput input);
+
+// The largest coefficient of variation of the modulus of rupture the analysis accepts: the
+// design strength MR (1 - 1.03 CV / 100) must stay above 0, which it does not from just
+// below 97.09 percent on (100 / 1.03 = 97.087...).
+constexpr float MaxAnalysedRuptureVariation = 97.08f;
+
+// The values of `input` the analysis accepts within the screens' bounds: the screens' bounds,
+// narrowed where the analysis refuses part of them (RuptureVariation up to
+// MaxAnalysedRuptureVariation). Studies that vary inputs keep their ranges and draws here.
+InputBounds AnalysisBounds(DesignInput input);
 
 // How many units of the design data set one unit the screens show is for `input`: 12 for the
 // slab length, shown in feet and held in inches, 1 for every other input.

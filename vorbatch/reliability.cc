@@ -73,7 +73,7 @@ std::vector<float> DrawRun(const std::vector<Spread>& spreads, const std::vector
   for (size_t i = 0; i < spreads.size(); ++i) {
     // The draw is taken even for a spread of 0, so that every run takes as many.
     const double u = UnitDraw(generator());
-    const models::InputBounds bounds = models::ScreenBounds(spreads[i].Input.Input);
+    const models::InputBounds bounds = models::AnalysisBounds(spreads[i].Input.Input);
     values[i] = static_cast<float>(TruncatedNormal(
         means[i], StandardDeviation(spreads[i], means[i]), bounds.Min, bounds.Max, u));
   }

@@ -346,7 +346,7 @@ int FindReliability(const ReliabilityOptions& options, Streams& streams) {
   for (const Spread& spread : options.Spreads) {
     inputs.push_back(spread.Input);
     means.push_back(models::InputValue(design, spread.Input));
-    const models::InputBounds bounds = models::ScreenBounds(spread.Input.Input);
+    const models::InputBounds bounds = models::AnalysisBounds(spread.Input.Input);
     if (spread.Value > 0.0 && (means.back() < bounds.Min || means.back() > bounds.Max)) {
       streams.Err << prefix << options.Design << ": " << models::InputName(spread.Input) << " is "
                   << ValueText(means.back()) << ", outside " << ValueText(bounds.Min) << " to "

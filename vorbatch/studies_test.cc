@@ -227,6 +227,19 @@ TEST_F(StudyTest, ReliabilityIsTheSameTwiceAndForAnyJobs) {
   EXPECT_NE(std::string::npos, first.find("both limits met: ")) << first;
 }
 
+// Draws of the strength's CV are kept where the analysis accepts them (below 100 / 1.03), so
+// a wide spread loses no run.
+TEST_F(StudyTest, ReliabilityDrawsOnlyValuesTheAnalysisAccepts) {
+  ReliabilityOptions options;
+  options.Design = "start.def";
+  options.Spreads = {{{DesignInput::RuptureVariation, 1}, false, 50.0}};
+  options.Runs = 60;
+  options.Seed = 1;
+  std::string out, err;
+  ASSERT_EQ(0, Reliability(options, &out, &err)) << err.substr(0, 2000);
+  EXPECT_NE(std::string::npos, out.find("Percentiles over 60 runs")) << out;
+}
+
 TEST_F(StudyTest, ReliabilityPercentilesWithoutAndWithSpread) {
   // The deterministic run's years.
   std::string results, error;

@@ -106,11 +106,13 @@ bool ReadVariation(std::string_view text, Variation* variation, std::string* err
     *error = "--vary " + std::string(name) + ": FROM must not be above TO";
     return false;
   }
-  const models::InputBounds bounds = models::ScreenBounds(read.Input.Input);
+  const models::InputBounds bounds = models::AnalysisBounds(read.Input.Input);
   if (static_cast<float>(read.From) < bounds.Min || static_cast<float>(read.To) > bounds.Max) {
-    *error = "--vary " + std::string(name) + ": the range must lie within " +
-             ValueText(bounds.Min) + " to " + ValueText(bounds.Max) +
-             ", the bounds the design screens allow";
+    *error =
+        "--vary " + std::string(name) + ": the range must lie within " + ValueText(bounds.Min) +
+        " to " + ValueText(bounds.Max) +
+        (bounds == models::ScreenBounds(read.Input.Input) ? ", the bounds the design screens allow"
+                                                          : ", the values the analysis accepts");
     return false;
   }
   *variation = read;
@@ -216,7 +218,7 @@ std::string SweepLine(const std::vector<float>& values, const std::vector<EndOfL
 SensitivityPoints PointsOf(const Variation& variation, float base, bool sample) {
   const double x = base;
   const double move = (sample || !variation.Step) ? std::fabs(x) * SampleShare : *variation.Step;
-  const models::InputBounds bounds = models::ScreenBounds(variation.Input.Input);
+  const models::InputBounds bounds = models::AnalysisBounds(variation.Input.Input);
   SensitivityPoints points{base, base, base};
   const float low = static_cast<float>(x - move);
   const float high = static_cast<float>(x + move);

@@ -47,6 +47,10 @@ TEST(ReadVariation, ReadsRangesAndRefusesWhatNoRunCanUse) {
       {"SlabLength=96:1300:12",
        "--vary SlabLength: the range must lie within 96 to 1200, the "
        "bounds the design screens allow"},
+      // The screens take a CV up to 100; the analysis refuses one that leaves no strength.
+      {"RuptureVariation=0:100:25",
+       "--vary RuptureVariation: the range must lie within 0 to 97.08, the values the "
+       "analysis accepts"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
