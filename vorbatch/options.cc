@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
+
 namespace vorbatch {
 namespace {
 
@@ -54,12 +56,21 @@ bool ReadJobs(const std::string& prefix, const char* text, int* jobs, std::strin
   return true;
 }
 
+bool ReadDecimal(std::string_view text, double* value) {
+  const std::string number = common::Trim(text);
+  size_t used = 0;
+  const double read = common::TextToNumber(number, &used);
+  if (number.empty() || used != number.size() || !std::isfinite(read)) {
+    return false;
+  }
+  *value = read;
+  return true;
+}
+
 bool ReadNumber(const std::string& prefix, const char* name, const char* text, double* number,
                 std::string* error) {
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text, &end);
-  if (*text == '\0' || *end != '\0' || errno != 0 || !std::isfinite(value) || value < 0.0) {
+  double value = 0.0;
+  if (!ReadDecimal(text, &value) || value < 0.0) {
     *error = prefix + name + " must be a number not below 0, found \"" + text + "\"";
     return false;
   }

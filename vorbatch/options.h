@@ -61,6 +61,12 @@ bool ReadJobs(const std::string& prefix, const char* text, int* jobs, std::strin
 bool ReadNumber(const std::string& prefix, const char* name, const char* text, double* number,
                 std::string* error);
 
+// A number of an option as the design files write one (common::TextToNumber): an optional
+// sign, digits with an optional point, an optional exponent after "E" or "D"; blanks either
+// side are let by. False for anything else: text after the number, hexadecimal, "inf",
+// "nan", or a value past the range of a double.
+bool ReadDecimal(std::string_view text, double* value);
+
 // The options of each command from the arguments after its word. On a usage error (an
 // unknown option, a missing or bad value, no operand where one is needed) returns false with
 // one line in `*error`; with --help, `*help` is set and no operand is needed.

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vorbatch/commands.h"
@@ -114,6 +115,31 @@ TEST(RunCommandLine, UsageErrorsSayWhatIsWrong) {
     EXPECT_EQ(std::string(c.error) + "\n", call.err.substr(0, call.err.find('\n') + 1));
     EXPECT_EQ("", call.out);
   }
+}
+
+// The numbers of the options are read as the design files write them, and nothing else.
+TEST(ReadDecimal, TheDesignFilesNumbersOnly) {
+  const std::pair<const char*, double> taken[] = {
+      {"15", 15.0}, {" 15", 15.0}, {"15 ", 15.0},   {"+15", 15.0},
+      {".5", 0.5},  {"5.", 5.0},   {"1.5E+01", 15}, {"1.5D1", 15.0},
+  };
+  for (const auto& [text, value] : taken) {
+    SCOPED_TRACE(text);
+    double read = -1.0;
+    ASSERT_TRUE(ReadDecimal(text, &read));
+    EXPECT_EQ(value, read);
+  }
+  for (const char* text :
+       {"", " ", "0x10", "0x1p4", "inf", "nan", "15x", "15 16", "1E", "1E+999", "--15", "1,5"}) {
+    SCOPED_TRACE(text);
+    double read = -1.0;
+    EXPECT_FALSE(ReadDecimal(text, &read));
+    EXPECT_EQ(-1.0, read);
+  }
+  const Call hex = RunLine({"thickness", "a.def", "--max-cracking", "0x10"});
+  EXPECT_EQ(2, hex.status);
+  EXPECT_EQ("vorbatch thickness: --max-cracking must be a number not below 0, found \"0x10\"",
+            hex.err.substr(0, hex.err.find('\n')));
 }
 
 // Every command of the table answers --help with its usage line and a wrong call with that

@@ -2,13 +2,13 @@
 #include "vorbatch/reliability.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 #include "common/number_text.h"
+#include "vorbatch/options.h"
 #include "vorbatch/random_draws.h"
 
 namespace vorbatch {
@@ -50,10 +50,8 @@ bool ReadSpread(std::string_view text, bool percent, Spread* spread, std::string
     return false;
   }
   const std::string value(text.substr(equals + 1));
-  char* end = nullptr;
-  errno = 0;
-  const double read = std::strtod(value.c_str(), &end);
-  if (value.empty() || *end != '\0' || errno != 0 || !std::isfinite(read) || read < 0.0) {
+  double read = 0.0;
+  if (!ReadDecimal(value, &read) || read < 0.0) {
     *error =
         option + " " + name + ": the spread must be a number not below 0, found \"" + value + "\"";
     return false;

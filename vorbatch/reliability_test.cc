@@ -25,6 +25,8 @@ TEST(ReadSpread, ReadsNamesAndRefusesBadSpreads) {
 
   EXPECT_FALSE(ReadSpread("SlabThickness=-1", true, &spread, &error));
   EXPECT_EQ("--cv SlabThickness: the spread must be a number not below 0, found \"-1\"", error);
+  EXPECT_FALSE(ReadSpread("SlabThickness=0x5", true, &spread, &error));
+  EXPECT_EQ("--cv SlabThickness: the spread must be a number not below 0, found \"0x5\"", error);
   EXPECT_FALSE(ReadSpread("SlabThickness", false, &spread, &error));
   EXPECT_EQ("--sd takes NAME=VALUE, found \"SlabThickness\"", error);
   EXPECT_FALSE(ReadSpread("Depth=3", true, &spread, &error));

@@ -1,7 +1,6 @@
 // The grid and the Latin hypercube of a sweep, its CSV rows and the sensitivity index.
 #include "vorbatch/sweep_plan.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <random>
 
 #include "common/number_text.h"
+#include "vorbatch/options.h"
 #include "vorbatch/random_draws.h"
 
 namespace vorbatch {
@@ -18,18 +18,6 @@ constexpr const char* DistressNames[DistressCount] = {"cracking", "faulting", "s
 constexpr const char* CsvColumnNames[DistressCount] = {"cracked_percent", "faulting_in",
                                                        "spalling_per_mile", "psr"};
 constexpr double SampleShare = 0.05;  // the move either way in sample mode
-
-bool ReadDouble(std::string_view text, double* value) {
-  const std::string copy(text);
-  char* end = nullptr;
-  errno = 0;
-  const double read = std::strtod(copy.c_str(), &end);
-  if (copy.empty() || *end != '\0' || errno != 0 || !std::isfinite(read)) {
-    return false;
-  }
-  *value = read;
-  return true;
-}
 
 std::string ValueText(float value) { return common::Trim(common::NumberText(value)); }
 
@@ -88,8 +76,8 @@ bool ReadVariation(std::string_view text, Variation* variation, std::string* err
   Variation read;
   read.Input = *input;
   double step = 0.0;
-  if (parts.size() < 2 || parts.size() > 3 || !ReadDouble(parts[0], &read.From) ||
-      !ReadDouble(parts[1], &read.To) || (parts.size() == 3 && !ReadDouble(parts[2], &step))) {
+  if (parts.size() < 2 || parts.size() > 3 || !ReadDecimal(parts[0], &read.From) ||
+      !ReadDecimal(parts[1], &read.To) || (parts.size() == 3 && !ReadDecimal(parts[2], &step))) {
     *error = "--vary " + std::string(name) +
              ": the range must be FROM:TO or FROM:TO:STEP, found \"" +
              std::string(text.substr(equals + 1)) + "\"";

@@ -39,6 +39,12 @@ TEST(ReadVariation, ReadsRangesAndRefusesWhatNoRunCanUse) {
       {"SlabThickness=8:10:1:2",
        "--vary SlabThickness: the range must be FROM:TO or "
        "FROM:TO:STEP, found \"8:10:1:2\""},
+      {"SlabThickness=0x8:1e1:1",
+       "--vary SlabThickness: the range must be FROM:TO or FROM:TO:STEP, found "
+       "\"0x8:1e1:1\""},
+      {"SlabThickness=8:inf:1",
+       "--vary SlabThickness: the range must be FROM:TO or FROM:TO:STEP, found "
+       "\"8:inf:1\""},
       {"SlabThickness=8:10:0", "--vary SlabThickness: STEP must be above 0"},
       {"SlabThickness=10:8:1", "--vary SlabThickness: FROM must not be above TO"},
       {"SlabThickness=3:8:1",
