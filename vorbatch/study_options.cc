@@ -205,12 +205,26 @@ bool ParseSweepOptions(const std::vector<std::string>& arguments, SweepOptions* 
     return false;
   }
   if (!s.Sample) {
+    // Each range counted before any value is made, and the product against the limit.
+    uint64_t runs = 1;
     for (const Variation& v : s.Variations) {
+      const std::string name = models::InputName(v.Input);
       if (!v.Step) {
-        *error = prefix + "--vary " + models::InputName(v.Input) +
+        *error = prefix + "--vary " + name +
                  " needs a STEP for the grid (FROM:TO:STEP), or use --sample";
         return false;
       }
+      if (StepBelowPrecision(v.From, v.To, *v.Step)) {
+        *error = prefix + "--vary " + name + ": the step is below the precision of the value";
+        return false;
+      }
+      const std::optional<uint64_t> count = GridCount(v.From, v.To, *v.Step, MaxSweepRuns / runs);
+      if (!count) {
+        *error = prefix + "the grid holds more than " + std::to_string(MaxSweepRuns) +
+                 " runs; take larger steps or --sample";
+        return false;
+      }
+      runs *= *count;
     }
   }
   *options = read;

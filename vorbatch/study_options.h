@@ -43,9 +43,8 @@ struct ReliabilityOptions {
   int Jobs = 0;
 };
 
-// The most runs of a grid, of a sample (held whole, as the strata are shuffled) and of a
-// Monte Carlo study.
-constexpr uint64_t MaxSweepRuns = 10000000;
+// The most runs of a sample (held whole, as the strata are shuffled) and of a Monte Carlo
+// study; those of a grid are MaxSweepRuns.
 constexpr uint64_t MaxSampleRuns = 1000000;
 constexpr uint64_t MaxReliabilityRuns = 10000000;
 

@@ -39,6 +39,15 @@ TEST(ParseSweepOptions, GridSampleLimitsAndFiles) {
   EXPECT_TRUE(s.Sample);
   EXPECT_EQ(200u, s.SampleRuns);
   EXPECT_EQ(UINT64_MAX, s.Seed);
+  // A step the grid could not use is no matter for a sample, and 1,769,105 runs are allowed.
+  ASSERT_TRUE(ParseSweepOptions(
+      {"site.def", "--vary", "SlabThickness=8:12:1e-30", "--sample", "20", "--seed", "1"}, &s,
+      &help, &error))
+      << error;
+  ASSERT_TRUE(ParseSweepOptions(
+      {"site.def", "--vary=SlabThickness=4:20:.01", "--vary=SlabLength=96:1200:1"}, &s, &help,
+      &error))
+      << error;
 
   ASSERT_TRUE(
       ParseReliabilityOptions({"site.def", "--cv", "SlabThickness=5", "--sd", "SubgradeModulus=20",
@@ -89,6 +98,16 @@ TEST(ParseSweepOptions, UsageErrorsSayWhatIsWrong) {
       {{"sweep", "a.def", "--vary=SlabThickness=2:9:1"},
        "vorbatch sweep: --vary SlabThickness: the range must lie within 4 to 20, the bounds the "
        "design screens allow"},
+      {{"sweep", "a.def", "--vary=EsalFirstYear=0:5000000:.5"},
+       "vorbatch sweep: the grid holds more than 10000000 runs; take larger steps or --sample"},
+      {{"sweep", "a.def", "--vary=EsalFirstYear=0:5000000:.25"},
+       "vorbatch sweep: --vary EsalFirstYear: the step is below the precision of the value"},
+      {{"sweep", "a.def", "--vary=SlabThickness=4:20:1e-30"},
+       "vorbatch sweep: --vary SlabThickness: the step is below the precision of the value"},
+      {{"sweep", "a.def", "--vary=ThermalCoefficient=2E-6:1E-5:1E-45"},
+       "vorbatch sweep: --vary ThermalCoefficient: the step is below the precision of the value"},
+      {{"sweep", "a.def", "--vary=SlabThickness=4:20:.01", "--vary=SlabLength=96:1200:.1"},
+       "vorbatch sweep: the grid holds more than 10000000 runs; take larger steps or --sample"},
       {{"reliability", "a.def", "--runs=10", "--seed=1"},
        "vorbatch reliability: give at least one --cv NAME=PERCENT or --sd NAME=VALUE"},
       {{"reliability", "a.def", "--cv=SlabThickness=5", "--runs=10"},

@@ -1,9 +1,11 @@
 // The grid and the Latin hypercube of a sweep, its CSV rows and the sensitivity index.
 #include "vorbatch/sweep_plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -107,20 +109,45 @@ bool ReadVariation(std::string_view text, Variation* variation, std::string* err
   return true;
 }
 
+std::optional<uint64_t> GridCount(double from, double to, double step, uint64_t limit) {
+  if (!(step > 0.0)) {
+    return std::nullopt;
+  }
+  if (from > to) {
+    return 0;
+  }
+  // In double, and compared before any conversion: a tiny step gives a quotient past every
+  // whole number type (or infinity).
+  const double steps = std::floor((to - from) / step + 1e-6);
+  if (!(steps < static_cast<double>(limit))) {
+    return std::nullopt;
+  }
+  return static_cast<uint64_t>(steps) + 1;
+}
+
+bool StepBelowPrecision(double from, double to, double step) {
+  const float end = static_cast<float>(std::max(std::fabs(from), std::fabs(to)));
+  const double spacing =
+      static_cast<double>(std::nextafter(end, std::numeric_limits<float>::infinity())) -
+      static_cast<double>(end);
+  return step < spacing;
+}
+
 std::vector<float> GridValues(const Variation& variation) {
   std::vector<float> values;
-  if (!variation.Step || variation.To < variation.From) {
+  if (!variation.Step) {
     return values;
   }
   const double step = *variation.Step;
-  for (size_t i = 0;; ++i) {
+  const std::optional<uint64_t> count = GridCount(variation.From, variation.To, step, MaxSweepRuns);
+  if (!count) {
+    return values;
+  }
+  values.reserve(static_cast<size_t>(*count));
+  for (uint64_t k = 0; k < *count; ++k) {
     // In double, then once to single precision, so that 6 + 7 x .1 is the 6.7 of a file.
-    double value = variation.From + static_cast<double>(i) * step;
-    if (value > variation.To + step * 1e-6) {
-      break;
-    }
-    value = std::min(value, variation.To);
-    values.push_back(static_cast<float>(value));
+    const double value = variation.From + static_cast<double>(k) * step;
+    values.push_back(static_cast<float>(std::min(value, variation.To)));
   }
   return values;
 }

@@ -28,8 +28,21 @@ struct Variation {
 // one line in `*error` (an unknown name is answered with the list of names).
 bool ReadVariation(std::string_view text, Variation* variation, std::string* error);
 
-// The values of a variation on its grid: FROM, FROM + STEP, ... up to TO (a value within a
-// millionth of a step above TO counts as TO), as single-precision values.
+// The most runs of a grid.
+constexpr uint64_t MaxSweepRuns = 10000000;
+
+// The number of values of the grid FROM, FROM + STEP, ... up to TO, counted before any is
+// made: floor((TO - FROM) / STEP + 1e-6) + 1 (a value within a millionth of a step above TO
+// counts as TO); nothing when it passes `limit` or STEP is not above 0, 0 when FROM is above
+// TO.
+std::optional<uint64_t> GridCount(double from, double to, double step, uint64_t limit);
+
+// True when STEP is below the spacing of single-precision values at the end of [FROM, TO]
+// farther from 0: there FROM + STEP would be FROM again, so the grid would repeat values.
+bool StepBelowPrecision(double from, double to, double step);
+
+// The values of a variation on its grid: FROM + k x STEP for k below GridCount (the last
+// held at TO), as single-precision values. Empty without a step or past MaxSweepRuns values.
 std::vector<float> GridValues(const Variation& variation);
 
 // The number of grid runs of `variations` (the product of their value counts), or nothing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,42 @@ TEST(ReadVariation, ReadsRangesAndRefusesWhatNoRunCanUse) {
                            "RuptureVariation, "))
       << error;
   EXPECT_NE(std::string::npos, error.find("SlabThickness[c], SlabLength[c], SubgradeModulus"));
+}
+
+// Ranges are counted before a value is made, whatever the step, and a step the values
+// cannot hold is seen.
+TEST(GridCount, CountedFirstForAnyStep) {
+  struct Case {
+    double from, to, step;
+    uint64_t limit;
+    std::optional<uint64_t> count;
+  };
+  const Case cases[] = {
+      {6, 7, .1, 100, 11},  // the sums fall short of 7, the millionth reaches it
+      {8, 10, 3, 100, 1},   // TO off the grid
+      {8, 8, 1, 100, 1},
+      {4, 20, 1e-9, MaxSweepRuns, std::nullopt},
+      {4, 20, 1e-300, MaxSweepRuns, std::nullopt},     // the quotient is past every count
+      {1, 1e300, 1e-300, MaxSweepRuns, std::nullopt},  // and infinity
+      {0, 9, 1, 10, 10},
+      {0, 10, 1, 10, std::nullopt},
+      {8, 10, 0, 100, std::nullopt},
+      {10, 8, 1, 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << ":" << c.to << ":" << c.step);
+    EXPECT_EQ(c.count, GridCount(c.from, c.to, c.step, c.limit));
+  }
+  EXPECT_FALSE(StepBelowPrecision(4, 20, 1e-5));
+  EXPECT_TRUE(StepBelowPrecision(4, 20, 1e-6));  // 20 + 1e-6 is 20 in single precision
+  EXPECT_TRUE(StepBelowPrecision(2e-6, 1e-5, 1e-45));
+  EXPECT_FALSE(StepBelowPrecision(2e-6, 1e-5, 1e-12));
+  EXPECT_TRUE(StepBelowPrecision(1e30, 1e30, .5));
+
+  Variation wide{{DesignInput::SlabThickness, 1}, 4.0, 20.0, 1e-9};
+  EXPECT_TRUE(GridValues(wide).empty());
+  Variation offGrid{{DesignInput::SlabThickness, 1}, 8.0, 10.0, 3.0};
+  EXPECT_EQ((std::vector<float>{8.0f}), GridValues(offGrid));
 }
 
 TEST(GridRun, EveryCombinationTheLastInputFastest) {
