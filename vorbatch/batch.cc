@@ -322,27 +322,12 @@ int FindRequiredThickness(const ThicknessOptions& options, Streams& streams) {
     return true;
   };
   auto runAll = [&](const std::vector<size_t>& indices, std::vector<TrialValues>* values,
-                    std::string* message) {
-    values->assign(indices.size(), TrialValues{});
-    std::vector<std::string> errors(indices.size());
-    std::vector<char> ok(indices.size(), 0);
+                    std::vector<std::string>* errors) {
     RunInOrder(
         indices.size(), JobsOf(options.Jobs),
-        [&](size_t k) { ok[k] = trial(grid[indices[k]], &(*values)[k], &errors[k]) ? 1 : 0; },
-        [](size_t) {});
-    for (size_t k = 0; k < indices.size(); ++k) {
-      if (!ok[k]) {
-        *message = errors[k];
-        return false;
-      }
-    }
-    return true;
+        [&](size_t k) { trial(grid[indices[k]], &(*values)[k], &(*errors)[k]); }, [](size_t) {});
   };
   const ThicknessSearch search = FindThickness(grid, limits, trial, runAll);
-  if (!search.Error.empty()) {
-    streams.Err << search.Error << '\n';
-    return 1;
-  }
   streams.Out << ThicknessReport(search, limits);
   streams.Out.flush();
   return search.Required >= 0 ? 0 : 1;

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "models/design_inputs.h"
+#include "vorbatch/sweep_plan.h"
+#include "vorbatch/thickness.h"
 
 namespace vorbatch {
 namespace {
@@ -271,8 +274,21 @@ bool ParseThicknessOptions(const std::vector<std::string>& arguments, ThicknessO
                "above 0";
       return false;
     }
-    if ((t.To - t.From) / t.Step > 1000.0) {
-      *error = prefix + "the grid holds more than 1001 thicknesses; take a larger --step";
+    // A slab past the screens' thickest would be written into the design text past what
+    // its readers take (or as Inf past single precision).
+    const float thickest = models::ScreenBounds(models::DesignInput::SlabThickness).Max;
+    if (t.To > static_cast<double>(thickest)) {
+      *error = prefix + "--to must not be above " + common::Trim(common::NumberText(thickest)) +
+               " in., the thickest slab the design screens allow";
+      return false;
+    }
+    if (StepBelowPrecision(t.From, t.To, t.Step) || t.Step < 1e-6) {
+      *error = prefix + "--step is below the precision of a slab thickness";
+      return false;
+    }
+    if (!GridThicknessCount(t.From, t.To, t.Step, MaxGridThicknesses)) {
+      *error = prefix + "the grid holds more than " + std::to_string(MaxGridThicknesses) +
+               " thicknesses; take a larger --step";
       return false;
     }
   }
@@ -338,13 +354,15 @@ the design's own life and traffic stay within the limits. Slab case 1 takes each
 thickness; a design with more than one slab case is refused. The grid is searched by
 bisection while the results fall with thickness, and every value is run once a result
 breaks that trend. A table of the runs goes to standard output (values not run are marked
-skipped), then as its last line the required thickness.
+skipped; a thickness the analysis refuses is marked not analysed, with the reason below the
+table, and the search goes on), then as its last line the required thickness.
 
   -m, --mode=MODE        transverse (the default) or longitudinal cracking
       --max-cracking=P   the most slabs cracked, percent
       --max-faulting=IN  the most faulting per joint, inches (transverse only)
       --from=IN          the thinnest slab of the grid (default 6)
-      --to=IN            the thickest slab of the grid (default 16)
+      --to=IN            the thickest slab of the grid (default 16, at most 20); it is
+                         tried also when the step does not reach it
       --step=IN          the grid's step (default .5)
   -j, --jobs=N           run N thicknesses at once when every value is run
                          (default: the CPUs this process may use)

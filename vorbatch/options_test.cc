@@ -107,6 +107,16 @@ TEST(RunCommandLine, UsageErrorsSayWhatIsWrong) {
        "above 0"},
       {{"thickness", "a.def", "--max-cracking=15", "--step=0.001"},
        "vorbatch thickness: the grid holds more than 1001 thicknesses; take a larger --step"},
+      {{"thickness", "a.def", "--max-cracking=15", "--from=6", "--to=16.005", "--step=.01"},
+       "vorbatch thickness: the grid holds more than 1001 thicknesses; take a larger --step"},
+      {{"thickness", "a.def", "--max-cracking=15", "--from=1e30", "--to=1e30"},
+       "vorbatch thickness: --to must not be above 20 in., the thickest slab the design screens "
+       "allow"},
+      {{"thickness", "a.def", "--max-cracking=15", "--to=1e300", "--step=1e297"},
+       "vorbatch thickness: --to must not be above 20 in., the thickest slab the design screens "
+       "allow"},
+      {{"thickness", "a.def", "--max-cracking=15", "--from=8", "--to=8", "--step=1e-30"},
+       "vorbatch thickness: --step is below the precision of a slab thickness"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

@@ -2,11 +2,14 @@
 // soon as they do not.
 #include "vorbatch/thickness.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
 #include "common/number_text.h"
+#include "vorbatch/sweep_plan.h"
 
 namespace vorbatch {
 namespace {
@@ -21,9 +24,39 @@ double ValueOf(const std::string& cell) {
 
 void Judge(const ThicknessLimits& limits, Trial* trial) {
   trial->Run = true;
+  if (!trial->Error.empty()) {
+    // Not analysed: no limit given is known to be met.
+    trial->Values = TrialValues{};
+    trial->CrackingMet = !limits.MaxCracking;
+    trial->FaultingMet = !limits.MaxFaulting;
+    return;
+  }
   trial->CrackingMet = !limits.MaxCracking || ValueOf(trial->Values.Cracked) <= *limits.MaxCracking;
   trial->FaultingMet =
       !limits.MaxFaulting || ValueOf(trial->Values.Faulting) <= *limits.MaxFaulting;
+}
+
+// The grid's value k as a slab thickness: the decimal value, not the sum's binary one, so
+// that 6 + 7 x .1 is 6.7.
+float GridValue(double value) { return static_cast<float>(std::round(value * 1e6) / 1e6); }
+
+// The number of values from + k x step up to `to`, and whether `to` is off that step (then
+// it comes as one more value).
+struct GridShape {
+  uint64_t OnStep = 0;
+  bool ToOffStep = false;
+};
+std::optional<GridShape> ShapeOf(double from, double to, double step, size_t limit) {
+  const std::optional<uint64_t> count = GridCount(from, to, step, limit);
+  if (!count || *count == 0) {
+    return std::nullopt;
+  }
+  const double last = std::min(from + static_cast<double>(*count - 1) * step, to);
+  GridShape shape{*count, GridValue(last) < GridValue(to)};
+  if (shape.ToOffStep && shape.OnStep + 1 > limit) {
+    return std::nullopt;
+  }
+  return shape;
 }
 
 // True while the limited values of the trials run so far do not rise with thickness.
@@ -56,31 +89,32 @@ std::string RightAligned(const std::string& text, size_t width) {
 
 }  // namespace
 
+std::optional<size_t> GridThicknessCount(double from, double to, double step, size_t limit) {
+  const std::optional<GridShape> shape = ShapeOf(from, to, step, limit);
+  if (!shape) {
+    return std::nullopt;
+  }
+  return static_cast<size_t>(shape->OnStep) + (shape->ToOffStep ? 1 : 0);
+}
+
 std::vector<float> GridThicknesses(double from, double to, double step) {
   std::vector<float> values;
-  if (!(step > 0.0) || to < from) {
+  const std::optional<GridShape> shape = ShapeOf(from, to, step, MaxGridThicknesses);
+  if (!shape) {
     return values;
   }
-  for (size_t i = 0;; ++i) {
-    double value = from + static_cast<double>(i) * step;
-    if (value > to + step * 1e-6) {
-      break;
-    }
-    if (value > to) {
-      value = to;
-    }
-    // The grid's decimal value, not the sum's binary one: 6 + 7 x .1 is 6.7.
-    value = std::round(value * 1e6) / 1e6;
-    values.push_back(static_cast<float>(value));
+  for (uint64_t k = 0; k < shape->OnStep; ++k) {
+    values.push_back(GridValue(std::min(from + static_cast<double>(k) * step, to)));
+  }
+  if (shape->ToOffStep) {
+    values.push_back(GridValue(to));
   }
   return values;
 }
 
-ThicknessSearch FindThickness(
-    const std::vector<float>& thicknesses, const ThicknessLimits& limits,
-    const std::function<bool(float, TrialValues*, std::string*)>& trial,
-    const std::function<bool(const std::vector<size_t>&, std::vector<TrialValues>*, std::string*)>&
-        runAll) {
+ThicknessSearch FindThickness(const std::vector<float>& thicknesses, const ThicknessLimits& limits,
+                              const std::function<bool(float, TrialValues*, std::string*)>& trial,
+                              const RunTrials& runAll) {
   ThicknessSearch search;
   search.Thicknesses = thicknesses;
   search.Trials.resize(thicknesses.size());
@@ -89,14 +123,14 @@ ThicknessSearch FindThickness(
     return search;
   }
   auto run = [&](size_t i) {
-    if (search.Trials[i].Run) {
-      return true;
+    Trial& t = search.Trials[i];
+    if (t.Run) {
+      return;
     }
-    if (!trial(thicknesses[i], &search.Trials[i].Values, &search.Error)) {
-      return false;
+    if (!trial(thicknesses[i], &t.Values, &t.Error) && t.Error.empty()) {
+      t.Error = "the analysis refused it";
     }
-    Judge(limits, &search.Trials[i]);
-    return true;
+    Judge(limits, &t);
   };
   auto runEveryValue = [&]() {
     search.RanEveryValue = true;
@@ -107,19 +141,18 @@ ThicknessSearch FindThickness(
       }
     }
     if (runAll) {
-      std::vector<TrialValues> values;
-      if (!runAll(missing, &values, &search.Error)) {
-        return false;
-      }
+      std::vector<TrialValues> values(missing.size());
+      std::vector<std::string> errors(missing.size());
+      runAll(missing, &values, &errors);
       for (size_t k = 0; k < missing.size(); ++k) {
-        search.Trials[missing[k]].Values = values[k];
-        Judge(limits, &search.Trials[missing[k]]);
+        Trial& t = search.Trials[missing[k]];
+        t.Values = values[k];
+        t.Error = errors[k];
+        Judge(limits, &t);
       }
     } else {
       for (const size_t i : missing) {
-        if (!run(i)) {
-          return false;
-        }
+        run(i);
       }
     }
     for (size_t i = 0; i < n; ++i) {
@@ -128,12 +161,9 @@ ThicknessSearch FindThickness(
         break;
       }
     }
-    return true;
   };
 
-  if (!run(0)) {
-    return search;
-  }
+  run(0);
   if (search.Trials[0].Met()) {
     search.Required = 0;
     return search;
@@ -141,9 +171,7 @@ ThicknessSearch FindThickness(
   if (n == 1) {
     return search;
   }
-  if (!run(n - 1)) {
-    return search;
-  }
+  run(n - 1);
   if (!FollowsTheTrend(search, limits)) {
     runEveryValue();
     return search;
@@ -155,9 +183,7 @@ ThicknessSearch FindThickness(
   size_t meeting = n - 1;
   while (meeting - failing > 1) {
     const size_t middle = failing + (meeting - failing) / 2;
-    if (!run(middle)) {
-      return search;
-    }
+    run(middle);
     if (!FollowsTheTrend(search, limits)) {
       runEveryValue();
       return search;
@@ -200,6 +226,8 @@ std::string ThicknessReport(const ThicknessSearch& search, const ThicknessLimits
     std::string line = RightAligned(Inches(search.Thicknesses[i]), 9);
     if (!t.Run) {
       line += "   skipped";
+    } else if (!t.Error.empty()) {
+      line += "   not analysed";
     } else {
       line += RightAligned(t.Values.Cracked, 10) + RightAligned(t.Values.Faulting, 10) +
               RightAligned(t.Values.Spalling, 10) + RightAligned(t.Values.Psr, 10);
@@ -215,8 +243,17 @@ std::string ThicknessReport(const ThicknessSearch& search, const ThicknessLimits
     }
     out += line + "\n";
   }
+  bool refused = false;
+  for (size_t i = 0; i < search.Trials.size(); ++i) {
+    if (!search.Trials[i].Error.empty()) {
+      out += Inches(search.Thicknesses[i]) + " in. not analysed: " + search.Trials[i].Error + "\n";
+      refused = true;
+    }
+  }
   if (search.RanEveryValue) {
-    out += "A result rose with thickness, so every thickness of the grid was run.\n";
+    out += refused ? "A result rose with thickness or a thickness was not analysed, so every "
+                     "thickness of the grid was run.\n"
+                   : "A result rose with thickness, so every thickness of the grid was run.\n";
   } else {
     for (const Trial& t : search.Trials) {
       if (!t.Run) {
@@ -234,6 +271,9 @@ std::string ThicknessReport(const ThicknessSearch& search, const ThicknessLimits
            " in. (the thinnest tried; every limit met)\n";
   } else {
     const size_t r = static_cast<size_t>(search.Required);
+    if (!search.Trials[r - 1].Error.empty()) {
+      out += "The next thinner thickness was not analysed: the limits named are those given.\n";
+    }
     out += "Required slab thickness: " + Inches(search.Thicknesses[r]) + " in. (governed by " +
            FailedLimits(search.Trials[r - 1]) + ")\n";
   }

@@ -45,13 +45,24 @@ std::string LastLine(const std::string& report) {
 
 TEST(GridThicknesses, DecimalStepsUpToAndWithTheEnd) {
   EXPECT_EQ((std::vector<float>{6.0f, 6.5f, 7.0f}), GridThicknesses(6, 7, .5));
-  EXPECT_EQ((std::vector<float>{6.0f, 6.7f}), GridThicknesses(6, 6.8, .7));
+  // An end off the step is tried as the last value.
+  EXPECT_EQ((std::vector<float>{6.0f, 6.7f, 6.8f}), GridThicknesses(6, 6.8, .7));
+  EXPECT_EQ((std::vector<float>{8.0f, 10.0f}), GridThicknesses(8, 10, 3));
   // 6 + 7 x .1 is 6.7 exactly as the grid says, and the end is reached in spite of sums.
   const std::vector<float> tenths = GridThicknesses(6, 7, .1);
   ASSERT_EQ(11u, tenths.size());
   EXPECT_EQ(6.7f, tenths[7]);
   EXPECT_EQ(7.0f, tenths[10]);
   EXPECT_EQ(21u, GridThicknesses(6, 16, .5).size());
+
+  // Counted before a value is made, the end off the step included.
+  EXPECT_EQ(1001u, GridThicknessCount(6, 16, .01, MaxGridThicknesses));
+  EXPECT_FALSE(GridThicknessCount(6, 16.005, .01, MaxGridThicknesses));  // 1001 + the end
+  EXPECT_FALSE(GridThicknessCount(6, 1e300, 1e-300, MaxGridThicknesses));
+  EXPECT_FALSE(GridThicknessCount(6, 16, 0, MaxGridThicknesses));
+  // 1e30 + k x .5 is 1e30 for every k: one value, not an endless grid.
+  EXPECT_EQ((std::vector<float>{1e30f}), GridThicknesses(1e30, 1e30, .5));
+  EXPECT_TRUE(GridThicknesses(6, 16, 1e-5).empty());
 }
 
 TEST(FindThickness, BisectsFallingResultsAndRunsEveryValueWhenTheTrendBreaks) {
@@ -137,7 +148,6 @@ TEST(FindThickness, BisectsFallingResultsAndRunsEveryValueWhenTheTrendBreaks) {
           ++runs;
           return table(t, v, e);
         });
-    EXPECT_EQ("", search.Error);
     EXPECT_EQ(c.everyValue, search.RanEveryValue);
     EXPECT_EQ(c.runs, runs);
     const std::string report = ThicknessReport(search, c.limits);
@@ -155,6 +165,54 @@ TEST(FindThickness, BisectsFallingResultsAndRunsEveryValueWhenTheTrendBreaks) {
     }
     EXPECT_EQ(thinnest, search.Required);
   }
+}
+
+// A thickness the analysis refuses is a row of its own, with the reason, and the search goes
+// on: past it by bisection, or through every value once it breaks the trend.
+TEST(FindThickness, AThicknessNotAnalysedIsARowAndTheSearchGoesOn) {
+  const std::vector<float> grid = GridThicknesses(6, 8, .5);  // 6 6.5 7 7.5 8
+  TableTrial table;
+  table.values = {
+      {6.5f, {"40", ".1"}}, {7.0f, {"20", ".1"}}, {7.5f, {"10", ".1"}}, {8.0f, {"5", ".1"}}};
+  const ThicknessLimits limits{15.0, {}};
+  const auto byTable = [&](float t, TrialValues* v, std::string* e) { return table(t, v, e); };
+  ThicknessSearch search = FindThickness(grid, limits, byTable);
+  EXPECT_FALSE(search.RanEveryValue);
+  EXPECT_EQ(3, search.Required);
+  std::string report = ThicknessReport(search, limits);
+  EXPECT_NE(std::string::npos, report.find("\n        6   not analysed\n")) << report;
+  EXPECT_NE(std::string::npos, report.find("\n6 in. not analysed: no value for 6.000000\n"))
+      << report;
+  EXPECT_EQ("Required slab thickness: 7.5 in. (governed by cracking)", LastLine(report));
+
+  // 7 refused between numbers: every value is run (here through runAll) and 7.5 still answers;
+  // the limit named beside it is the one given, as 7 could not be judged.
+  table.values.erase(7.0f);
+  table.values[6.0f] = {"60", ".1"};
+  std::vector<size_t> ranAll;
+  search = FindThickness(grid, limits, byTable,
+                         [&](const std::vector<size_t>& indices, std::vector<TrialValues>* values,
+                             std::vector<std::string>* errors) {
+                           ranAll = indices;
+                           for (size_t k = 0; k < indices.size(); ++k) {
+                             table(grid[indices[k]], &(*values)[k], &(*errors)[k]);
+                           }
+                         });
+  EXPECT_TRUE(search.RanEveryValue);
+  EXPECT_EQ((std::vector<size_t>{1, 3}), ranAll);
+  EXPECT_EQ(3, search.Required);
+  report = ThicknessReport(search, limits);
+  EXPECT_NE(std::string::npos, report.find("\n        7   not analysed\n")) << report;
+  EXPECT_NE(std::string::npos, report.find("The next thinner thickness was not analysed"))
+      << report;
+  EXPECT_EQ("Required slab thickness: 7.5 in. (governed by cracking)", LastLine(report));
+
+  // Nothing analysed: no thickness meets.
+  table.values.clear();
+  search = FindThickness(grid, limits, byTable);
+  EXPECT_EQ(-1, search.Required);
+  EXPECT_EQ("Required slab thickness: none of 6 to 8 in. meets the limits",
+            LastLine(ThicknessReport(search, limits)));
 }
 
 TEST(ThicknessReport, ATableOfEveryValueWithSkippedOnesMarked) {
@@ -238,6 +296,36 @@ TEST(FindRequiredThickness, TheStartUpDesignGetsWhatAGridOfFixedRunsGives) {
   out.str("");
   EXPECT_EQ(1, FindRequiredThickness(options, streams));
   EXPECT_EQ("Required slab thickness: none of 6 to 16 in. meets the limits", LastLine(out.str()));
+}
+
+// Through the engine: a thickness too thin for the analysis is a row, the answer stands, and
+// an end off the step is run.
+TEST(FindRequiredThickness, ARefusedThicknessAndAnEndOffTheStep) {
+  common::ScratchDir dir("vorbatch-thickness");
+  ASSERT_TRUE(dir.Ready());
+  common::WriteText("start.def", StartUpDesign());
+  ThicknessOptions options;
+  options.Design = "start.def";
+  options.MaxCracking = 15.0;
+  options.From = 0.5;
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams streams{in, out, err, false};
+  EXPECT_EQ(0, FindRequiredThickness(options, streams)) << err.str() << out.str();
+  EXPECT_EQ("", err.str());
+  EXPECT_NE(std::string::npos, out.str().find("\n       .5   not analysed\n")) << out.str();
+  EXPECT_NE(std::string::npos, out.str().find("\n.5 in. not analysed: start.def, line "))
+      << out.str();
+  EXPECT_EQ(0u, LastLine(out.str()).find("Required slab thickness: ")) << out.str();
+  EXPECT_EQ(std::string::npos, LastLine(out.str()).find("none")) << out.str();
+
+  options.From = 6;
+  options.To = 7;
+  options.Step = 3;
+  out.str("");
+  EXPECT_EQ(1, FindRequiredThickness(options, streams));
+  EXPECT_NE(std::string::npos, out.str().find("\n        7  ")) << out.str();
+  EXPECT_EQ("Required slab thickness: none of 6 to 7 in. meets the limits", LastLine(out.str()));
 }
 
 TEST(FindRequiredThickness, MoreThanOneSlabCaseIsRefused) {
