@@ -330,6 +330,10 @@ int FindRequiredThickness(const ThicknessOptions& options, Streams& streams) {
   const ThicknessSearch search = FindThickness(grid, limits, trial, runAll);
   streams.Out << ThicknessReport(search, limits);
   streams.Out.flush();
+  if (!streams.Out) {
+    streams.Err << "vorbatch thickness: standard output: write error\n";
+    return 1;
+  }
   return search.Required >= 0 ? 0 : 1;
 }
 

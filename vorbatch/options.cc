@@ -368,8 +368,8 @@ table, and the search goes on), then as its last line the required thickness.
                          (default: the CPUs this process may use)
   -h, --help             show this help and exit
 
-Exit status: 0 when a thickness meets the limits, 1 when none does or the design cannot
-be analysed, 2 for a usage error.
+Exit status: 0 when a thickness meets the limits, 1 when none does, the design cannot
+be analysed or the table cannot be written, 2 for a usage error.
 
 The manual page: man vorbatch
 )";

@@ -222,6 +222,11 @@ int MakeReport(const ReportOptions& options, Streams& streams) {
     return 1;
   }
   streams.Out << "Wrote " << options.Output << '\n';
+  streams.Out.flush();
+  if (!streams.Out) {
+    streams.Err << "vorbatch report: standard output: write error\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -381,6 +381,15 @@ TEST(MakeReport, AFailedReportLeavesTheOldFile) {
   EXPECT_EQ(0, MakeReport(options, streams)) << err.str();
   EXPECT_EQ(0u, common::ReadText("r.pdf").rfind("%PDF-", 0));
 
+  // The file is written, but the line saying so is lost (a full disk): a failure.
+  std::remove("r.pdf");
+  std::ostream full(nullptr);
+  Streams toFull{in, full, err, false, false};
+  err.str("");
+  EXPECT_EQ(1, MakeReport(options, toFull));
+  EXPECT_EQ("vorbatch report: standard output: write error\n", err.str());
+  EXPECT_EQ(0u, common::ReadText("r.pdf").rfind("%PDF-", 0));
+
   // A file name that is not UTF-8 still makes its pages (cairo refuses such text).
   common::WriteText("ramp\xff.def", common::ReadText(options.Design));
   options.Design = "ramp\xff.def";

@@ -296,6 +296,13 @@ TEST(FindRequiredThickness, TheStartUpDesignGetsWhatAGridOfFixedRunsGives) {
   out.str("");
   EXPECT_EQ(1, FindRequiredThickness(options, streams));
   EXPECT_EQ("Required slab thickness: none of 6 to 16 in. meets the limits", LastLine(out.str()));
+
+  // A table that cannot be written (a full disk) is a failure, whatever the answer.
+  options.MaxFaulting.reset();
+  std::ostream full(nullptr);
+  Streams toFull{in, full, err, false};
+  EXPECT_EQ(1, FindRequiredThickness(options, toFull));
+  EXPECT_EQ("vorbatch thickness: standard output: write error\n", err.str());
 }
 
 // Through the engine: a thickness too thin for the analysis is a row, the answer stands, and
