@@ -115,11 +115,56 @@ void AnalyseRun(const models::EngineInput& design, const std::string& path,
   if (!AnalyseDesign(run, path, mode, &results, &outcome->Error)) {
     return;
   }
-  if (!ReadResultsRows(results, ResultsFileName(path), &outcome->Rows, &outcome->Warnings,
+  // The rows reader's warnings name lines of a results file this run never writes, and most
+  // are of columns no study reads (the damage, the ESALs): the study says what it uses below.
+  std::vector<std::string> readerWarnings;
+  if (!ReadResultsRows(results, ResultsFileName(path), &outcome->Rows, &readerWarnings,
                        &outcome->Error)) {
     return;
   }
   outcome->Ok = true;
+}
+
+// One line for a run whose values used by the study printed as asterisks (the reader leaves
+// such a cell empty): which slab case, which distress, how many of its cells.
+void WarnOfStarredCells(const ResultsRows& rows, int cases, bool everyYear, RunOutcome* outcome) {
+  static const char* const Names[] = {"cracked slabs", "faulting", "spalling", "PSR"};
+  const size_t distresses = everyYear ? 2 : std::size(Names);
+  for (int c = 1; c <= cases; ++c) {
+    std::vector<size_t> starred(distresses, 0);
+    const YearRow* last = nullptr;
+    for (const YearRow& row : rows.YearRows) {
+      if (row.SlabCase != c) {
+        continue;
+      }
+      last = &row;
+      if (everyYear) {
+        starred[0] += row.Cracked.empty() ? 1 : 0;
+        starred[1] += row.Faulting.empty() ? 1 : 0;
+      }
+    }
+    if (!everyYear && last != nullptr) {
+      const std::string* cells[] = {&last->Cracked, &last->Faulting, &last->Spalling, &last->Psr};
+      for (size_t d = 0; d < distresses; ++d) {
+        starred[d] = cells[d]->empty() ? 1 : 0;
+      }
+    }
+    std::string which;
+    for (size_t d = 0; d < distresses; ++d) {
+      if (starred[d] > 0) {
+        which += (which.empty() ? "" : ", ") + std::string(Names[d]);
+        if (everyYear) {
+          which += " (" + std::to_string(starred[d]) + (starred[d] == 1 ? " year)" : " years)");
+        }
+      }
+    }
+    if (!which.empty()) {
+      outcome->Warnings.push_back(
+          "slab case " + std::to_string(c) + ": a value too wide to print (asterisks) in the " +
+          (everyYear ? "" : "end-of-life ") + which + "; " +
+          (everyYear ? "such a value ranks above every other" : "the cell is left empty"));
+    }
+  }
 }
 
 // The end of life of every slab case: the last year row of each.
@@ -249,6 +294,9 @@ int SweepDesign(const SweepOptions& options, Streams& streams) {
       },
       [&](size_t run, RunOutcome* outcome) {
         const std::vector<float> values = valuesOf(run);
+        if (outcome->Ok) {
+          WarnOfStarredCells(outcome->Rows, cases, false, outcome);
+        }
         failed |= Report(*outcome, prefix, RunLabel(run, inputs, values), progress, streams.Err);
         if (!csv && streams.OutIsTerminal) {
           progress.Clear();
@@ -282,6 +330,9 @@ int SweepDesign(const SweepOptions& options, Streams& streams) {
           const size_t j = (run - 1) / 2;
           label = "the sensitivity run at " + models::InputName(inputs[j]) + "=" +
                   ValueText(run % 2 == 1 ? points[j].Low : points[j].High);
+        }
+        if (outcome->Ok) {
+          WarnOfStarredCells(outcome->Rows, cases, false, outcome);
         }
         failed |= Report(*outcome, prefix, label, progress, streams.Err);
         ends[run] = outcome->Ok ? EndsOf(outcome->Rows, cases) : std::vector<EndOfLife>{};
@@ -380,6 +431,9 @@ int FindReliability(const ReliabilityOptions& options, Streams& streams) {
                    outcome);
       },
       [&](size_t run, RunOutcome* outcome) {
+        if (outcome->Ok) {
+          WarnOfStarredCells(outcome->Rows, 1, true, outcome);
+        }
         failed |= Report(*outcome, prefix, RunLabel(run, inputs, draws[run % BlockRuns]), progress,
                          streams.Err);
         if (outcome->Ok) {

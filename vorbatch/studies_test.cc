@@ -240,6 +240,33 @@ TEST_F(StudyTest, ReliabilityDrawsOnlyValuesTheAnalysisAccepts) {
   EXPECT_NE(std::string::npos, out.find("Percentiles over 60 runs")) << out;
 }
 
+// A strength so low that the damage column prints as asterisks: no study reads the damage,
+// so neither says a word of it (nor names a results file the runs never write).
+TEST_F(StudyTest, ColumnsAStudyDoesNotReadRaiseNoWarnings) {
+  models::EngineInput design = models::StartUpInput();
+  design.RuptureVariation = 96.2f;
+  common::WriteText("weak.def", models::DesignFileText(design));
+  std::string results, error;
+  ASSERT_TRUE(AnalyseDesignText(models::DesignFileText(design), "weak.def", Mode::Transverse,
+                                &results, &error));
+  ASSERT_NE(std::string::npos, results.find("*****")) << "the fixture must print asterisks";
+
+  ReliabilityOptions reliability;
+  reliability.Design = "weak.def";
+  reliability.Spreads = {{{DesignInput::RuptureVariation, 1}, false, 0.2}};
+  reliability.Runs = 20;
+  reliability.Seed = 1;
+  std::string out, err;
+  ASSERT_EQ(0, Reliability(reliability, &out, &err)) << err.substr(0, 2000);
+  EXPECT_EQ("", err.substr(0, 2000));
+
+  SweepOptions sweep;
+  sweep.Design = "weak.def";
+  sweep.Variations = {{{DesignInput::RuptureVariation, 1}, 96.0, 96.5, 0.5}};
+  ASSERT_EQ(0, Sweep(sweep, &out, &err)) << err.substr(0, 2000);
+  EXPECT_EQ(std::string::npos, err.find("asterisks")) << err.substr(0, 2000);
+}
+
 TEST_F(StudyTest, ReliabilityPercentilesWithoutAndWithSpread) {
   // The deterministic run's years.
   std::string results, error;
