@@ -39,6 +39,39 @@ bool LoadDesign(const std::string& path, models::EngineInput* design, std::strin
   return ReadDesign(text, path, design, error);
 }
 
+// Why varying `input` cannot change what the study shows of `design`, or nothing when it can:
+// the dowels of undoweled joints, the base of a one-layer slab, and for reliability (whose
+// table is of slab case 1) an input of another slab case.
+std::string NoEffectReason(const models::EngineInput& design, const models::InputRef& input,
+                           bool caseOneOnly) {
+  using models::DesignInput;
+  if (input.Input == DesignInput::DowelDiameter && design.Doweled == 0) {
+    return "the design's joints are undoweled";
+  }
+  if ((input.Input == DesignInput::BaseThickness || input.Input == DesignInput::BaseModulus) &&
+      design.LayerSystem == 1) {
+    return "the design is a one-layer system";
+  }
+  if (caseOneOnly && input.SlabCase > 1) {
+    return "the table shows slab case 1 only";
+  }
+  return "";
+}
+
+// One line on `err` for each varied input that has no effect on the study of `path`.
+template <typename Item>
+void WarnOfNoEffect(const std::string& prefix, const std::string& path,
+                    const models::EngineInput& design, const std::vector<Item>& items,
+                    bool caseOneOnly, std::ostream& err) {
+  for (const Item& item : items) {
+    const std::string reason = NoEffectReason(design, item.Input, caseOneOnly);
+    if (!reason.empty()) {
+      err << prefix << models::InputName(item.Input) << " has no effect on " << path << ": "
+          << reason << '\n';
+    }
+  }
+}
+
 // Every input named must be one of the design's slab cases.
 template <typename Item>
 bool CasesExist(const std::string& prefix, const std::string& path,
@@ -240,6 +273,7 @@ int SweepDesign(const SweepOptions& options, Streams& streams) {
     streams.Err << error << '\n';
     return 2;
   }
+  WarnOfNoEffect(prefix, options.Design, design, options.Variations, false, streams.Err);
   const std::vector<Variation>& variations = options.Variations;
   std::vector<models::InputRef> inputs;
   for (const Variation& v : variations) {
@@ -392,6 +426,7 @@ int FindReliability(const ReliabilityOptions& options, Streams& streams) {
     streams.Err << error << '\n';
     return 2;
   }
+  WarnOfNoEffect(prefix, options.Design, design, options.Spreads, true, streams.Err);
   std::vector<models::InputRef> inputs;
   std::vector<float> means;
   for (const Spread& spread : options.Spreads) {

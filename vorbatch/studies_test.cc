@@ -267,6 +267,66 @@ TEST_F(StudyTest, ColumnsAStudyDoesNotReadRaiseNoWarnings) {
   EXPECT_EQ(std::string::npos, err.find("asterisks")) << err.substr(0, 2000);
 }
 
+// An input that cannot move what the study shows is named once on stderr, the runs still made;
+// the same input on a design where it counts says nothing.
+TEST_F(StudyTest, AnInputWithoutEffectIsNamed) {
+  models::EngineInput design = models::StartUpInput();  // undoweled, one layer, one slab case
+  design.SlabCaseCount = 2;
+  design.SlabThickness[2] = 9.0f;
+  design.SlabLength[2] = 180.0f;
+  common::WriteText("plain.def", models::DesignFileText(design));
+  design.Doweled = 1;
+  design.DowelDiameter = 1.25f;
+  design.LayerSystem = 2;
+  design.BaseThickness = 6.0f;
+  design.BaseModulus = 25000.0f;
+  common::WriteText("doweled.def", models::DesignFileText(design));
+  const struct {
+    DesignInput input;
+    int slabCase;
+    bool reliability;
+    const char* plainLine;
+    const char* doweledLine;
+  } cases[] = {
+      {DesignInput::DowelDiameter, 1, false,
+       "vorbatch sweep: DowelDiameter has no effect on plain.def: the design's joints are "
+       "undoweled\n",
+       ""},
+      {DesignInput::BaseThickness, 1, true,
+       "vorbatch reliability: BaseThickness has no effect on plain.def: the design is a "
+       "one-layer system\n",
+       ""},
+      {DesignInput::SlabThickness, 2, true,
+       "vorbatch reliability: SlabThickness[2] has no effect on plain.def: the table shows "
+       "slab case 1 only\n",
+       "vorbatch reliability: SlabThickness[2] has no effect on doweled.def: the table shows "
+       "slab case 1 only\n"},
+      {DesignInput::SlabThickness, 2, false, "", ""},
+  };
+  for (const auto& c : cases) {
+    for (const bool plain : {true, false}) {
+      const std::string file = plain ? "plain.def" : "doweled.def";
+      SCOPED_TRACE(file + " " + models::InputName({c.input, c.slabCase}));
+      const double value = models::InputValue(design, {c.input, c.slabCase});
+      std::string out, err;
+      if (c.reliability) {
+        ReliabilityOptions options;
+        options.Design = file;
+        options.Spreads = {{{c.input, c.slabCase}, true, 5.0}};
+        options.Runs = 4;
+        options.Seed = 1;
+        ASSERT_EQ(0, Reliability(options, &out, &err)) << err;
+      } else {
+        SweepOptions options;
+        options.Design = file;
+        options.Variations = {{{c.input, c.slabCase}, value, value + 0.5, 0.5}};
+        ASSERT_EQ(0, Sweep(options, &out, &err)) << err;
+      }
+      EXPECT_EQ(plain ? c.plainLine : c.doweledLine, err.substr(0, err.find("Sensitivity")));
+    }
+  }
+}
+
 TEST_F(StudyTest, ReliabilityPercentilesWithoutAndWithSpread) {
   // The deterministic run's years.
   std::string results, error;
