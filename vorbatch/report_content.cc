@@ -334,13 +334,20 @@ ReportGroup DerivedValues(const models::EngineInput& d, const RunFigures& run) {
     g.Items.push_back({"Mean equivalency factor of the load spectra (default factors)",
                        Shown(factor), "ESAL's per axle"});
     const float growth = (d.AdttEnd - d.AdttBegin) / d.DesignLife;
-    g.Items.push_back({"Daily trucks in year 1", Shown(d.AdttBegin + growth), "trucks/day"});
+    g.Items.push_back(
+        {"Daily trucks in year 1, as the analysis counts it (the ADTT at the "
+         "beginning plus one year's growth)",
+         Shown(d.AdttBegin + growth), "trucks/day"});
     g.Items.push_back({"Daily trucks in year " + std::to_string(years),
                        Shown(d.AdttBegin + static_cast<float>(years) * growth), "trucks/day"});
   } else if (d.TrafficMode != 1) {
     const float base = d.EsalFirstYear * 1000000.0f / 365.0f;
     const float growth = (d.EsalLastYear - d.EsalFirstYear) * 1000000.0f / (d.DesignLife * 365.0f);
-    g.Items.push_back({"Daily 18-kip ESAL's in year 1", Shown(base + growth), "ESAL's/day"});
+    // Year 1 already carries one year's growth: more than the first year's input / 365.
+    g.Items.push_back(
+        {"Daily 18-kip ESAL's in year 1, as the analysis counts it (the first "
+         "year's ESAL's plus one year's growth)",
+         Shown(base + growth), "ESAL's/day"});
     g.Items.push_back({"Daily 18-kip ESAL's in year " + std::to_string(years),
                        Shown(base + static_cast<float>(years) * growth), "ESAL's/day"});
   }

@@ -157,8 +157,26 @@ TEST(ReportDerivedValues, StrengthTrafficAndStiffness) {
   derived = DerivedValues(design, RunFigures{});
   EXPECT_NEAR(0.7531, common::TextToNumber(derived.Items[1].Value), 0.0001);
   EXPECT_EQ("2525", derived.Items[2].Value);
+  EXPECT_EQ(0u, derived.Items[2].Label.find("Daily trucks in year 1, as the analysis counts it"));
   EXPECT_EQ("Daily trucks in year 20", derived.Items[3].Label);
   EXPECT_EQ("3000", derived.Items[3].Value);
+
+  // Traffic as ESAL's: year 1 is the first year's .05 million plus one year's growth toward
+  // .08 million in year 20, (.05 + .0015) x 1E+06 / 365 = 141.1 a day, and says so.
+  design.TrafficMode = 0;
+  design.EsalFirstYear = 0.05f;
+  design.EsalLastYear = 0.08f;
+  design.DesignLife = 20.0f;
+  derived = DerivedValues(design, RunFigures{"1.3"});
+  const ReportItem* yearOne = nullptr;
+  for (const ReportItem& item : derived.Items) {
+    if (item.Label.starts_with("Daily 18-kip ESAL's in year 1,")) {
+      yearOne = &item;
+    }
+  }
+  ASSERT_NE(nullptr, yearOne);
+  EXPECT_NE(std::string::npos, yearOne->Label.find("as the analysis counts it")) << yearOne->Label;
+  EXPECT_NEAR(141.1, common::TextToNumber(yearOne->Value), 0.05) << yearOne->Value;
 }
 
 // The year rows are the results file's own texts, the last in bold, and each limit gets its
