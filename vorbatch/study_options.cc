@@ -331,7 +331,8 @@ where Y limit is the limit given or else the design's own result.
       --vary=NAME=FROM:TO[:STEP]  an input by its name in the code and its range, in the
                        units of the design file (SlabLength in inches); SlabThickness
                        is slab case 1, SlabThickness[2] slab case 2. The range must lie
-                       within the bounds the design screens allow. May be repeated.
+                       within the bounds the design screens allow (RuptureVariation
+                       at most 97.08, which the analysis accepts). May be repeated.
       --grid           every combination of the ranges, the last --vary changing
                        fastest (the default; STEP required)
       --sample=N       a Latin hypercube sample of N runs over [FROM, TO] (STEP not used)
@@ -362,7 +363,8 @@ The manual page: man vorbatch
 std::string ReliabilityHelpText() {
   return R"(Usage: vorbatch reliability DESIGN.def --cv NAME=PERCENT... --runs N --seed S [OPTION]...
 Monte Carlo over the named inputs of one design file: each is drawn from a normal
-distribution around the design's value, truncated at the bounds the design screens allow.
+distribution around the design's value, truncated at the bounds the design screens allow
+(RuptureVariation at most 97.08, which the analysis accepts).
 Run k takes draws k x (number of inputs) onward of the 64-bit Mersenne Twister seeded with
 S, so the numbers are the same on every machine and for any --jobs. Shows per year the
 50th, 90th and 95th percentiles (nearest rank) of cracking and faulting of slab case 1,
