@@ -229,14 +229,17 @@ bool ReadRangeResults(std::string_view text, const std::string& fileName, RangeR
   return true;
 }
 
-RangeReportForm RangeReportFormOf(std::string_view text) {
+RangeReportForm RangeReportFormOf(std::string_view text, size_t* headingLine) {
   constexpr std::string_view Heading = "\"         EASL(E+06)\"";
   const std::vector<std::string_view> lines = common::SplitLines(text);
   if (!lines.empty() && common::Trim(lines[0]) == "No result is obtained") {
     return RangeReportForm::NoResult;
   }
-  for (const std::string_view line : lines) {
-    if (line.ends_with(Heading)) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].ends_with(Heading)) {
+      if (headingLine != nullptr) {
+        *headingLine = i;
+      }
       return RangeReportForm::Report;
     }
   }

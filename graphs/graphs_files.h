@@ -77,8 +77,10 @@ bool ReadRangeResults(std::string_view text, const std::string& fileName, RangeR
 // What a text is as a range report, judged strictly (the screens' reader above is lenient,
 // as the range plot always was): NoResult when its first line is "No result is obtained",
 // Report when a line ends in the quoted column heading "         EASL(E+06)", else Other.
+// For a Report, `*headingLine` (when given) is the heading's index among the text's lines
+// (common::SplitLines).
 enum class RangeReportForm { NoResult, Report, Other };
-RangeReportForm RangeReportFormOf(std::string_view text);
+RangeReportForm RangeReportFormOf(std::string_view text, size_t* headingLine = nullptr);
 
 // The message for a text of the form Other: "R.PRN: not a range report (no ... heading)".
 std::string NotARangeReport(const std::string& fileName);

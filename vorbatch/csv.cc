@@ -6,14 +6,13 @@
 
 #include "common/number_text.h"
 #include "common/utf8_text.h"
+#include "graphs/graphs_files.h"
 #include "models/results_rows.h"
 
 namespace vorbatch {
 namespace {
 
-constexpr std::string_view RangeHeading = "\"         EASL(E+06)\"";
 constexpr std::string_view NoEsalValue = "NO ESAL VALUE";
-constexpr std::string_view NoResult = "No result is obtained";
 
 std::string LineName(const std::string& fileName, size_t line) {
   return fileName + ", line " + std::to_string(line);
@@ -208,26 +207,18 @@ bool ReadResultsRows(std::string_view text, const std::string& fileName, Results
   const std::vector<std::string_view> lines = common::SplitLines(text);
   ResultsRows read;
   std::vector<std::string> found;
-  if (!lines.empty() && common::Trim(lines[0]) == NoResult) {
+  // A range report is told as the report command tells it (graphs' judgement of the form).
+  size_t rangeHeading = 0;
+  const graphs::RangeReportForm form = graphs::RangeReportFormOf(text, &rangeHeading);
+  if (form == graphs::RangeReportForm::NoResult) {
     read.IsRange = true;
-  } else {
-    size_t rangeHeading = lines.size();
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const std::string_view line = lines[i];
-      if (line.size() >= RangeHeading.size() &&
-          line.substr(line.size() - RangeHeading.size()) == RangeHeading) {
-        rangeHeading = i;
-        break;
-      }
-    }
-    if (rangeHeading < lines.size()) {
-      read.IsRange = true;
-      if (!ReadRangeRows(lines, rangeHeading, fileName, &read.RangeRows, &found, error)) {
-        return false;
-      }
-    } else if (!ReadYearRows(lines, fileName, &read.YearRows, &found, error)) {
+  } else if (form == graphs::RangeReportForm::Report) {
+    read.IsRange = true;
+    if (!ReadRangeRows(lines, rangeHeading, fileName, &read.RangeRows, &found, error)) {
       return false;
     }
+  } else if (!ReadYearRows(lines, fileName, &read.YearRows, &found, error)) {
+    return false;
   }
   *rows = std::move(read);
   warnings->insert(warnings->end(), found.begin(), found.end());
