@@ -10,6 +10,7 @@
 
 #include "common/file_io.h"
 #include "vorbatch/csv.h"
+#include "vorbatch/interrupt.h"
 #include "vorbatch/jobs.h"
 #include "vorbatch/output_files.h"
 #include "vorbatch/progress.h"
@@ -198,7 +199,10 @@ int RunDesigns(const RunOptions& options, Streams& streams) {
     }
     tellSettled();
   };
-  RunInOrder(designs.size(), JobsOf(options.Jobs), work, take);
+  if (!RunInOrder(designs.size(), JobsOf(options.Jobs), work, take)) {
+    // The results files not yet in place and the CSV file are removed, their old files kept.
+    return StopInterrupted(&progress, streams.Err);
+  }
   group.Commit();
   tellSettled();
   progress.Finish();
@@ -224,6 +228,9 @@ int ExportRows(const CsvOptions& options, Streams& streams) {
   }
   ProgressBar progress(streams.Err, files.size(), streams.ErrIsTerminal && files.size() > 1);
   for (const std::string& path : files) {
+    if (InterruptSignal() != 0) {
+      return StopInterrupted(&progress, streams.Err);
+    }
     std::string text;
     common::FileError fileError;
     std::string error;
@@ -323,11 +330,15 @@ int FindRequiredThickness(const ThicknessOptions& options, Streams& streams) {
   };
   auto runAll = [&](const std::vector<size_t>& indices, std::vector<TrialValues>* values,
                     std::vector<std::string>* errors) {
-    RunInOrder(
+    // Stopped by a signal, the search goes on over trials not run, and its end is not shown.
+    (void)RunInOrder(
         indices.size(), JobsOf(options.Jobs),
         [&](size_t k) { trial(grid[indices[k]], &(*values)[k], &(*errors)[k]); }, [](size_t) {});
   };
   const ThicknessSearch search = FindThickness(grid, limits, trial, runAll);
+  if (InterruptSignal() != 0) {
+    return StopInterrupted(nullptr, streams.Err);
+  }
   streams.Out << ThicknessReport(search, limits);
   streams.Out.flush();
   if (!streams.Out) {

@@ -15,8 +15,10 @@ int AvailableCpus();
 // that order, each as soon as work(i) has returned. At most a few items per thread are worked
 // on ahead of the next `take`, so the items' results need not all be held at once. `work`
 // must be safe to call on several threads at once for different items; `take` never runs at
-// the same time as another `take`. Returns once every take has returned.
-void RunInOrder(size_t count, int jobs, const std::function<void(size_t)>& work,
-                const std::function<void(size_t)>& take);
+// the same time as another `take`. Returns true once every take has returned; false when a
+// signal asked the program to stop (InterruptSignal): no item is begun after that, the items
+// begun are finished but not taken, and it returns once the workers are done.
+[[nodiscard]] bool RunInOrder(size_t count, int jobs, const std::function<void(size_t)>& work,
+                              const std::function<void(size_t)>& take);
 
 }  // namespace vorbatch

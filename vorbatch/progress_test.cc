@@ -64,7 +64,7 @@ TEST(RunInOrder, TakesEveryItemInOrderAfterItsWork) {
     std::vector<std::atomic<int>> worked(count);
     std::vector<size_t> taken;
     bool takenAfterWork = true;
-    RunInOrder(
+    EXPECT_TRUE(RunInOrder(
         count, jobs,
         [&](size_t i) {
           // Later items finish first now and then.
@@ -76,7 +76,7 @@ TEST(RunInOrder, TakesEveryItemInOrderAfterItsWork) {
         [&](size_t i) {
           takenAfterWork = takenAfterWork && worked[i] == 1;
           taken.push_back(i);
-        });
+        }));
     ASSERT_EQ(count, taken.size());
     for (size_t i = 0; i < count; ++i) {
       EXPECT_EQ(i, taken[i]);

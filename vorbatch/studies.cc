@@ -11,6 +11,7 @@
 #include "common/file_io.h"
 #include "common/number_text.h"
 #include "vorbatch/csv.h"
+#include "vorbatch/interrupt.h"
 #include "vorbatch/jobs.h"
 #include "vorbatch/output_files.h"
 #include "vorbatch/progress.h"
@@ -224,21 +225,26 @@ std::string RunLabel(size_t run, const std::vector<models::InputRef>& inputs,
 
 // Runs `count` runs in blocks: `prepare(first, n)` on the calling thread before each block,
 // `work(run, outcome)` on the workers, `take(run, outcome)` on the calling thread in run order.
-void RunBlocks(size_t count, int jobs, const std::function<void(size_t, size_t)>& prepare,
-               const std::function<void(size_t, RunOutcome*)>& work,
-               const std::function<void(size_t, RunOutcome*)>& take) {
+// False when a signal stopped the runs (RunInOrder).
+[[nodiscard]] bool RunBlocks(size_t count, int jobs,
+                             const std::function<void(size_t, size_t)>& prepare,
+                             const std::function<void(size_t, RunOutcome*)>& work,
+                             const std::function<void(size_t, RunOutcome*)>& take) {
   std::vector<RunOutcome> outcomes;
   for (size_t first = 0; first < count; first += BlockRuns) {
     const size_t n = std::min(BlockRuns, count - first);
     prepare(first, n);
     outcomes.assign(n, RunOutcome{});
-    RunInOrder(
-        n, jobs, [&](size_t k) { work(first + k, &outcomes[k]); },
-        [&](size_t k) {
-          take(first + k, &outcomes[k]);
-          outcomes[k] = RunOutcome{};
-        });
+    if (!RunInOrder(
+            n, jobs, [&](size_t k) { work(first + k, &outcomes[k]); },
+            [&](size_t k) {
+              take(first + k, &outcomes[k]);
+              outcomes[k] = RunOutcome{};
+            })) {
+      return false;
+    }
   }
+  return true;
 }
 
 // Shows a run's warnings and failure on `err` in the words of `label`; true when it failed.
@@ -321,7 +327,8 @@ int SweepDesign(const SweepOptions& options, Streams& streams) {
   bool failed = false;
 
   write(SweepHeader(variations, cases) + "\n");
-  RunBlocks(
+  // Stopped by a signal, the open outputs are removed with their objects, the old files kept.
+  bool complete = RunBlocks(
       runs, jobs, [](size_t, size_t) {},
       [&](size_t run, RunOutcome* outcome) {
         AnalyseRun(design, options.Design, inputs, valuesOf(run), options.CrackMode, outcome);
@@ -347,31 +354,36 @@ int SweepDesign(const SweepOptions& options, Streams& streams) {
         PointsOf(variations[j], models::InputValue(design, inputs[j]), options.Sample));
   }
   std::vector<std::vector<EndOfLife>> ends(sensitivityRuns);
-  RunBlocks(
-      sensitivityRuns, jobs, [](size_t, size_t) {},
-      [&](size_t run, RunOutcome* outcome) {
-        if (run == 0) {
-          AnalyseRun(design, options.Design, {}, {}, options.CrackMode, outcome);
-          return;
-        }
-        const size_t j = (run - 1) / 2;
-        const float value = run % 2 == 1 ? points[j].Low : points[j].High;
-        AnalyseRun(design, options.Design, {inputs[j]}, {value}, options.CrackMode, outcome);
-      },
-      [&](size_t run, RunOutcome* outcome) {
-        std::string label = "the design's own values";
-        if (run > 0) {
-          const size_t j = (run - 1) / 2;
-          label = "the sensitivity run at " + models::InputName(inputs[j]) + "=" +
-                  ValueText(run % 2 == 1 ? points[j].Low : points[j].High);
-        }
-        if (outcome->Ok) {
-          WarnOfStarredCells(outcome->Rows, cases, false, outcome);
-        }
-        failed |= Report(*outcome, prefix, label, progress, streams.Err);
-        ends[run] = outcome->Ok ? EndsOf(outcome->Rows, cases) : std::vector<EndOfLife>{};
-        progress.Step();
-      });
+  complete =
+      complete &&
+      RunBlocks(
+          sensitivityRuns, jobs, [](size_t, size_t) {},
+          [&](size_t run, RunOutcome* outcome) {
+            if (run == 0) {
+              AnalyseRun(design, options.Design, {}, {}, options.CrackMode, outcome);
+              return;
+            }
+            const size_t j = (run - 1) / 2;
+            const float value = run % 2 == 1 ? points[j].Low : points[j].High;
+            AnalyseRun(design, options.Design, {inputs[j]}, {value}, options.CrackMode, outcome);
+          },
+          [&](size_t run, RunOutcome* outcome) {
+            std::string label = "the design's own values";
+            if (run > 0) {
+              const size_t j = (run - 1) / 2;
+              label = "the sensitivity run at " + models::InputName(inputs[j]) + "=" +
+                      ValueText(run % 2 == 1 ? points[j].Low : points[j].High);
+            }
+            if (outcome->Ok) {
+              WarnOfStarredCells(outcome->Rows, cases, false, outcome);
+            }
+            failed |= Report(*outcome, prefix, label, progress, streams.Err);
+            ends[run] = outcome->Ok ? EndsOf(outcome->Rows, cases) : std::vector<EndOfLife>{};
+            progress.Step();
+          });
+  if (!complete) {
+    return StopInterrupted(&progress, streams.Err);
+  }
   progress.Finish();
 
   std::vector<SensitivityRow> rows;
@@ -453,7 +465,7 @@ int FindReliability(const ReliabilityOptions& options, Streams& streams) {
   std::vector<std::vector<float>> draws;
   ProgressBar progress(streams.Err, options.Runs, streams.ErrIsTerminal && options.Runs > 1);
   bool failed = false;
-  RunBlocks(
+  const bool complete = RunBlocks(
       options.Runs, JobsOf(options.Jobs),
       [&](size_t, size_t n) {
         draws.resize(n);
@@ -484,6 +496,9 @@ int FindReliability(const ReliabilityOptions& options, Streams& streams) {
         }
         progress.Step();
       });
+  if (!complete) {
+    return StopInterrupted(&progress, streams.Err);
+  }
   progress.Finish();
   if (failed) {
     streams.Err << prefix << "no table: the percentiles need every run\n";
