@@ -178,8 +178,8 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
   }
   float x[PositionLanes];
   float y[PositionLanes];
-  float factorA[PositionLanes];
-  float factorB[PositionLanes];
+  float factorA[PositionLanes] = {};
+  float factorB[PositionLanes] = {};
   for (int32_t i = 0; i < tires.Count; ++i) {
     for (size_t b = 0; b < PositionLanes; ++b) {
       x[b] = TireDistance(lv, c[b], tires.Offset[i]);
@@ -187,12 +187,22 @@ void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
     }
     // Only the last tire's curling counts.
     TirePositionsOf(x, y, lv.l, g, i + 1 == tires.Count, places.Last);
+    // A tandem takes A beyond its reference positions, B before them and neither between:
+    // each is worked out only where some interval of the block takes it.
     bool wanted[PositionLanes];
+    bool anyA = false;
+    bool anyB = g < 2;
     for (size_t b = 0; b < PositionLanes; ++b) {
       wanted[b] = g < 2 || y[b] > tires.Z + tires.HalfSpacing;
+      anyA |= wanted[b];
+      anyB |= y[b] < tires.Z - tires.HalfSpacing;
     }
-    PositionFactorsA(S, places.Last, lv.Ratios, g, wanted, factorA);
-    PositionFactorsB(S, places.Last, lv.Ratios, g, factorB);
+    if (anyA) {
+      PositionFactorsA(S, places.Last, lv.Ratios, g, wanted, factorA);
+    }
+    if (anyB) {
+      PositionFactorsB(S, places.Last, lv.Ratios, g, factorB);
+    }
     if (g < 2) {
       for (size_t b = 0; b < PositionLanes; ++b) {
         factor[b] += std::min(factorA[b], factorB[b]);

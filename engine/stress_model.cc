@@ -330,8 +330,21 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void JointCu
     StoreLanes(Rounded(TandemCurlFactor(X, p, q, s)) * scale.Sw, stresses);
     return;
   }
-  const FloatLanes inside = Rounded(InsideCurlFactor(X, S, p, q, s));
-  const FloatLanes outside = Rounded(OutsideCurlFactor(X, p, WideLanesOf(at.ExpU2), s));
+  // Each regression only where some lane is on its side of the joint reference.
+  bool anyInside = false;
+  bool anyOutside = false;
+  for (size_t b = 0; b < PositionLanes; ++b) {
+    anyInside |= at.Y[b] > 0.0f;
+    anyOutside |= !(at.Y[b] > 0.0f);
+  }
+  FloatLanes inside{};
+  FloatLanes outside{};
+  if (anyInside) {
+    inside = Rounded(InsideCurlFactor(X, S, p, q, s));
+  }
+  if (anyOutside) {
+    outside = Rounded(OutsideCurlFactor(X, p, WideLanesOf(at.ExpU2), s));
+  }
   StoreLanes((LanesOf(at.Y) > 0.0f ? inside : outside) * scale.Sw, stresses);
 }
 
