@@ -157,8 +157,8 @@ Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState
 
 // PositionLanes intervals that follow one another, as PlaceOf places each.
 struct IntervalPlaces {
-  float P[PositionLanes];
-  float Probability[PositionLanes];
+  const float* P = nullptr;  // PositionLanes shifts and their probabilities, held elsewhere
+  const float* Probability = nullptr;
   TirePositions Last;
   float Factor[PositionLanes];
   float Load[PositionLanes];
@@ -273,8 +273,8 @@ void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
     size_t active = steps.size();
     for (size_t first = 0; active > 0; first += PositionLanes) {
       ExtendShifts(shifts, dp, sigma, first + PositionLanes);
-      std::copy_n(&shifts.P[first], PositionLanes, places.P);
-      std::copy_n(&shifts.Probability[first], PositionLanes, places.Probability);
+      places.P = &shifts.P[first];
+      places.Probability = &shifts.Probability[first];
       PlacesOf(lv, dp, places);
       for (StepState& step : steps) {
         if (!step.Active) {
