@@ -527,10 +527,25 @@ bool ReplacingFile::Close(FileError* error) {
   if (closed_ || finished_) {
     return true;
   }
+  if (!CloseWritten(false, error)) {
+    return false;
+  }
+  closed_ = true;
+  return true;
+}
+
+// Writes out the buffer, with `sync` syncs the file, and closes it; on any failure since the
+// file was made, removes the temporary file and sets `*error`.
+bool ReplacingFile::CloseWritten(bool sync, FileError* error) {
   if (fd_ < 0) {
     return Fail(error, EBADF);
   }
-  int number = Flush() ? 0 : writeErrno_;
+  int number = 0;
+  if (!Flush()) {
+    number = writeErrno_;
+  } else if (sync && fsync(fd_) != 0) {
+    number = errno;
+  }
   if (close(fd_) != 0 && number == 0) {
     number = errno;
   }
@@ -539,7 +554,6 @@ bool ReplacingFile::Close(FileError* error) {
     Abandon();
     return Fail(error, number);
   }
-  closed_ = true;
   return true;
 }
 
@@ -558,22 +572,8 @@ bool ReplacingFile::Finish(FileError* error) {
     finished_ = true;
     return true;
   }
-  if (fd_ < 0) {
-    return Fail(error, EBADF);
-  }
-  int number = 0;
-  if (!Flush()) {
-    number = writeErrno_;
-  } else if (fsync(fd_) != 0) {
-    number = errno;
-  }
-  if (close(fd_) != 0 && number == 0) {
-    number = errno;
-  }
-  fd_ = -1;
-  if (number != 0) {
-    Abandon();
-    return Fail(error, number);
+  if (!CloseWritten(true, error)) {
+    return false;
   }
   finished_ = true;
   return true;

@@ -179,6 +179,7 @@ class ReplacingFile {
  private:
   friend class ReplacingGroup;
   bool Flush();
+  bool CloseWritten(bool sync, FileError* error);
   void Abandon();
   void ReleaseLock();
   bool RenameOver(FileError* error, FileLock* keep);

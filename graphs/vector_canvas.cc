@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "toolkit/canvas.h"
 #include "toolkit/console.h"
 
 namespace graphs {
@@ -63,8 +64,7 @@ VectorCanvas::VectorCanvas(cairo_t* cairo, double left, double top, double width
     : cairo_(cairo), left_(left), top_(top), width_(width), height_(height) {}
 
 void VectorCanvas::SetWorldWindow(float left, float bottom, float right, float top) {
-  if (!(left != right && bottom != top) || !std::isfinite(left) || !std::isfinite(right) ||
-      !std::isfinite(bottom) || !std::isfinite(top)) {
+  if (!toolkit::IsWorldWindow(left, bottom, right, top)) {
     return;
   }
   world_ = true;

@@ -61,9 +61,13 @@ void Canvas::Clear() {
   ResetWindow();
 }
 
+bool IsWorldWindow(float left, float bottom, float right, float top) {
+  return left != right && bottom != top && std::isfinite(left) && std::isfinite(right) &&
+         std::isfinite(bottom) && std::isfinite(top);
+}
+
 void Canvas::SetWorldWindow(float left, float bottom, float right, float top) {
-  if (!(left != right && bottom != top) || !std::isfinite(left) || !std::isfinite(right) ||
-      !std::isfinite(bottom) || !std::isfinite(top)) {
+  if (!IsWorldWindow(left, bottom, right, top)) {
     return;
   }
   world_ = true;

@@ -55,6 +55,10 @@ struct CanvasText {
   bool operator==(const CanvasText&) const = default;
 };
 
+// Whether (left, bottom) to (right, top) can be a world window: finite bounds that differ
+// across and up. Every canvas refuses any other window and keeps its coordinates.
+bool IsWorldWindow(float left, float bottom, float right, float top);
+
 class Canvas {
  public:
   // A black canvas 640 pixels wide and `height` EgaHeight or VgaHeight high (any other
