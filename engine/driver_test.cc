@@ -1,4 +1,4 @@
-#include "engine/driver.h"
+#include "models/driver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/damage_references.h"
 #include "engine/engine_test_support.h"
-#include "engine/longitudinal.h"
-#include "engine/results_file.h"
-#include "engine/traffic.h"
-#include "engine/transverse.h"
+#include "models/damage_references.h"
+#include "models/longitudinal.h"
+#include "models/results_file.h"
+#include "models/traffic.h"
+#include "models/transverse.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/file_io.h"
-#include "engine/engine_analysis.h"
+#include "models/engine_analysis.h"
 #include "models/engine_input.h"
 
 namespace engine {

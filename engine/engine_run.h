@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/echo.h"
+#include "models/echo.h"
 
 namespace engine {
 

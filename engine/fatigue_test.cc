@@ -1,5 +1,5 @@
 // Fatigue models at their branch points, the cracking relations and the climate of a step.
-#include "engine/fatigue.h"
+#include "models/fatigue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Spalling, faulting and PSR against the start-up pavement, whose faulting coefficients
 // were worked out by hand for the joint analysis (same regressions).
-#include "engine/faulting_model.h"
+#include "models/faulting_model.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/model_test_inputs.h"
-#include "engine/stress_model.h"
+#include "models/stress_model.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/input_check.h"
+#include "models/input_check.h"
 
 #include <gtest/gtest.h>
 

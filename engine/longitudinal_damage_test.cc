@@ -1,6 +1,6 @@
 // The longitudinal damage of a step with its integration over the wheel path, alone and
 // for many steps at once.
-#include "engine/longitudinal_damage.h"
+#include "models/longitudinal_damage.h"
 
 #include <gtest/gtest.h>
 

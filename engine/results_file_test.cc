@@ -1,4 +1,4 @@
-#include "engine/results_file.h"
+#include "models/results_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The lanes of the single-precision powers: which values they leave to the library, and
 // that the others are the library's, bit for bit.
-#include "engine/single_powers.h"
+#include "models/single_powers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The engine's stresses: the single-precision chain against the stress analysis, the
 // edge-distance factor, the per-tire stress and the branch rules of the position factors.
-#include "engine/stress_model.h"
+#include "models/stress_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The schedule of time steps: the design period, the months, ages, moduli of rupture and
 // traffic of the steps of both analyses, and the ESALs after each year.
-#include "engine/time_steps.h"
+#include "models/time_steps.h"
 
 #include <gtest/gtest.h>
 

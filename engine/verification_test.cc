@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/engine_test_support.h"
-#include "engine/fatigue.h"
+#include "models/fatigue.h"
 #include "models/faulting.h"
 #include "models/stress_functions.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "common/comma_locale.h"
-#include "engine/echo.h"
 #include "engine/engine_run.h"
 #include "engine/engine_test_support.h"
+#include "models/echo.h"
 #include "models/engine_input.h"
 
 namespace engine {

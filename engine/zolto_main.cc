@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "common/command_line.h"
-#include "engine/echo.h"
 #include "engine/engine_run.h"
+#include "models/echo.h"
 
 // What zolto --help says; without arguments it runs the analysis as always.
 constexpr common::ProgramUsage ZoltoUsage{

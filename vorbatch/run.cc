@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "common/number_text.h"
-#include "engine/engine_analysis.h"
 #include "models/design_files.h"
+#include "models/engine_analysis.h"
 
 namespace vorbatch {
 namespace {

@@ -1,5 +1,5 @@
 // Refusals of engine input values that would break an equation of the run.
-#include "engine/input_check.h"
+#include "models/input_check.h"
 
 #include <algorithm>
 #include <array>
@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "engine/faulting_model.h"
-#include "engine/stress_model.h"
-#include "engine/time_steps.h"
-#include "engine/traffic.h"
 #include "models/faulting.h"
+#include "models/faulting_model.h"
 #include "models/stress_functions.h"
+#include "models/stress_model.h"
+#include "models/time_steps.h"
+#include "models/traffic.h"
 
 namespace engine {
 namespace {

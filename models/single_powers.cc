@@ -1,5 +1,5 @@
 // The single-precision power of ten of one float.
-#include "engine/single_powers.h"
+#include "models/single_powers.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/echo.h"
+#include "models/echo.h"
 #include "models/engine_input.h"
 
 namespace engine {

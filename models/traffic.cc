@@ -1,5 +1,5 @@
 // Traffic of the time steps of the damage analysis.
-#include "engine/traffic.h"
+#include "models/traffic.h"
 
 // Single-precision operands and constants are widened to double on purpose: each formula is
 // evaluated in double and rounded to single precision once, when its result is stored.

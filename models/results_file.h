@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/longitudinal_damage.h"
 #include "models/engine_input.h"
+#include "models/longitudinal_damage.h"
 
 namespace engine {
 

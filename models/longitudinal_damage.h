@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/fatigue.h"
-#include "engine/time_steps.h"
 #include "models/engine_input.h"
+#include "models/fatigue.h"
+#include "models/time_steps.h"
 
 namespace engine {
 

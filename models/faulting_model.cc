@@ -1,12 +1,12 @@
 // Spalling, faulting and serviceability regressions of the transverse analysis, each
 // evaluated in double and rounded to single precision once, when stored.
-#include "engine/faulting_model.h"
+#include "models/faulting_model.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/stress_model.h"
 #include "models/faulting.h"
+#include "models/stress_model.h"
 
 // Single-precision operands and constants are widened to double on purpose: each formula is
 // evaluated in double and rounded to single precision once, when its result is stored.

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "engine/fatigue.h"
-#include "engine/stress_model.h"
-#include "engine/transverse.h"
 #include "models/engine_input.h"
+#include "models/fatigue.h"
+#include "models/stress_model.h"
+#include "models/transverse.h"
 
 namespace engine::testing {
 

@@ -3,7 +3,7 @@
 // analysis are fitted sums, kept term by term in the order they were fitted. As everywhere
 // in the engine, each formula is evaluated in double from its single-precision operands and
 // constants and rounded to single precision once, when its result is stored.
-#include "engine/stress_model.h"
+#include "models/stress_model.h"
 
 #include <algorithm>
 #include <cassert>

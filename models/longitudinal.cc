@@ -1,17 +1,17 @@
 // The longitudinal analysis: the damage of year 1 from its time steps, and the later years
 // scaled by their traffic.
-#include "engine/longitudinal.h"
+#include "models/longitudinal.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/driver.h"
-#include "engine/fatigue.h"
-#include "engine/longitudinal_damage.h"
-#include "engine/results_file.h"
-#include "engine/time_steps.h"
-#include "engine/traffic.h"
+#include "models/driver.h"
+#include "models/fatigue.h"
+#include "models/longitudinal_damage.h"
+#include "models/results_file.h"
+#include "models/time_steps.h"
+#include "models/traffic.h"
 
 namespace engine {
 namespace {

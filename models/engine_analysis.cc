@@ -1,9 +1,9 @@
 // One engine input text read, checked and analysed in memory.
-#include "engine/engine_analysis.h"
+#include "models/engine_analysis.h"
 
-#include "engine/input_check.h"
-#include "engine/longitudinal.h"
-#include "engine/transverse.h"
+#include "models/input_check.h"
+#include "models/longitudinal.h"
+#include "models/transverse.h"
 
 namespace engine {
 

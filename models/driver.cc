@@ -1,8 +1,8 @@
 // What the two analyses share for each slab case: its values, heading, rows and end.
-#include "engine/driver.h"
+#include "models/driver.h"
 
-#include "engine/results_file.h"
-#include "engine/stress_model.h"
+#include "models/results_file.h"
+#include "models/stress_model.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 // Field forms, headings, rows and trace records of the engine's output files.
-#include "engine/results_file.h"
+#include "models/results_file.h"
 
 #include <cmath>
 #include <cstdlib>

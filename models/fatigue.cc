@@ -1,12 +1,12 @@
 // Fatigue models, Miner's damage, the cracking relations and the climate of a step.
-#include "engine/fatigue.h"
+#include "models/fatigue.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 
-#include "engine/single_powers.h"
+#include "models/single_powers.h"
 
 // Single-precision operands and constants are widened to double on purpose: each formula is
 // evaluated in double and rounded to single precision once, when its result is stored.

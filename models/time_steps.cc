@@ -1,10 +1,10 @@
 // The one schedule of the time steps of a run.
-#include "engine/time_steps.h"
+#include "models/time_steps.h"
 
 #include <cassert>
 #include <cmath>
 
-#include "engine/traffic.h"
+#include "models/traffic.h"
 
 // Single-precision operands and constants are widened to double on purpose: each formula is
 // evaluated in double and rounded to single precision once, when its result is stored.

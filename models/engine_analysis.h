@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/echo.h"
+#include "models/echo.h"
 #include "models/engine_input.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 // The longitudinal damage of the time steps: the integration of the fatigue damage over the
 // lateral position of the wheel path, level by level, for one step or for many at once.
-#include "engine/longitudinal_damage.h"
+#include "models/longitudinal_damage.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/stress_model.h"
+#include "models/stress_model.h"
 
 // Single-precision operands and constants are widened to double on purpose: each formula is
 // evaluated in double and rounded to single precision once, when its result is stored.

@@ -1,17 +1,17 @@
 // The transverse analysis: the damage of its time steps at the slab edge midway between
 // the joints, with faulting, spalling and PSR year by year.
-#include "engine/transverse.h"
+#include "models/transverse.h"
 
 #include <algorithm>
 #include <bit>
 #include <vector>
 
-#include "engine/driver.h"
-#include "engine/faulting_model.h"
-#include "engine/results_file.h"
-#include "engine/stress_model.h"
-#include "engine/time_steps.h"
-#include "engine/traffic.h"
+#include "models/driver.h"
+#include "models/faulting_model.h"
+#include "models/results_file.h"
+#include "models/stress_model.h"
+#include "models/time_steps.h"
+#include "models/traffic.h"
 
 // Single-precision operands and constants are widened to double on purpose: each formula is
 // evaluated in double and rounded to single precision once, when its result is stored.

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/echo.h"
-#include "engine/fatigue.h"
+#include "models/echo.h"
 #include "models/engine_input.h"
+#include "models/fatigue.h"
 
 namespace engine {
 
