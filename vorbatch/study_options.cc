@@ -108,6 +108,43 @@ std::string InputNamesText() {
   return text + line + "\n";
 }
 
+// An output file's name as given; an empty one is refused.
+bool ReadFileName(const std::string& prefix, const char* name, const char* value,
+                  std::string* target, std::string* error) {
+  *target = value;
+  return !target->empty() || (*error = prefix + name + " needs a file name", false);
+}
+
+// The options sweep and reliability share (mode, jobs, seed, limits, CSV file): true when
+// `code` is one of them, with the outcome of its reading in `*ok`.
+template <class Study>
+bool ReadStudyOption(const std::string& prefix, int code, const char* value, Study* study,
+                     bool* seeded, std::string* error, bool* ok) {
+  switch (code) {
+    case ModeCode:
+      *ok = ReadMode(prefix, value, &study->CrackMode, error);
+      return true;
+    case JobsCode:
+      *ok = ReadJobs(prefix, value, &study->Jobs, error);
+      return true;
+    case SeedCode:
+      *seeded = true;
+      *ok = ReadCount(prefix, "--seed", value, 0, UINT64_MAX, &study->Seed, error);
+      return true;
+    case MaxCrackingCode:
+      *ok = ReadLimit(prefix, "--max-cracking", value, &study->Limits.MaxCracking, error);
+      return true;
+    case MaxFaultingCode:
+      *ok = ReadLimit(prefix, "--max-faulting", value, &study->Limits.MaxFaulting, error);
+      return true;
+    case CsvCode:
+      *ok = ReadFileName(prefix, "--csv", value, &study->CsvFile, error);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool ParseSweepOptions(const std::vector<std::string>& arguments, SweepOptions* options, bool* help,
@@ -132,19 +169,15 @@ bool ParseSweepOptions(const std::vector<std::string>& arguments, SweepOptions* 
   bool grid = false;
   bool seeded = false;
   std::vector<std::string> operands;
-  auto file = [&](const char* name, const char* value, std::string* target) {
-    *target = value;
-    return !target->empty() || (*error = prefix + name + " needs a file name", false);
-  };
   const bool parsed = ParseOptions(
       arguments, ":hm:j:", longOptions, prefix, help, &operands, error,
       [&](int code, const char* value) {
+        bool ok = true;
+        if (ReadStudyOption(prefix, code, value, &s, &seeded, error, &ok)) {
+          return ok;
+        }
         uint64_t count = 0;
         switch (code) {
-          case ModeCode:
-            return ReadMode(prefix, value, &s.CrackMode, error);
-          case JobsCode:
-            return ReadJobs(prefix, value, &s.Jobs, error);
           case VaryCode: {
             Variation variation;
             std::string message;
@@ -165,19 +198,10 @@ bool ParseSweepOptions(const std::vector<std::string>& arguments, SweepOptions* 
             s.Sample = true;
             s.SampleRuns = static_cast<size_t>(count);
             return true;
-          case SeedCode:
-            seeded = true;
-            return ReadCount(prefix, "--seed", value, 0, UINT64_MAX, &s.Seed, error);
-          case MaxCrackingCode:
-            return ReadLimit(prefix, "--max-cracking", value, &s.Limits.MaxCracking, error);
-          case MaxFaultingCode:
-            return ReadLimit(prefix, "--max-faulting", value, &s.Limits.MaxFaulting, error);
-          case CsvCode:
-            return file("--csv", value, &s.CsvFile);
           case SensitivityCode:
-            return file("--sensitivity", value, &s.SensitivityFile);
+            return ReadFileName(prefix, "--sensitivity", value, &s.SensitivityFile, error);
           case TornadoCode:
-            return file("--tornado", value, &s.TornadoFile);
+            return ReadFileName(prefix, "--tornado", value, &s.TornadoFile, error);
           default:
             return true;
         }
@@ -253,12 +277,12 @@ bool ParseReliabilityOptions(const std::vector<std::string>& arguments, Reliabil
   const bool parsed = ParseOptions(
       arguments, ":hm:j:", longOptions, prefix, help, &operands, error,
       [&](int code, const char* value) {
+        bool ok = true;
+        if (ReadStudyOption(prefix, code, value, &r, &seeded, error, &ok)) {
+          return ok;
+        }
         uint64_t count = 0;
         switch (code) {
-          case ModeCode:
-            return ReadMode(prefix, value, &r.CrackMode, error);
-          case JobsCode:
-            return ReadJobs(prefix, value, &r.Jobs, error);
           case CvCode:
           case SdCode: {
             Spread spread;
@@ -276,16 +300,6 @@ bool ParseReliabilityOptions(const std::vector<std::string>& arguments, Reliabil
             }
             r.Runs = static_cast<size_t>(count);
             return true;
-          case SeedCode:
-            seeded = true;
-            return ReadCount(prefix, "--seed", value, 0, UINT64_MAX, &r.Seed, error);
-          case MaxCrackingCode:
-            return ReadLimit(prefix, "--max-cracking", value, &r.Limits.MaxCracking, error);
-          case MaxFaultingCode:
-            return ReadLimit(prefix, "--max-faulting", value, &r.Limits.MaxFaulting, error);
-          case CsvCode:
-            r.CsvFile = value;
-            return !r.CsvFile.empty() || (*error = prefix + "--csv needs a file name", false);
           default:
             return true;
         }
