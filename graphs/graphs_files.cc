@@ -123,11 +123,7 @@ bool ReadAgeResults(std::string_view text, const std::string& fileName, AgeResul
     }
     read.HeaderValues[static_cast<size_t>(k)] = value;
   }
-  size_t heading = HeaderLines;
-  while (heading < lines.size() &&
-         (lines[heading].size() < 10 || lines[heading].substr(6, 4) != "Year")) {
-    ++heading;
-  }
+  const size_t heading = models::FindYearHeading(lines, HeaderLines);
   if (heading >= lines.size()) {
     *error = fileName + ": no column heading with \"Year\" (not a results file?)";
     return false;

@@ -156,13 +156,17 @@ std::string RowProblem(const RowReading& reading) {
   }
 }
 
-float LargestCumulativeEsal(std::string_view results) {
-  const std::vector<std::string_view> lines = common::SplitLines(results);
-  size_t at = 0;
-  // The heading's "Year" stands in columns 7 to 10, after the engine's marker.
+size_t FindYearHeading(const std::vector<std::string_view>& lines, size_t from) {
+  size_t at = from;
   while (at < lines.size() && (lines[at].size() < 10 || lines[at].substr(6, 4) != "Year")) {
     ++at;
   }
+  return std::min(at, lines.size());
+}
+
+float LargestCumulativeEsal(std::string_view results) {
+  const std::vector<std::string_view> lines = common::SplitLines(results);
+  size_t at = FindYearHeading(lines);
   if (at == lines.size()) {
     return 0.0f;
   }

@@ -19,6 +19,10 @@ struct RowLayout {
 // columns with "(in/jt)".
 RowLayout LayoutOfHeading(std::string_view heading);
 
+// The first line at or after `from` that is a column heading of year rows ("Year" in columns
+// 7 to 10, after the engine's marker); lines.size() when there is none.
+size_t FindYearHeading(const std::vector<std::string_view>& lines, size_t from = 0);
+
 // One year row; the fields that the layout has not stay 0.
 struct ResultsRow {
   float Year = 0.0f;

@@ -11,9 +11,6 @@
 namespace multrex {
 namespace {
 
-constexpr size_t HeadingColumn = 6;  // "Year" stands in characters 7 to 10
-constexpr const char* HeadingWord = "Year";
-
 TargetEsalResult Unreadable(std::string error) {
   TargetEsalResult result;
   result.Outcome = TargetEsalResult::Kind::Unreadable;
@@ -25,11 +22,7 @@ TargetEsalResult Unreadable(std::string error) {
 
 TargetEsalResult TargetEsal(std::string_view results, float target, const std::string& fileName) {
   const std::vector<std::string_view> lines = common::SplitLines(results);
-  size_t heading = 0;
-  while (heading < lines.size() && (lines[heading].size() < HeadingColumn + 4 ||
-                                    lines[heading].substr(HeadingColumn, 4) != HeadingWord)) {
-    ++heading;
-  }
+  const size_t heading = models::FindYearHeading(lines);
   if (heading == lines.size()) {
     return Unreadable(fileName + ": no year rows (no \"Year\" heading)");
   }
