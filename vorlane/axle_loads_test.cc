@@ -170,7 +170,7 @@ TEST(ReadAxleLoadText, FuzzSeedsReadOrFailCleanly) {
       EXPECT_EQ(models::StartUpInput(), v);
     }
   }
-  EXPECT_EQ(4, count);
+  EXPECT_EQ(5, count);
 }
 
 // Rows of a load level table: label, value, upper load, tire pressure.
