@@ -165,8 +165,8 @@ struct IntervalPlaces {
 };
 
 // Places the intervals from each P to P + dp of `places` (P and Probability given), to the
-// last bit as PlaceOf places one.
-void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
+// last bit as PlaceOf places one. Inlined into the loop over the intervals, which it feeds.
+[[gnu::always_inline]] inline void PlacesOf(const Level& lv, float dp, IntervalPlaces& places) {
   const float S = lv.Input->JointStiffness;
   const TireSet& tires = lv.Tires;
   const int32_t g = tires.Geometry;
@@ -312,10 +312,13 @@ void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
 }
 
 // Sums the damage of every step in `steps` (all on the foundation k) into its Sum, level by
-// level in the order of a single step. A trace is taken for a single step only.
-void SumSteps(const models::EngineInput& input, float k, float axleFactor, float L, float h,
-              LateralShifts& shifts, std::vector<StepState>& steps,
-              std::vector<TraceRecord>* trace) {
+// level in the order of a single step. A trace is taken for a single step only. Inlined into
+// both callers, so that the integration of the many steps is compiled knowing that it takes
+// no trace.
+[[gnu::always_inline]] inline void SumSteps(const models::EngineInput& input, float k,
+                                            float axleFactor, float L, float h,
+                                            LateralShifts& shifts, std::vector<StepState>& steps,
+                                            std::vector<TraceRecord>* trace) {
   assert(trace == nullptr || steps.size() == 1);
   const float l = StiffnessRadius(input, h, k);
   for (StepState& step : steps) {
