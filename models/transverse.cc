@@ -87,58 +87,10 @@ TransverseDamageTable::TransverseDamageTable(const models::EngineInput& input, f
 namespace {
 
 // The damage sum `sum` with one more group: n = weight x R x days x share applications
-// against N, n / N added to the sum and the sum rounded as it is stored. No applications add
-// nothing, whatever N. Chosen on the bits, so that a loop of it runs on vector registers.
-// n = weight x R x days x share, rounded as it is stored, held in double.
-[[gnu::always_inline]] inline double AppliedInClass(double weight, float R, float days,
-                                                    float share) {
-  return static_cast<float>(weight * R * days * share);
-}
-[[gnu::always_inline]] inline float DamageSumWithApplied(float sum, double n, float N) {
-  const double added = n / N;
-  const uint64_t keep = n == 0.0 ? 0u : ~uint64_t{0};
-  return static_cast<float>(sum + std::bit_cast<double>(std::bit_cast<uint64_t>(added) & keep));
-}
+// against N, added as DamageSumWithApplied adds it.
 [[gnu::always_inline]] inline float DamageSumWith(float sum, double weight, float R, float days,
                                                   float share, float N) {
   return DamageSumWithApplied(sum, AppliedInClass(weight, R, days, share), N);
-}
-
-// The damages of every level at once into `damages`: `allowable` holds the N of each level
-// by class, `repetitions` the daily repetitions of each level in `stride` places, a whole
-// number of blocks, with 0 past the steps. A block of steps keeps its sums in registers over
-// all the levels and classes, in the order of a step alone (levels in order, classes from
-// -6 to 6), and the sums of the block's steps, each waiting for its last addition, wait side
-// by side. A place without repetitions adds nothing.
-constexpr size_t StepBlock = 32;
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void SumLevelDamages(
-    const float* __restrict allowable, size_t levels, float days, float share,
-    const float* __restrict repetitions, size_t stride, float* __restrict damages) {
-  for (size_t first = 0; first < stride; first += StepBlock) {
-    float sums[StepBlock] = {};
-    for (size_t e = 0; e < levels; ++e) {
-      const float* __restrict R = repetitions + e * stride + first;
-      const float* __restrict N = allowable + e * LateralClasses;
-      // The applications n of classes i and -i are the same: worked out once.
-      double applied[7][StepBlock];
-      for (size_t w = 0; w < 7; ++w) {
-        for (size_t b = 0; b < StepBlock; ++b) {
-          applied[w][b] = AppliedInClass(LateralWeights[w], R[b], days, share);
-        }
-      }
-#pragma GCC unroll 13
-      for (int32_t i = -6; i <= 6; ++i) {
-        const double* n = applied[i < 0 ? -i : i];
-        const float Ni = N[i + 6];
-        for (size_t b = 0; b < StepBlock; ++b) {
-          sums[b] = DamageSumWithApplied(sums[b], n[b], Ni);
-        }
-      }
-    }
-    for (size_t b = 0; b < StepBlock; ++b) {
-      damages[first + b] = sums[b];
-    }
-  }
 }
 
 // Adds to the damage of each step the damages n / N of the 13 lateral classes of one level,
@@ -206,22 +158,35 @@ void TransverseDamageTable::Damages(int32_t J, int32_t q, const float* ruptures,
   }
 }
 
-// The steps are summed side by side: each keeps its own sum over levels and lateral classes
-// in the order of a step worked out alone (levels in input order, classes from -6 to 6), so
-// every sum is the one that a step alone would form.
-void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
-                                    const float* stepTraffics, size_t count, float* damages) {
-  const Climate& climate = ClimateOf(J, q, ruptureOfStep);
-  const size_t stride = (count + StepBlock - 1) / StepBlock * StepBlock;
-  repetitions_.assign(levels_.size() * stride, 0.0f);
+StepRepetitions TransverseDamageTable::RepetitionsOf(int32_t J, int32_t q, float axleFactor,
+                                                     const float* stepTraffics, size_t count,
+                                                     std::vector<float>& storage) const {
+  const StepClimate climate = ClimateOfStep(input_, J, q);
+  StepRepetitions steps;
+  steps.Levels = levels_.size();
+  steps.Stride = (count + DamageSumBlock - 1) / DamageSumBlock * DamageSumBlock;
+  steps.Count = count;
+  steps.Days = climate.Days;
+  steps.Share = climate.Share;
+  storage.assign(steps.Levels * steps.Stride, 0.0f);
   for (size_t e = 0; e < levels_.size(); ++e) {
     DailyRepetitionsOfSteps(input_, levels_[e].Type, levels_[e].Index, axleFactor, stepTraffics,
-                            count, &repetitions_[e * stride]);
+                            count, &storage[e * steps.Stride]);
   }
-  sums_.resize(stride);
-  SumLevelDamages(climate.Allowable.data(), levels_.size(), climate.Step.Days, climate.Step.Share,
-                  repetitions_.data(), stride, sums_.data());
-  std::copy_n(sums_.data(), count, damages);
+  steps.Repetitions = storage.data();
+  return steps;
+}
+
+void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, DamageSums& sums,
+                                    float* damages) {
+  sums.Sum(ClimateOf(J, q, ruptureOfStep).Allowable.data(), damages);
+}
+
+void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
+                                    const float* stepTraffics, size_t count, float* damages) {
+  DamageSums sums;
+  sums.SetSteps(RepetitionsOf(J, q, axleFactor, stepTraffics, count, repetitions_));
+  Damages(J, q, ruptureOfStep, sums, damages);
 }
 
 // The stresses depend on the foundation k alone: the months of one k share them.
@@ -256,6 +221,13 @@ const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(float k
     entry.Places.push_back(static_cast<uint32_t>(x));
   }
   return entry;
+}
+
+void TransverseDamageTable::Release(int32_t J, int32_t q) {
+  const size_t key = static_cast<size_t>(q) * 2 + static_cast<size_t>(J - 1);
+  if (key < climates_.size()) {
+    climates_[key] = Climate();
+  }
 }
 
 // The allowable repetitions of a climate case are worked out again only when the modulus of
@@ -312,15 +284,19 @@ void TransverseDamageTable::SetAllowable(Climate& entry, float ruptureOfStep,
 
 namespace {
 
-// The damage of every step of one slab case: the steps that share their climate case are
-// worked out together.
-std::vector<float> TransverseStepDamages(TransverseDamageTable& table,
-                                         const std::vector<TimeStep>& steps,
-                                         const std::vector<size_t>& grouped, float axleFactor) {
-  std::vector<float> damages(steps.size());
+// The damage of every step of every slab case (one table each): the steps that share their
+// climate case are worked out together, and with one modulus of rupture their applications
+// once for all the slab cases.
+std::vector<std::vector<float>> TransverseStepDamages(std::vector<TransverseDamageTable>& tables,
+                                                      const std::vector<TimeStep>& steps,
+                                                      const std::vector<size_t>& grouped,
+                                                      float axleFactor) {
+  std::vector<std::vector<float>> damages(tables.size(), std::vector<float>(steps.size()));
   std::vector<float> traffics;
   std::vector<float> ruptures;
   std::vector<float> groupDamages;
+  std::vector<float> repetitions;
+  DamageSums sums;
   for (size_t first = 0; first < grouped.size();) {
     const TimeStep& key = steps[grouped[first]];
     size_t end = first;
@@ -333,15 +309,23 @@ std::vector<float> TransverseStepDamages(TransverseDamageTable& table,
       ++end;
     }
     groupDamages.resize(traffics.size());
-    if (ruptures.front() == ruptures.back()) {
-      table.Damages(key.DayNight, key.Index, key.Rupture, axleFactor, traffics.data(),
-                    traffics.size(), groupDamages.data());
-    } else {
-      table.Damages(key.DayNight, key.Index, ruptures.data(), axleFactor, traffics.data(),
-                    traffics.size(), groupDamages.data());
+    const bool oneRupture = ruptures.front() == ruptures.back();
+    if (oneRupture && !tables.empty()) {
+      sums.SetSteps(tables.front().RepetitionsOf(key.DayNight, key.Index, axleFactor,
+                                                 traffics.data(), traffics.size(), repetitions));
     }
-    for (size_t g = first; g < end; ++g) {
-      damages[grouped[g]] = groupDamages[g - first];
+    for (size_t c = 0; c < tables.size(); ++c) {
+      if (oneRupture) {
+        tables[c].Damages(key.DayNight, key.Index, key.Rupture, sums, groupDamages.data());
+      } else {
+        tables[c].Damages(key.DayNight, key.Index, ruptures.data(), axleFactor, traffics.data(),
+                          traffics.size(), groupDamages.data());
+      }
+      for (size_t g = first; g < end; ++g) {
+        damages[c][grouped[g]] = groupDamages[g - first];
+      }
+      // No later step has this climate case: its memory serves the next one.
+      tables[c].Release(key.DayNight, key.Index);
     }
     first = end;
   }
@@ -371,15 +355,21 @@ void RunTransverseAnalysis(const models::EngineInput& input, std::string* result
     }
     return a.Rupture < b.Rupture;
   });
+  std::vector<TransverseDamageTable> tables;
+  tables.reserve(static_cast<size_t>(std::max(input.SlabCaseCount, 0)));
+  for (int32_t c = 1; c <= input.SlabCaseCount; ++c) {
+    const SlabCase slabCase = SlabCaseOf(input, c);
+    tables.emplace_back(input, slabCase.L, slabCase.h);
+  }
+  const std::vector<std::vector<float>> caseDamages =
+      TransverseStepDamages(tables, steps, grouped, traffic.AxleFactor);
   for (int32_t c = 1; c <= input.SlabCaseCount; ++c) {
     const SlabCase slabCase = SlabCaseOf(input, c);
     const float h = slabCase.h;
     const float L = slabCase.L;
     const float jointsPerMile = 5280.0f / slabCase.JointSpacingFeet;
     WriteCaseHeader(input, slabCase, results, echo);
-    TransverseDamageTable table(input, L, h);
-    const std::vector<float> damages =
-        TransverseStepDamages(table, steps, grouped, traffic.AxleFactor);
+    const std::vector<float>& damages = caseDamages[static_cast<size_t>(c - 1)];
     float cumulativeDamage = 0.0f;
     for (size_t y = 0; y < schedule.Years.size(); ++y) {
       const ScheduledYear& thisYear = schedule.Years[y];

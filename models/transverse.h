@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "models/damage_sums.h"
 #include "models/echo.h"
 #include "models/engine_input.h"
 #include "models/fatigue.h"
@@ -19,12 +20,6 @@ namespace engine {
 // breaks of "ZOLT.OUT" to `*results` (lines ended by CR LF) and sends the screen side to
 // `echo`.
 void RunTransverseAnalysis(const models::EngineInput& input, std::string* results, Echo& echo);
-
-// The lateral wheel position classes 0..6 (used for i and -i): shares of a normal
-// distribution in bands of half a standard deviation.
-inline constexpr float LateralWeights[7] = {0.383f,  0.1498f, 0.0919f, 0.044f,
-                                            0.0166f, 0.0049f, 0.0013f};
-constexpr int LateralClasses = 13;  // i = -6..6
 
 // The transverse damage of the steps of one slab case of slab length L and thickness h
 // (inches, above 0). For a step of day/night case J (1 day, 2 night), month or temperature
@@ -44,6 +39,18 @@ class TransverseDamageTable {
   // `stepTraffics`, into `damages`, with the run's axle factor `axleFactor`.
   void Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
                const float* stepTraffics, size_t count, float* damages);
+
+  // The daily repetitions of the levels in `count` steps of J and q, as Damages sums them,
+  // kept in `storage`: the same for every slab case.
+  StepRepetitions RepetitionsOf(int32_t J, int32_t q, float axleFactor, const float* stepTraffics,
+                                size_t count, std::vector<float>& storage) const;
+
+  // The damages of the steps set in `sums` (from RepetitionsOf), which share J, q and the
+  // modulus of rupture.
+  void Damages(int32_t J, int32_t q, float ruptureOfStep, DamageSums& sums, float* damages);
+
+  // Lets go of what is kept for J and q (worked out again if asked for).
+  void Release(int32_t J, int32_t q);
 
   // The same for steps that share J and q, each with its own modulus of rupture (`ruptures`,
   // `count` values; steps of the same modulus next to each other work it out once).
@@ -89,7 +96,6 @@ class TransverseDamageTable {
   std::vector<Stresses> stresses_;
   std::vector<Climate> climates_;
   std::vector<float> repetitions_;  // daily repetitions of one level (or each) in each step
-  std::vector<float> sums_;         // the damage sums of the steps, blocks whole
   std::vector<float> allowable_;    // the N being worked out
   std::vector<float> columns_;      // N by class and step, for steps of their own rupture
 };
