@@ -147,7 +147,9 @@ inline constexpr LogTable Logs = LogTableOf();
   const double m =
       std::bit_cast<double>((bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1023} << 52));
   const double r = m * Logs.Inverse[i] - 1.0;
-  const double sum = r * (1.0 + r * (-0.5 + r * (1.0 / 3.0 + r * -0.25)));
+  // The sum in two halves side by side: a chain of products would wait for each one before.
+  const double r2 = r * r;
+  const double sum = (r + r2 * -0.5) + (r2 * r) * (1.0 / 3.0 + r * -0.25);
   return (static_cast<double>(e) * Ln2 + Logs.MinusLog[i]) + sum;
 }
 
@@ -167,7 +169,8 @@ inline constexpr LogTable Logs = LogTableOf();
   const uint64_t keepX = normal ? ~uint64_t{0} : 0;
   const double inX = std::bit_cast<double>((std::bit_cast<uint64_t>(x) & keepX) |
                                            (std::bit_cast<uint64_t>(1.0) & ~keepX));
-  const double p = z * (log2c + y * (LogarithmOfDouble(inX) * InverseLn2));
+  // z log2 c does not wait for the logarithm.
+  const double p = z * log2c + (z * y * InverseLn2) * LogarithmOfDouble(inX);
   const bool inRange = (p >= -125.0) & (p <= 127.0);  // a normal float
   const uint64_t keep = inRange ? ~uint64_t{0} : 0;
   const double value = PowerOfTwo(std::bit_cast<double>(std::bit_cast<uint64_t>(p) & keep), 0.0);
