@@ -144,6 +144,42 @@ TEST(SingleAllowableRepetitions, IsTheDoubleRoundedOnEveryBranch) {
   }
 }
 
+// With the strength gain each step has its own modulus of rupture: the N of every pair of a
+// load and a step's modulus, worked out together, must each be the one worked out alone, on
+// every branch and for lists of steps of any length.
+TEST(SingleAllowableRepetitions, EachPairOfLoadAndRuptureIsAsAlone) {
+  std::vector<float> loads;
+  for (float load = -50.0f; load < 3000.0f; load += 0.0731f) {
+    loads.push_back(load);
+  }
+  loads.push_back(NAN);
+  const float ruptures[] = {650.0f, 655.25f, 612.5f, 700.0f, 1.0f, 701.75f, 650.0f};
+  for (const int32_t model : {FieldSlabsModel, BeamsModel, PcaModel}) {
+    for (const float curl : {0.0f, 120.0f, -90.0f}) {
+      for (size_t steps = 1; steps <= std::size(ruptures); steps += 3) {
+        SCOPED_TRACE(testing::Message()
+                     << "model " << model << " curl " << curl << " steps " << steps);
+        std::vector<float> paired(loads.size() * steps);
+        SingleAllowableRepetitions(ruptures, steps, 700.0f, curl, model, loads.data(), loads.size(),
+                                   paired.data());
+        size_t differing = 0;
+        for (size_t u = 0; u < loads.size(); ++u) {
+          for (size_t s = 0; s < steps; ++s) {
+            const float alone =
+                SingleAllowableRepetitions(ruptures[s], 700.0f, curl, loads[u], model);
+            if (std::bit_cast<uint32_t>(alone) != std::bit_cast<uint32_t>(paired[u * steps + s]) &&
+                ++differing <= 5) {
+              ADD_FAILURE() << "load " << loads[u] << " rupture " << ruptures[s] << ": " << alone
+                            << " alone, " << paired[u * steps + s];
+            }
+          }
+        }
+        EXPECT_EQ(differing, 0u);
+      }
+    }
+  }
+}
+
 // Both forms raise their own powers on the curve and the list form its powers of ten, asking
 // the library only near rounding points. Under a modulus of rupture of 1 and no curling each
 // load is its own stress ratio, so every float ratio on the curve, the ends included, and a

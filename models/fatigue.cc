@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "models/single_powers.h"
 
@@ -111,30 +113,71 @@ float SingleAllowableRepetitions(float rupture, float inputRupture, float curl, 
 
 namespace {
 
-// N of field slabs of `count` loads under one curling stress and modulus of rupture into
-// `allowable`, each as SingleAllowableRepetitions has it, with `asked` set to 1 where a power
-// of the lanes lay too near a rounding point (that N is then to be worked out alone) and 0
-// elsewhere. Every load goes through the curve and the power of ten, used or not, so that the
-// loop holds no branch and runs on vector registers.
+// N of field slabs under the total stress `total` and modulus of rupture `rupture`, as
+// SingleAllowableRepetitions has it, with `asked` set where a power of the lane lay too near a
+// rounding point (that N is then to be worked out alone). Every stress goes through the curve
+// and the power of ten, used or not, so that a loop of it holds no branch and runs on vector
+// registers.
+[[gnu::always_inline]] inline float FieldSlabLane(float total, float rupture, uint8_t& asked) {
+  // As LogRepetitions: a ratio that is not a number goes with the line.
+  const float sr = total / rupture;
+  const bool pastCap = !(total <= 0.0f) & !(sr < CappedStressRatio);
+  const bool curve = pastCap & (sr < CurveEndRatio);
+  bool curveAsked = false;
+  bool powerAsked = false;
+  const float root = PowerOfPowerLane(sr, CurveScaleLog2, CurvePower, CurveRoot, curveAsked);
+  const float logN = ChooseLane(curve, root, LineLogRepetitions(sr));
+  const float power = PowerOfTenLane(ChooseLane(MaxLogRepetitions < logN, MaxLogRepetitions, logN),
+                                     powerAsked);  // min
+  const bool raised = pastCap & !(logN >= MaxLogRepetitions);
+  asked = ((curve & curveAsked) | (raised & powerAsked)) ? 1 : 0;
+  return ChooseLane(raised, power, CappedRepetitions);
+}
+
+// N of field slabs of `count` loads under one curling stress and modulus of rupture.
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void FieldSlabLanes(
     float rupture, float curl, const float* __restrict loads, size_t count,
     float* __restrict allowable, uint8_t* __restrict asked) {
-  const float capped = CappedRepetitions;
   for (size_t i = 0; i < count; ++i) {
-    // As LogRepetitions: a ratio that is not a number goes with the line.
-    const float total = loads[i] + curl;
-    const float sr = total / rupture;
-    const bool pastCap = !(total <= 0.0f) & !(sr < CappedStressRatio);
-    const bool curve = pastCap & (sr < CurveEndRatio);
-    bool curveAsked = false;
-    bool powerAsked = false;
-    const float root = PowerOfPowerLane(sr, CurveScaleLog2, CurvePower, CurveRoot, curveAsked);
-    const float logN = ChooseLane(curve, root, LineLogRepetitions(sr));
-    const float power = PowerOfTenLane(
-        ChooseLane(MaxLogRepetitions < logN, MaxLogRepetitions, logN), powerAsked);  // min
-    const bool raised = pastCap & !(logN >= MaxLogRepetitions);
-    allowable[i] = ChooseLane(raised, power, capped);
-    asked[i] = ((curve & curveAsked) | (raised & powerAsked)) ? 1 : 0;
+    allowable[i] = FieldSlabLane(loads[i] + curl, rupture, asked[i]);
+  }
+}
+
+// N of field slabs of `count` pairs of a load and a modulus of rupture, under one curling
+// stress.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void FieldSlabPairLanes(
+    const float* __restrict loads, const float* __restrict ruptures, float curl, size_t count,
+    float* __restrict allowable, uint8_t* __restrict asked) {
+  for (size_t i = 0; i < count; ++i) {
+    allowable[i] = FieldSlabLane(loads[i] + curl, ruptures[i], asked[i]);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Calls `alone(i)` for each of the `count` lanes that `asked` marks, eight marks at a time:
+// most chunks have none.
+template <typename Alone>
+void ForEachAsked(const uint8_t* asked, size_t count, Alone alone) {
+  size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t marks = 0;
+    std::memcpy(&marks, asked + i, sizeof marks);
+    if (marks == 0) {
+      continue;
+    }
+    for (size_t b = i; b < i + 8; ++b) {
+      if (asked[b] != 0) {
+        alone(b);
+      }
+    }
+  }
+  for (; i < count; ++i) {
+    if (asked[i] != 0) {
+      alone(i);
+    }
   }
 }
 
@@ -154,12 +197,44 @@ void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, i
   for (size_t first = 0; first < count; first += Chunk) {
     const size_t n = std::min(Chunk, count - first);
     FieldSlabLanes(rupture, curl, loads + first, n, allowable + first, asked);
-    for (size_t i = 0; i < n; ++i) {
-      if (asked[i] != 0) {
-        allowable[first + i] =
-            SingleAllowableRepetitions(rupture, inputRupture, curl, loads[first + i], model);
-      }
+    ForEachAsked(asked, n, [&](size_t i) {
+      allowable[first + i] =
+          SingleAllowableRepetitions(rupture, inputRupture, curl, loads[first + i], model);
+    });
+  }
+}
+
+void SingleAllowableRepetitions(const float* ruptures, size_t count, float inputRupture, float curl,
+                                int32_t model, const float* loads, size_t loadCount,
+                                float* allowable) {
+  const size_t pairs = loadCount * count;
+  if (model == PcaModel || model == BeamsModel) {
+    for (size_t i = 0; i < pairs; ++i) {
+      allowable[i] = SingleAllowableRepetitions(ruptures[i % count], inputRupture, curl,
+                                                loads[i / count], model);
     }
+    return;
+  }
+  // The pairs laid out whole, in chunks of a length that the vector registers take without
+  // a remainder, whatever the number of steps.
+  // Kept from call to call: a run asks for these many times.
+  constexpr size_t Chunk = 256;
+  thread_local std::vector<float> pairLoads;
+  thread_local std::vector<float> pairRuptures;
+  pairLoads.resize(pairs);
+  pairRuptures.resize(pairs);
+  for (size_t u = 0; u < loadCount; ++u) {
+    std::fill_n(&pairLoads[u * count], count, loads[u]);
+    std::copy_n(ruptures, count, &pairRuptures[u * count]);
+  }
+  uint8_t asked[Chunk];
+  for (size_t first = 0; first < pairs; first += Chunk) {
+    const size_t n = std::min(Chunk, pairs - first);
+    FieldSlabPairLanes(&pairLoads[first], &pairRuptures[first], curl, n, allowable + first, asked);
+    ForEachAsked(asked, n, [&](size_t i) {
+      allowable[first + i] = SingleAllowableRepetitions(pairRuptures[first + i], inputRupture, curl,
+                                                        pairLoads[first + i], model);
+    });
   }
 }
 

@@ -34,6 +34,13 @@ float SingleAllowableRepetitions(float rupture, float inputRupture, float curl, 
 void SingleAllowableRepetitions(float rupture, float inputRupture, float curl, int32_t model,
                                 const float* loads, size_t count, float* allowable);
 
+// SingleAllowableRepetitions of `loadCount` load stresses `loads` under one curling stress and
+// each of `count` moduli of rupture `ruptures`, into `allowable`: load by load, count values
+// each.
+void SingleAllowableRepetitions(const float* ruptures, size_t count, float inputRupture, float curl,
+                                int32_t model, const float* loads, size_t loadCount,
+                                float* allowable);
+
 // False where AllowableRepetitions gives the same N whatever the modulus of rupture of the
 // step: beams and PCA (which take the input's), and field slabs under a total stress of 0 or
 // less.

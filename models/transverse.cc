@@ -128,22 +128,24 @@ void TransverseDamageTable::Damages(int32_t J, int32_t q, const float* ruptures,
                                     const float* stepTraffics, size_t count, float* damages) {
   const size_t size = levels_.size() * LateralClasses;
   columns_.resize(size * count);
-  // The N of the first step fill every step's place; the later steps change only those that
-  // depend on the modulus of rupture and the repeated ones after them.
+  // The N of the first step fill every step's place; those that depend on the modulus of
+  // rupture are worked out for all the steps at once, and the repeated ones follow the class
+  // before them.
   const Climate& first = ClimateOf(J, q, ruptures[0]);
   const float days = first.Step.Days;
   const float share = first.Step.Share;
   for (size_t x = 0; x < size; ++x) {
     std::fill_n(&columns_[x * count], count, first.Allowable[x]);
   }
-  for (size_t s = 1; s < count; ++s) {
-    const Climate& climate = ClimateOf(J, q, ruptures[s]);
-    for (const uint32_t x : climate.Dependent) {
-      columns_[x * count + s] = climate.Allowable[x];
-    }
-    for (const uint32_t x : climate.Repeated) {
-      columns_[x * count + s] = climate.Allowable[x];
-    }
+  allowable_.resize(first.Dependent.size() * count);
+  SingleAllowableRepetitions(ruptures, count, input_.ModulusOfRupture, first.Curl,
+                             input_.FatigueModel, first.DependentLoads.data(),
+                             first.DependentLoads.size(), allowable_.data());
+  for (size_t u = 0; u < first.Dependent.size(); ++u) {
+    std::copy_n(&allowable_[u * count], count, &columns_[first.Dependent[u] * count]);
+  }
+  for (const uint32_t x : first.Repeated) {
+    std::copy_n(&columns_[(x - 1) * count], count, &columns_[x * count]);
   }
   repetitions_.resize(count);
   float* repetitions = repetitions_.data();
@@ -201,23 +203,31 @@ const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(float k
   // The radius and the layers are the same for every level.
   const SlabFoundation foundation = SlabFoundationOf(input_, h_, k);
   entry.Radius = foundation.l;
-  entry.Stress.resize(levels_.size() * LateralClasses);
+  // The stresses themselves are kept only while the classes are sorted: five slab cases
+  // keep theirs side by side, and the memory of a short run is much of its time.
+  std::vector<float>& stress = stressScratch_;
+  stress.resize(levels_.size() * LateralClasses);
   for (size_t e = 0; e < levels_.size(); ++e) {
     LevelStresses(input_, levels_[e].Type, levels_[e].Index, levels_[e].Geometry, foundation, L_,
-                  &entry.Stress[e * LateralClasses]);
+                  &stress[e * LateralClasses]);
   }
   // Neighbouring classes often bear the same stress (the wheel at or beyond the edge, or far
   // enough in for no stress at all); their N is the same.
-  const size_t size = entry.Stress.size();
-  entry.Loads.reserve(size);
-  entry.Places.reserve(size);
+  const size_t size = stress.size();
+  entry.Classes = size;
+  size_t repeated = 0;
+  for (size_t x = 1; x < size; ++x) {
+    repeated += stress[x] == stress[x - 1] ? 1 : 0;
+  }
+  entry.Repeated.reserve(repeated);
+  entry.Loads.reserve(size - repeated);
+  entry.Places.reserve(size - repeated);
   for (size_t x = 0; x < size; ++x) {
-    const float stress = entry.Stress[x];
-    if (x > 0 && stress == entry.Stress[x - 1]) {
+    if (x > 0 && stress[x] == stress[x - 1]) {
       entry.Repeated.push_back(static_cast<uint32_t>(x));
       continue;
     }
-    entry.Loads.push_back(stress);
+    entry.Loads.push_back(stress[x]);
     entry.Places.push_back(static_cast<uint32_t>(x));
   }
   return entry;
@@ -256,7 +266,7 @@ const TransverseDamageTable::Climate& TransverseDamageTable::ClimateOf(int32_t J
         entry.DependentLoads.push_back(stresses.Loads[u]);
       }
     }
-    entry.Allowable.resize(stresses.Stress.size());
+    entry.Allowable.resize(stresses.Classes);
     SetAllowable(entry, ruptureOfStep, stresses.Loads, stresses.Places);
   } else {
     SetAllowable(entry, ruptureOfStep, entry.DependentLoads, entry.Dependent);

@@ -61,7 +61,7 @@ class TransverseDamageTable {
   struct Stresses {
     float K = 0.0f;  // foundation, pci
     float Radius = 0.0f;
-    std::vector<float> Stress;  // level x lateral class
+    size_t Classes = 0;  // level x lateral class
     // Neighbouring classes often bear the same stress; the others, their stresses and
     // places.
     std::vector<uint32_t> Repeated;  // classes of the same stress as the one before
@@ -95,9 +95,10 @@ class TransverseDamageTable {
   std::vector<Level> levels_;
   std::vector<Stresses> stresses_;
   std::vector<Climate> climates_;
-  std::vector<float> repetitions_;  // daily repetitions of one level (or each) in each step
-  std::vector<float> allowable_;    // the N being worked out
-  std::vector<float> columns_;      // N by class and step, for steps of their own rupture
+  std::vector<float> stressScratch_;  // the stresses of one foundation being sorted
+  std::vector<float> repetitions_;    // daily repetitions of one level (or each) in each step
+  std::vector<float> allowable_;      // the N being worked out
+  std::vector<float> columns_;        // N by class and step, for steps of their own rupture
 };
 
 }  // namespace engine
