@@ -237,6 +237,57 @@ TEST(DamageOfGroup, NoApplicationsNoDamage) {
   EXPECT_EQ(DamageOfGroup(5.0, 1e40), 5e-40);
 }
 
+// n / N at the cap without a division is the division to the last bit: every float
+// significand (a power of two scales both alike), with the ends of the float range, zeros,
+// the infinity and not a number.
+TEST(DamageAtCap, IsTheDivisionForEveryFloat) {
+  const double cap = CappedAllowableRepetitions();
+  const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  size_t differing = 0;
+  for (uint32_t m = 1u << 23; m < (1u << 24); ++m) {
+    const float n = static_cast<float>(m);
+    if (bits(DamageAtCap(n)) != bits(DamageOfGroup(static_cast<double>(n), cap)) &&
+        ++differing <= 5) {
+      ADD_FAILURE() << "n " << m;
+    }
+  }
+  EXPECT_EQ(differing, 0u);
+  for (const float n : {0.0f, -0.0f, 1.0f, 3.0f, 0.1f, 1E-30f, 1.4E-45f, 1.17549421E-38f,
+                        3.4028235E38f, -7.5f, INFINITY, -INFINITY}) {
+    EXPECT_EQ(bits(DamageAtCap(n)), bits(DamageOfGroup(static_cast<double>(n), cap))) << n;
+  }
+  EXPECT_TRUE(std::isnan(DamageAtCap(NAN)));
+}
+
+// Every total below the threshold has the capped N, up to the float just below it (whose
+// ratio lies closest under 0.125), under any curling; the models without the ratio cap and
+// ruptures too small to divide exactly have none.
+TEST(CappedTotalBelow, EveryTotalBelowHasTheCap) {
+  const double cap = CappedAllowableRepetitions();
+  for (const float rupture : {1.0f, 3.0f, 552.0f, 650.0f, 777.7f, 0x1p-123f, 1E30f, 3E38f}) {
+    SCOPED_TRACE(rupture);
+    const float below = CappedTotalBelow(rupture, FieldSlabsModel);
+    EXPECT_EQ(below, rupture / 8.0f);
+    float total = std::nextafter(below, 0.0f);
+    for (int32_t i = 0; i < 2000; ++i, total = std::nextafter(total, 0.0f)) {
+      for (const float curl : {0.0f, 0.25f * total, -37.0f}) {
+        ASSERT_EQ(AllowableRepetitions(rupture, 700, curl, total - curl, FieldSlabsModel), cap)
+            << total << " " << curl;
+      }
+    }
+    EXPECT_EQ(AllowableRepetitions(rupture, 700, 0, -below, FieldSlabsModel), cap);
+    // Just above the threshold the ratio is 0.125 or more: it takes the curve (still past
+    // the cap there), no longer the ratio test.
+    EXPECT_GE(std::nextafter(below, INFINITY) / rupture, 0.125f);
+  }
+  EXPECT_EQ(CappedTotalBelow(INFINITY, FieldSlabsModel), INFINITY);
+  for (const float rupture : {0x1p-124f, 0.0f, -650.0f, NAN}) {
+    EXPECT_EQ(CappedTotalBelow(rupture, FieldSlabsModel), -INFINITY) << rupture;
+  }
+  EXPECT_EQ(CappedTotalBelow(650.0f, BeamsModel), -INFINITY);
+  EXPECT_EQ(CappedTotalBelow(650.0f, PcaModel), -INFINITY);
+}
+
 TEST(CrackedPercent, Relations) {
   struct Case {
     const char* name;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "models/single_powers.h"
@@ -86,6 +87,37 @@ float LogRepetitions(float rupture, float inputRupture, float curl, float load, 
 }
 
 }  // namespace
+
+double CappedAllowableRepetitions() { return MaxRepetitions; }
+
+// A total below rupture / 8 is either 0 or less, or has a ratio that rounds below 0.125: the
+// float just below rupture / 8 gives at most 0.125 (1 - 2^-24), short of the point halfway to
+// 0.125, and a smaller total no more.
+float CappedTotalBelow(float rupture, int32_t model) {
+  if (model == BeamsModel || model == PcaModel || !(rupture >= 0x1p-123f)) {
+    return -std::numeric_limits<float>::infinity();
+  }
+  return rupture * CappedStressRatio;
+}
+
+// The inverse of the capped N in two parts: the first has 29 significant bits, so that a
+// float times it is exact in double precision, the second is the rest, rounded. A float n
+// times each, the two summed, rounds as n / N does: the fatigue tests check it for every
+// float significand, and a power of two scales both alike (all of them stay normal doubles).
+// n = 0 gives +0 either way. They are the parts of the N the library gives here; any other N
+// is divided.
+constexpr double CapForInverse = 0x1.3426172c74d82p+116;
+constexpr double CapInverseHigh = 0x1.a95a5b8p-117;
+constexpr double CapInverseLow = -0x1.e17c34bdd48cfp-151;
+const bool CapInverseFits = MaxRepetitions == CapForInverse;
+
+double DamageAtCap(float applied) {
+  const double n = applied;
+  if (CapInverseFits && std::fabs(n) <= double{std::numeric_limits<float>::max()}) {
+    return n * CapInverseHigh + n * CapInverseLow;
+  }
+  return DamageOfGroup(n, MaxRepetitions);
+}
 
 double AllowableRepetitions(float rupture, float inputRupture, float curl, float load,
                             int32_t model) {

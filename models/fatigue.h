@@ -24,6 +24,20 @@ constexpr int32_t PcaModel = 3;
 double AllowableRepetitions(float rupture, float inputRupture, float curl, float load,
                             int32_t model);
 
+// The capped N of field slabs and beams, 1E35 as the library's power of ten gives it.
+double CappedAllowableRepetitions();
+
+// A total stress (load and curling) below which AllowableRepetitions(rupture, any, curl, load,
+// model) is CappedAllowableRepetitions(), told without a division, for callers that take
+// many stresses under one modulus of rupture: for field slabs rupture / 8 (exact from a
+// rupture of 2^-123 up); minus infinity, which no stress is below, for beams, the PCA model
+// and tinier ruptures.
+float CappedTotalBelow(float rupture, int32_t model);
+
+// DamageOfGroup(static_cast<double>(applied), CappedAllowableRepetitions()) to the last bit,
+// by two products where the division would be.
+double DamageAtCap(float applied);
+
 // AllowableRepetitions rounded to single precision, to the last bit, for callers that keep N
 // as a float: static_cast<float>(AllowableRepetitions(...)), only faster.
 float SingleAllowableRepetitions(float rupture, float inputRupture, float curl, float load,

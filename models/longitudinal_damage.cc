@@ -46,6 +46,7 @@ struct Level {
   float EdgeStress = 0.0f;
   float MeanDistance = 0.0f;
   float l = 0.0f;
+  double Cap = CappedAllowableRepetitions();
 };
 
 // What one lateral interval of a level is on a given foundation, the same for every step
@@ -66,6 +67,7 @@ struct StepState {
   StepClimate Climate;
   JointCurlScale Curl;
   float Rupture = 0.0f;
+  float CappedTotal = 0.0f;  // a total stress below it has the capped N
   float Traffic = 0.0f;
   double Sum = StartingDamageSum;
   float Repetitions = 0.0f;    // daily, of the level being summed
@@ -77,8 +79,27 @@ struct StepState {
 // What one lateral interval contributed to a step.
 struct Interval {
   double Allowable = 0.0;
-  double Share = 0.0;  // its n / N over the damage sum that includes it
+  bool Counts = false;  // its n / N over the damage sum that includes it above NegligibleShare
 };
+
+// The bounds 2^-40 either side of NegligibleShare: a product with the sum is rounded by far
+// less, so a damage above the upper one times the sum has a share that rounds above
+// NegligibleShare, one below the lower one a share that rounds to it or below.
+constexpr double ShareAbove = NegligibleShare * (1.0 + 0x1p-40);
+constexpr double ShareBelow = NegligibleShare * (1.0 - 0x1p-40);
+
+// damage / sum > NegligibleShare, told by a product unless the share lies near it or the sum
+// is not a positive normal number.
+[[gnu::always_inline]] inline bool CountsInSum(double damage, double sum) {
+  const bool normal = sum >= 0x1p-900;
+  if (damage > sum * ShareAbove && normal) {
+    return true;
+  }
+  if (damage < sum * ShareBelow && normal) {
+    return false;
+  }
+  return damage / sum > NegligibleShare;
+}
 
 // The distance x of a tire at `offset` from the outer one from the slab edge, and its y from
 // the joint reference, at mid-shift c.
@@ -129,21 +150,30 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
 // Adds to the damage sum of `step` that of the interval at shift p with probability
 // `probability` (y / l of its last tire `lastU2`, load factor `factor`, load stress `load`)
 // under the curling stress `curl`, and traces it.
-Interval AddInterval(const Level& lv, float p, float probability, float lastU2, float factor,
-                     float load, float curl, StepState& step, std::vector<TraceRecord>* trace) {
+[[gnu::always_inline]] inline Interval AddInterval(const Level& lv, float p, float probability,
+                                                   float lastU2, float factor, float load,
+                                                   float curl, StepState& step,
+                                                   std::vector<TraceRecord>* trace) {
   const models::EngineInput& in = *lv.Input;
   const float applied = static_cast<float>(double{step.Repetitions} * probability *
                                            step.Climate.Days * step.Climate.Share);
-  const double allowable =
-      AllowableRepetitions(step.Rupture, in.ModulusOfRupture, curl, load, in.FatigueModel);
-  const double damage = DamageOfGroup(static_cast<double>(applied), allowable);
+  // Most intervals bear too little stress to come near the cap, which is told first.
+  double allowable = lv.Cap;
+  double damage = 0.0;
+  if (load + curl < step.CappedTotal) {
+    damage = DamageAtCap(applied);
+  } else {
+    allowable =
+        AllowableRepetitions(step.Rupture, in.ModulusOfRupture, curl, load, in.FatigueModel);
+    damage = DamageOfGroup(static_cast<double>(applied), allowable);
+  }
   step.Sum += damage;
   if (trace != nullptr) {
     const float ratio = static_cast<float>((double{load} + curl) / step.Rupture);
     trace->push_back(TracePosition{p, lastU2, factor, load, ratio, allowable, applied,
                                    static_cast<float>(damage), static_cast<float>(step.Sum)});
   }
-  return Interval{allowable, damage / step.Sum};
+  return Interval{allowable, CountsInSum(damage, step.Sum)};
 }
 
 // Adds the damage of the interval at `place` to the sum of `step` and traces it.
@@ -291,7 +321,7 @@ void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
             // Far out on this side the position regressions grow without bound while the
             // probability vanishes; nothing there may keep the integration going.
             step.Active = false;
-          } else if (interval.Share > NegligibleShare) {
+          } else if (interval.Counts) {
             // It still counts: on to the next interval.
           } else if (at == step.Start && interval.Allowable < step.Nmin) {
             // The first interval counted for nothing: move the start out while N keeps
@@ -416,6 +446,7 @@ StepState StateOf(const models::EngineInput& input, const TimeStep& step) {
   state.Index = step.Index;
   state.Climate = ClimateOfStep(input, step.DayNight, step.Index);
   state.Rupture = step.Rupture;
+  state.CappedTotal = CappedTotalBelow(step.Rupture, input.FatigueModel);
   state.Traffic = step.Traffic;
   return state;
 }
