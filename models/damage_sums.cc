@@ -5,6 +5,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <vector>
 
 // Single-precision operands and constants are widened to double on purpose: each formula is
 // evaluated in double and rounded to single precision once, when its result is stored.
@@ -84,30 +85,6 @@ VORLANE_WIDE_INLINE __m512d NearestFloat(__m512d t, __m512d split) {
   return _mm512_sub_pd(c, _mm512_sub_pd(c, t));
 }
 
-// The applications n of every level, weight class and step: level by level, 7 rows of
-// `lanes` places each. False where some n is below 0 (its sign bit set).
-__attribute__((target(VORLANE_WIDE))) bool WideApplied(const StepRepetitions& steps, size_t lanes,
-                                                       double* applied) {
-  const __m512d days = _mm512_set1_pd(steps.Days);
-  const __m512d share = _mm512_set1_pd(steps.Share);
-  __m512i signs = _mm512_setzero_si512();
-  for (size_t e = 0; e < steps.Levels; ++e) {
-    const float* R = steps.Repetitions + e * steps.Stride;
-    double* level = applied + e * 7 * lanes;
-    for (size_t b = 0; b < lanes; b += Lanes) {
-      const __m512d r = _mm512_cvtps_pd(_mm256_loadu_ps(R + b));
-      for (size_t w = 0; w < 7; ++w) {
-        // weight x R x days x share, in that order, rounded as it is stored.
-        const __m512d n = _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_mul_pd(
-            _mm512_mul_pd(_mm512_mul_pd(_mm512_set1_pd(LateralWeights[w]), r), days), share)));
-        _mm512_storeu_pd(level + w * lanes + b, n);
-        signs = _mm512_or_si512(signs, _mm512_castpd_si512(n));
-      }
-    }
-  }
-  return _mm512_movepi64_mask(signs) == 0;
-}
-
 // 1 / N of every level and class; false where one is below 0 (-0 and -infinity too).
 __attribute__((target(VORLANE_WIDE))) bool WideReciprocals(const float* allowable, size_t count,
                                                            double* reciprocals) {
@@ -153,76 +130,133 @@ VORLANE_WIDE_INLINE void WideLevel(const double* __restrict applied, size_t lane
   }
 }
 
-// The quick sums of the steps from `first` on, `Vectors` registers of them, into `damages`
-// (those below `count`); false, `damages` untouched, where one of them may not be exact.
-// Places past the steps start on a sum of 1 and add nothing; sums never fall, so only a
-// level that starts on a sum below the normal floats can meet one there.
+// What the quick sums of one slab case carry from level to level of a block of steps.
+struct alignas(64) WideCase {
+  __m512d Sums[8];
+  __m512i Halfway[2];
+  __m512i Small[2];
+};
+static_assert(alignof(WideCase) == 64);
+
+// The quick sums of the steps from `first` on, `Vectors` registers of them, for every slab
+// case whose `quick` is set, into its `damages` (those below the count); a case whose sums
+// may not all be exact gets its `quick` cleared, `damages` untouched. False, nothing written,
+// where some n is below 0 (its sign bit set). The applications n of each level are worked
+// out once for all the cases. Places past the steps start on a sum of 1 and add nothing;
+// sums never fall, so only a level that starts on a sum below the normal floats can meet one
+// there.
 template <size_t Vectors>
-__attribute__((target(VORLANE_WIDE))) bool WideBlock(const double* __restrict applied, size_t lanes,
-                                                     const double* __restrict reciprocals,
-                                                     size_t levels, size_t first, size_t count,
-                                                     float* __restrict damages) {
-  __m512d sums[Vectors];
-  for (size_t v = 0; v < Vectors; ++v) {
-    alignas(64) double start[Lanes];
-    for (size_t b = 0; b < Lanes; ++b) {
-      start[b] = first + v * Lanes + b < count ? 0.0 : 1.0;
-    }
-    sums[v] = _mm512_load_pd(start);
-  }
-  __m512i halfway[2] = {_mm512_set1_epi64(-1), _mm512_set1_epi64(-1)};
-  __m512i small[2] = {_mm512_set1_epi64(-1), _mm512_set1_epi64(-1)};
-  const __m512d smallest = _mm512_set1_pd(SmallestQuickSum);
-  for (size_t e = 0; e < levels; ++e) {
-    const double* level = applied + e * 7 * lanes + first;
-    const double* r = reciprocals + e * LateralClasses;
-    __mmask8 maybeSmall = 0;
+__attribute__((target(VORLANE_WIDE))) bool WideBlock(const StepRepetitions& steps,
+                                                     const double* const* reciprocals, size_t cases,
+                                                     size_t first, WideCase* state, uint8_t* quick,
+                                                     float* const* damages) {
+  constexpr size_t BlockLanes = Vectors * Lanes;
+  for (size_t c = 0; c < cases; ++c) {
     for (size_t v = 0; v < Vectors; ++v) {
-      maybeSmall |= _mm512_cmp_pd_mask(sums[v], smallest, _CMP_LT_OQ);
+      alignas(64) double start[Lanes];
+      for (size_t b = 0; b < Lanes; ++b) {
+        start[b] = first + v * Lanes + b < steps.Count ? 0.0 : 1.0;
+      }
+      state[c].Sums[v] = _mm512_load_pd(start);
     }
-    if (maybeSmall != 0) {
-      WideLevel<Vectors, true>(level, lanes, r, sums, halfway, small);
-    } else {
-      WideLevel<Vectors, false>(level, lanes, r, sums, halfway, small);
+    for (size_t v = 0; v < 2; ++v) {
+      state[c].Halfway[v] = _mm512_set1_epi64(-1);
+      state[c].Small[v] = _mm512_set1_epi64(-1);
     }
+  }
+  const __m512d smallest = _mm512_set1_pd(SmallestQuickSum);
+  const __m512d days = _mm512_set1_pd(steps.Days);
+  const __m512d share = _mm512_set1_pd(steps.Share);
+  __m512i signs = _mm512_setzero_si512();
+  for (size_t e = 0; e < steps.Levels; ++e) {
+    // n = weight x R x days x share of each weight class, in that order, rounded as it is
+    // stored.
+    const float* R = steps.Repetitions + e * steps.Stride + first;
+    alignas(64) double applied[7 * BlockLanes];
+    for (size_t v = 0; v < Vectors; ++v) {
+      const __m512d r = _mm512_cvtps_pd(_mm256_loadu_ps(R + v * Lanes));
+      for (size_t w = 0; w < 7; ++w) {
+        const __m512d n = _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_mul_pd(
+            _mm512_mul_pd(_mm512_mul_pd(_mm512_set1_pd(LateralWeights[w]), r), days), share)));
+        _mm512_store_pd(applied + w * BlockLanes + v * Lanes, n);
+        signs = _mm512_or_si512(signs, _mm512_castpd_si512(n));
+      }
+    }
+    for (size_t c = 0; c < cases; ++c) {
+      if (!quick[c]) {
+        continue;
+      }
+      __m512d sums[Vectors];
+      __m512i halfway[2] = {state[c].Halfway[0], state[c].Halfway[1]};
+      __m512i small[2] = {state[c].Small[0], state[c].Small[1]};
+      __mmask8 maybeSmall = 0;
+      for (size_t v = 0; v < Vectors; ++v) {
+        sums[v] = state[c].Sums[v];
+        maybeSmall |= _mm512_cmp_pd_mask(sums[v], smallest, _CMP_LT_OQ);
+      }
+      const double* r = reciprocals[c] + e * LateralClasses;
+      if (maybeSmall != 0) {
+        WideLevel<Vectors, true>(applied, BlockLanes, r, sums, halfway, small);
+      } else {
+        WideLevel<Vectors, false>(applied, BlockLanes, r, sums, halfway, small);
+      }
+      for (size_t v = 0; v < Vectors; ++v) {
+        state[c].Sums[v] = sums[v];
+      }
+      for (size_t v = 0; v < 2; ++v) {
+        state[c].Halfway[v] = halfway[v];
+        state[c].Small[v] = small[v];
+      }
+    }
+  }
+  if (_mm512_movepi64_mask(signs) != 0) {
+    return false;
   }
   const __m512i near = _mm512_set1_epi64(static_cast<int64_t>(NearHalfway));
   const __m512i tiny =
       _mm512_set1_epi64(static_cast<int64_t>(std::bit_cast<uint64_t>(SmallestQuickSum) - 1));
   const __m512d largest = _mm512_set1_pd(LargestQuickSum);
-  __mmask8 inexact = 0;
-  for (size_t v = 0; v < Vectors; ++v) {
-    inexact |= _mm512_cmp_pd_mask(sums[v], largest, _CMP_NLT_UQ);
-  }
-  for (size_t v = 0; v < 2; ++v) {
-    inexact |= _mm512_cmplt_epu64_mask(halfway[v], near) | _mm512_cmplt_epu64_mask(small[v], tiny);
-  }
-  if (inexact != 0) {
-    return false;
-  }
-  for (size_t v = 0; v < Vectors; ++v) {
-    alignas(64) double done[Lanes];
-    _mm512_store_pd(done, sums[v]);
-    for (size_t b = 0; b < Lanes && first + v * Lanes + b < count; ++b) {
-      damages[first + v * Lanes + b] = static_cast<float>(done[b]);
+  for (size_t c = 0; c < cases; ++c) {
+    if (!quick[c]) {
+      continue;
+    }
+    __mmask8 inexact = 0;
+    for (size_t v = 0; v < Vectors; ++v) {
+      inexact |= _mm512_cmp_pd_mask(state[c].Sums[v], largest, _CMP_NLT_UQ);
+    }
+    for (size_t v = 0; v < 2; ++v) {
+      inexact |= _mm512_cmplt_epu64_mask(state[c].Halfway[v], near) |
+                 _mm512_cmplt_epu64_mask(state[c].Small[v], tiny);
+    }
+    if (inexact != 0) {
+      quick[c] = 0;
+      continue;
+    }
+    for (size_t v = 0; v < Vectors; ++v) {
+      alignas(64) double done[Lanes];
+      _mm512_store_pd(done, state[c].Sums[v]);
+      for (size_t b = 0; b < Lanes && first + v * Lanes + b < steps.Count; ++b) {
+        damages[c][first + v * Lanes + b] = static_cast<float>(done[b]);
+      }
     }
   }
   return true;
 }
 
-// The quick sums of every step, up to 8 registers of steps side by side; false where some
-// block may not be exact (`damages` then partly written).
-bool WideSums(const double* applied, size_t lanes, const double* reciprocals, size_t levels,
-              size_t count, float* damages) {
+// The quick sums of every step of the cases whose `quick` is set, up to 8 registers of steps
+// side by side; as WideBlock clears `quick` of a case that may not be exact, and false where
+// some n is below 0.
+bool WideSums(const StepRepetitions& steps, const double* const* reciprocals, size_t cases,
+              WideCase* state, uint8_t* quick, float* const* damages) {
   constexpr size_t MostVectors = 8;
-  const size_t vectors = lanes / Lanes;
+  const size_t vectors = (steps.Count + Lanes - 1) / Lanes;
   for (size_t v = 0; v < vectors; v += MostVectors) {
     const size_t first = v * Lanes;
-    bool exact = false;
+    bool signs = false;
     switch (std::min(MostVectors, vectors - v)) {
-#define VORLANE_WIDE_BLOCK(n)                                                         \
-  case n:                                                                             \
-    exact = WideBlock<n>(applied, lanes, reciprocals, levels, first, count, damages); \
+#define VORLANE_WIDE_BLOCK(n)                                                      \
+  case n:                                                                          \
+    signs = WideBlock<n>(steps, reciprocals, cases, first, state, quick, damages); \
     break;
       VORLANE_WIDE_BLOCK(1)
       VORLANE_WIDE_BLOCK(2)
@@ -236,43 +270,46 @@ bool WideSums(const double* applied, size_t lanes, const double* reciprocals, si
       default:
         break;
     }
-    if (!exact) {
+    if (!signs) {
       return false;
     }
   }
   return true;
 }
 
-size_t WideLanes(size_t count) { return (count + Lanes - 1) / Lanes * Lanes; }
-
 }  // namespace
 
-void DamageSums::SetSteps(const StepRepetitions& steps) {
-  steps_ = steps;
-  applied_.clear();
-  if (WideRegisters() && steps.Count > 0) {
-    const size_t lanes = WideLanes(steps.Count);
-    applied_.resize(steps.Levels * 7 * lanes);
-    if (!WideApplied(steps, lanes, applied_.data())) {
-      applied_.clear();
-    }
-  }
-}
+void DamageSums::SetSteps(const StepRepetitions& steps) { steps_ = steps; }
 
-void DamageSums::Sum(const float* allowable, float* damages) {
+void DamageSums::Sum(const float* allowable, float* damages) { Sum(&allowable, 1, &damages); }
+
+void DamageSums::Sum(const float* const* allowables, size_t cases, float* const* damages) {
   const size_t classes = steps_.Levels * LateralClasses;
-  if (!applied_.empty()) {
-    reciprocals_.resize(classes);
-    if (WideReciprocals(allowable, classes, reciprocals_.data()) &&
-        WideSums(applied_.data(), WideLanes(steps_.Count), reciprocals_.data(), steps_.Levels,
-                 steps_.Count, damages)) {
-      return;
+  quick_.assign(cases, 0);
+  if (WideRegisters() && steps_.Count > 0) {
+    reciprocals_.resize(cases * classes);
+    caseReciprocals_.resize(cases);
+    bool any = false;
+    for (size_t c = 0; c < cases; ++c) {
+      caseReciprocals_[c] = &reciprocals_[c * classes];
+      quick_[c] = WideReciprocals(allowables[c], classes, &reciprocals_[c * classes]) ? 1 : 0;
+      any |= quick_[c] != 0;
+    }
+    std::vector<WideCase> state(any ? cases : 0);
+    if (any &&
+        !WideSums(steps_, caseReciprocals_.data(), cases, state.data(), quick_.data(), damages)) {
+      std::fill(quick_.begin(), quick_.end(), 0);
     }
   }
-  sums_.resize(steps_.Stride);
-  ExactDamageSums(allowable, steps_.Levels, steps_.Days, steps_.Share, steps_.Repetitions,
-                  steps_.Stride, sums_.data());
-  std::copy_n(sums_.data(), steps_.Count, damages);
+  for (size_t c = 0; c < cases; ++c) {
+    if (quick_[c] != 0) {
+      continue;
+    }
+    sums_.resize(steps_.Stride);
+    ExactDamageSums(allowables[c], steps_.Levels, steps_.Days, steps_.Share, steps_.Repetitions,
+                    steps_.Stride, sums_.data());
+    std::copy_n(sums_.data(), steps_.Count, damages[c]);
+  }
 }
 
 }  // namespace engine

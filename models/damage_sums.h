@@ -49,7 +49,7 @@ struct StepRepetitions {
 };
 
 // The sums of one climate case's steps for any number of slab cases: the applications n
-// depend on the steps alone and are worked out once, when the steps are set.
+// depend on the steps alone and are worked out once for all of them.
 class DamageSums {
  public:
   // Takes the steps; `steps.Repetitions` must stay in place while they are summed.
@@ -59,12 +59,15 @@ class DamageSums {
   // level by class (Levels x 13).
   void Sum(const float* allowable, float* damages);
 
+  // The same for `cases` slab cases at once, the N of each in `allowables` and its damages
+  // into `damages`.
+  void Sum(const float* const* allowables, size_t cases, float* const* damages);
+
  private:
   StepRepetitions steps_;
-  // n of each level, weight class and step on the processor's widest registers (empty where
-  // they do not serve, or where some n is below 0), and 1 / N.
-  std::vector<double> applied_;
-  std::vector<double> reciprocals_;
+  std::vector<uint8_t> quick_;       // of each case: summed the quick way, where AVX-512 serves
+  std::vector<double> reciprocals_;  // 1 / N of each case, level and class
+  std::vector<const double*> caseReciprocals_;
   std::vector<float> sums_;
 };
 

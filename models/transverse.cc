@@ -179,9 +179,13 @@ StepRepetitions TransverseDamageTable::RepetitionsOf(int32_t J, int32_t q, float
   return steps;
 }
 
+const float* TransverseDamageTable::AllowableOf(int32_t J, int32_t q, float ruptureOfStep) {
+  return ClimateOf(J, q, ruptureOfStep).Allowable.data();
+}
+
 void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, DamageSums& sums,
                                     float* damages) {
-  sums.Sum(ClimateOf(J, q, ruptureOfStep).Allowable.data(), damages);
+  sums.Sum(AllowableOf(J, q, ruptureOfStep), damages);
 }
 
 void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
@@ -232,6 +236,8 @@ const TransverseDamageTable::Stresses& TransverseDamageTable::StressesOf(float k
   }
   return entry;
 }
+
+void TransverseDamageTable::ReleaseStresses() { stresses_.clear(); }
 
 void TransverseDamageTable::Release(int32_t J, int32_t q) {
   const size_t key = static_cast<size_t>(q) * 2 + static_cast<size_t>(J - 1);
@@ -300,12 +306,15 @@ namespace {
 std::vector<std::vector<float>> TransverseStepDamages(std::vector<TransverseDamageTable>& tables,
                                                       const std::vector<TimeStep>& steps,
                                                       const std::vector<size_t>& grouped,
+                                                      const std::vector<uint32_t>& foundations,
                                                       float axleFactor) {
   std::vector<std::vector<float>> damages(tables.size(), std::vector<float>(steps.size()));
   std::vector<float> traffics;
   std::vector<float> ruptures;
   std::vector<float> groupDamages;
   std::vector<float> repetitions;
+  std::vector<const float*> caseAllowables;
+  std::vector<float*> caseDamages;
   DamageSums sums;
   for (size_t first = 0; first < grouped.size();) {
     const TimeStep& key = steps[grouped[first]];
@@ -318,21 +327,36 @@ std::vector<std::vector<float>> TransverseStepDamages(std::vector<TransverseDama
       ruptures.push_back(steps[grouped[end]].Rupture);
       ++end;
     }
-    groupDamages.resize(traffics.size());
-    const bool oneRupture = ruptures.front() == ruptures.back();
-    if (oneRupture && !tables.empty()) {
-      sums.SetSteps(tables.front().RepetitionsOf(key.DayNight, key.Index, axleFactor,
-                                                 traffics.data(), traffics.size(), repetitions));
+    groupDamages.resize(tables.size() * traffics.size());
+    caseAllowables.resize(tables.size());
+    caseDamages.resize(tables.size());
+    for (size_t c = 0; c < tables.size(); ++c) {
+      caseDamages[c] = &groupDamages[c * traffics.size()];
+    }
+    if (first > 0 && foundations[grouped[first]] != foundations[grouped[first - 1]]) {
+      // No later step is on the foundation before.
+      for (TransverseDamageTable& table : tables) {
+        table.ReleaseStresses();
+      }
+    }
+    if (ruptures.front() == ruptures.back()) {
+      if (!tables.empty()) {
+        sums.SetSteps(tables.front().RepetitionsOf(key.DayNight, key.Index, axleFactor,
+                                                   traffics.data(), traffics.size(), repetitions));
+      }
+      for (size_t c = 0; c < tables.size(); ++c) {
+        caseAllowables[c] = tables[c].AllowableOf(key.DayNight, key.Index, key.Rupture);
+      }
+      sums.Sum(caseAllowables.data(), tables.size(), caseDamages.data());
+    } else {
+      for (size_t c = 0; c < tables.size(); ++c) {
+        tables[c].Damages(key.DayNight, key.Index, ruptures.data(), axleFactor, traffics.data(),
+                          traffics.size(), caseDamages[c]);
+      }
     }
     for (size_t c = 0; c < tables.size(); ++c) {
-      if (oneRupture) {
-        tables[c].Damages(key.DayNight, key.Index, key.Rupture, sums, groupDamages.data());
-      } else {
-        tables[c].Damages(key.DayNight, key.Index, ruptures.data(), axleFactor, traffics.data(),
-                          traffics.size(), groupDamages.data());
-      }
       for (size_t g = first; g < end; ++g) {
-        damages[c][grouped[g]] = groupDamages[g - first];
+        damages[c][grouped[g]] = caseDamages[c][g - first];
       }
       // No later step has this climate case: its memory serves the next one.
       tables[c].Release(key.DayNight, key.Index);
@@ -354,9 +378,19 @@ void RunTransverseAnalysis(const models::EngineInput& input, std::string* result
   for (size_t s = 0; s < steps.size(); ++s) {
     grouped[s] = s;
   }
-  std::stable_sort(grouped.begin(), grouped.end(), [&steps](size_t x, size_t y) {
+  // Those of one foundation k next to each other, so that the stresses of a k are kept only
+  // while its steps are summed.
+  std::vector<uint32_t> foundations(steps.size());
+  for (size_t s = 0; s < steps.size(); ++s) {
+    foundations[s] = std::bit_cast<uint32_t>(
+        ClimateOfStep(input, steps[s].DayNight, steps[s].Index).SubgradeModulus);
+  }
+  std::stable_sort(grouped.begin(), grouped.end(), [&steps, &foundations](size_t x, size_t y) {
     const TimeStep& a = steps[x];
     const TimeStep& b = steps[y];
+    if (foundations[x] != foundations[y]) {
+      return foundations[x] < foundations[y];
+    }
     if (a.DayNight != b.DayNight) {
       return a.DayNight < b.DayNight;
     }
@@ -372,7 +406,7 @@ void RunTransverseAnalysis(const models::EngineInput& input, std::string* result
     tables.emplace_back(input, slabCase.L, slabCase.h);
   }
   const std::vector<std::vector<float>> caseDamages =
-      TransverseStepDamages(tables, steps, grouped, traffic.AxleFactor);
+      TransverseStepDamages(tables, steps, grouped, foundations, traffic.AxleFactor);
   for (int32_t c = 1; c <= input.SlabCaseCount; ++c) {
     const SlabCase slabCase = SlabCaseOf(input, c);
     const float h = slabCase.h;

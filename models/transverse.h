@@ -45,12 +45,18 @@ class TransverseDamageTable {
   StepRepetitions RepetitionsOf(int32_t J, int32_t q, float axleFactor, const float* stepTraffics,
                                 size_t count, std::vector<float>& storage) const;
 
+  // The N of each level by class of J and q under a modulus of rupture (Levels x 13), kept
+  // until J and q are released.
+  const float* AllowableOf(int32_t J, int32_t q, float ruptureOfStep);
+
   // The damages of the steps set in `sums` (from RepetitionsOf), which share J, q and the
   // modulus of rupture.
   void Damages(int32_t J, int32_t q, float ruptureOfStep, DamageSums& sums, float* damages);
 
-  // Lets go of what is kept for J and q (worked out again if asked for).
+  // Lets go of what is kept for J and q, or of the stresses of every foundation (worked out
+  // again if asked for).
   void Release(int32_t J, int32_t q);
+  void ReleaseStresses();
 
   // The same for steps that share J and q, each with its own modulus of rupture (`ruptures`,
   // `count` values; steps of the same modulus next to each other work it out once).
