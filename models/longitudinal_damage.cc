@@ -147,12 +147,12 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
   return place;
 }
 
-// Adds to the damage sum of `step` that of the interval at shift p with probability
+// Adds to `sum`, the damage sum of `step`, that of the interval at shift p with probability
 // `probability` (y / l of its last tire `lastU2`, load factor `factor`, load stress `load`)
 // under the curling stress `curl`, and traces it.
 [[gnu::always_inline]] inline Interval AddInterval(const Level& lv, float p, float probability,
                                                    float lastU2, float factor, float load,
-                                                   float curl, StepState& step,
+                                                   float curl, const StepState& step, double& sum,
                                                    std::vector<TraceRecord>* trace) {
   const models::EngineInput& in = *lv.Input;
   const float applied = static_cast<float>(double{step.Repetitions} * probability *
@@ -167,13 +167,13 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
         AllowableRepetitions(step.Rupture, in.ModulusOfRupture, curl, load, in.FatigueModel);
     damage = DamageOfGroup(static_cast<double>(applied), allowable);
   }
-  step.Sum += damage;
+  sum += damage;
   if (trace != nullptr) {
     const float ratio = static_cast<float>((double{load} + curl) / step.Rupture);
     trace->push_back(TracePosition{p, lastU2, factor, load, ratio, allowable, applied,
-                                   static_cast<float>(damage), static_cast<float>(step.Sum)});
+                                   static_cast<float>(damage), static_cast<float>(sum)});
   }
-  return Interval{allowable, CountsInSum(damage, step.Sum)};
+  return Interval{allowable, CountsInSum(damage, sum)};
 }
 
 // Adds the damage of the interval at `place` to the sum of `step` and traces it.
@@ -182,7 +182,7 @@ Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState
   const float curl = JointCurlStress(step.Curl, lv.Input->JointStiffness, place.Last, lv.Ratios,
                                      lv.Tires.Geometry);
   return AddInterval(lv, place.P, place.Probability, place.Last.U2, place.Factor, place.Load, curl,
-                     step, trace);
+                     step, step.Sum, trace);
 }
 
 // PositionLanes intervals that follow one another, as PlaceOf places each.
@@ -312,11 +312,13 @@ void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
         }
         JointCurlStresses(step.Curl, lv.Input->JointStiffness, places.Last, lv.Ratios,
                           lv.Tires.Geometry, curls);
+        // The sum is kept in a register over the block, not stored after every interval.
+        double sum = step.Sum;
         for (size_t b = 0; b < PositionLanes && step.Active; ++b) {
           const float at = places.P[b];
           const Interval interval =
               AddInterval(lv, at, places.Probability[b], places.Last.U2[b], places.Factor[b],
-                          places.Load[b], curls[b], step, trace);
+                          places.Load[b], curls[b], step, sum, trace);
           if (e * at > MaxPathDeviations * sigma) {
             // Far out on this side the position regressions grow without bound while the
             // probability vanishes; nothing there may keep the integration going.
@@ -332,6 +334,7 @@ void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
             step.Active = false;
           }
         }
+        step.Sum = sum;
         active -= step.Active ? 0 : 1;
       }
     }
