@@ -85,5 +85,40 @@ TEST(PowerOfTenLane, IsTheDoubleRoundedWhereKept) {
   }
 }
 
+// Where the lane keeps a logarithm it is the double-precision log10 rounded, and so is the
+// logarithm of one value: a seventh of the floats from 1E-6 to 1E6 (all significands alike),
+// and the values it leaves: near 1, not positive, subnormal, infinite, not a number.
+TEST(LogTenLane, IsTheDoubleRoundedWhereKept) {
+  size_t kept = 0;
+  size_t total = 0;
+  const uint32_t last = std::bit_cast<uint32_t>(1E6f);
+  for (uint32_t b = std::bit_cast<uint32_t>(1E-6f); b <= last; b += 7) {
+    const float x = std::bit_cast<float>(b);
+    const uint32_t expected =
+        std::bit_cast<uint32_t>(static_cast<float>(std::log10(static_cast<double>(x))));
+    bool asked = false;
+    const float lane = LogTenLane(x, asked);
+    if (!asked) {
+      ++kept;
+      ASSERT_EQ(std::bit_cast<uint32_t>(lane), expected) << x;
+    }
+    ASSERT_EQ(std::bit_cast<uint32_t>(SingleLogTen(x)), expected) << x;
+    ++total;
+  }
+  EXPECT_GT(kept, total * 9 / 10);
+  for (const float x :
+       {1.0f, std::nextafter(1.0f, 2.0f), 1.01f, 0.99f, 0.0f, -0.0f, -2.5f, Smallest,
+        std::nextafter(1.17549435E-38f, 0.0f), Infinity, -Infinity, NAN}) {
+    bool asked = false;
+    LogTenLane(x, asked);
+    EXPECT_TRUE(asked) << x;
+    const float expected = static_cast<float>(std::log10(static_cast<double>(x)));
+    EXPECT_TRUE(std::isnan(expected)
+                    ? std::isnan(SingleLogTen(x))
+                    : std::bit_cast<uint32_t>(SingleLogTen(x)) == std::bit_cast<uint32_t>(expected))
+        << x;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -151,6 +152,28 @@ inline constexpr LogTable Logs = LogTableOf();
   const double r2 = r * r;
   const double sum = (r + r2 * -0.5) + (r2 * r) * (1.0 / 3.0 + r * -0.25);
   return (static_cast<double>(e) * Ln2 + Logs.MinusLog[i]) + sum;
+}
+
+// log10 x rounded to single precision for a float x, with `asked` set where x is not a
+// positive normal float, where |log10 x| is below 1/64 (there the logarithm's error, 2E-13,
+// is no longer far below the margin) or where it lies within PowerOfTenMargin of a halfway
+// point; elsewhere the double-precision log10 rounded (the single-power tests check a
+// seventh of the floats from 1E-6 to 1E6).
+inline constexpr double InverseLn10 = 0x1.bcb7b1526e50ep-2;
+[[gnu::always_inline]] inline float LogTenLane(float x, bool& asked) {
+  const uint32_t bits = std::bit_cast<uint32_t>(x);
+  const bool normal = bits - SmallestNormal < NormalSpan;  // not a number too
+  const double value = LogarithmOfBits(normal ? bits : std::bit_cast<uint32_t>(2.0f)) * InverseLn10;
+  asked = !normal | !(value >= 0x1p-6 || value <= -0x1p-6) | NearHalfway(value, PowerOfTenMargin);
+  return static_cast<float>(value);
+}
+
+// static_cast<float>(std::log10(x)) for one float x, to the last bit: LogTenLane, the
+// library asked where the lane says so. Inline, as its callers take it lane by lane.
+[[gnu::always_inline]] inline float SingleLogTen(float x) {
+  bool asked = false;
+  const float logarithm = LogTenLane(x, asked);
+  return asked ? static_cast<float>(std::log10(static_cast<double>(x))) : logarithm;
 }
 
 // (c x^y)^z rounded to single precision for a double x, given log2 c: 2^(z (log2 c +

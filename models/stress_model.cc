@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "models/single_powers.h"
 #include "models/stress_functions.h"
 
 // Single-precision operands and constants are widened to double on purpose: that is how
@@ -235,7 +236,7 @@ float PositionFactorA(float S, const TirePosition& at, const TireRatios& ratios,
     if (at.Y <= 0.0f) {
       return 1.0f;
     }
-    const double w = static_cast<float>(std::log10(static_cast<double>(at.U2)));
+    const double w = SingleLogTen(at.U2);
     return Rounded(TandemFactorA(S, ratios.Capped, double{at.U1}, w));
   }
   return Rounded(SingleFactorA(S, ratios.Capped, double{at.U1}, double{at.U2}));
@@ -297,9 +298,7 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Positio
   if (g == TandemGeometry) {
     float w[PositionLanes];
     for (size_t b = 0; b < PositionLanes; ++b) {
-      w[b] = at.Y[b] <= 0.0f || !wanted[b]
-                 ? 0.0f
-                 : static_cast<float>(std::log10(static_cast<double>(at.U2[b])));
+      w[b] = at.Y[b] <= 0.0f || !wanted[b] ? 0.0f : SingleLogTen(at.U2[b]);
     }
     const FloatLanes factor = Rounded(TandemFactorA(S, r, WideLanesOf(at.U1), WideLanesOf(w)));
     StoreLanes(LanesOf(at.Y) <= 0.0f ? FloatLanes{} + 1.0f : factor, factors);
