@@ -59,7 +59,8 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ExactDa
 // sum with the quotient, and the split gives it, unless that sum lies within a few units of
 // its last place of a point halfway between two floats (the units of the product and of the
 // two sums, 5 at most: 16 are allowed for), or below the normal floats, or the sums grow out
-// of the floats' range. Such a sum is told by its bits and its block summed again exactly.
+// of the floats' range. Such a sum is told by its bits, and the steps of its slab case are
+// summed again with the divisions.
 constexpr size_t Lanes = 8;                                 // doubles on one AVX-512 register
 constexpr uint64_t HalfwayFrom = (uint64_t{1} << 28) - 16;  // of the 29 bits a float drops
 constexpr uint64_t DroppedBits = (uint64_t{1} << 29) - 1;
