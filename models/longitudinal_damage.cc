@@ -147,16 +147,31 @@ IntervalPlace PlaceOf(const Level& lv, float p, float dp, float probability) {
   return place;
 }
 
+// What the intervals of a level take of a step, widened once for all of them (the loop over
+// the intervals would read and widen each again: it cannot tell that no store in it changes
+// them).
+struct StepLevel {
+  double Repetitions = 0.0;
+  double Days = 0.0;
+  double Share = 0.0;
+  float Rupture = 0.0f;
+  float CappedTotal = 0.0f;
+};
+
+StepLevel StepLevelOf(const StepState& step) {
+  return StepLevel{step.Repetitions, step.Climate.Days, step.Climate.Share, step.Rupture,
+                   step.CappedTotal};
+}
+
 // Adds to `sum`, the damage sum of `step`, that of the interval at shift p with probability
 // `probability` (y / l of its last tire `lastU2`, load factor `factor`, load stress `load`)
 // under the curling stress `curl`, and traces it.
 [[gnu::always_inline]] inline Interval AddInterval(const Level& lv, float p, float probability,
                                                    float lastU2, float factor, float load,
-                                                   float curl, const StepState& step, double& sum,
+                                                   float curl, const StepLevel& step, double& sum,
                                                    std::vector<TraceRecord>* trace) {
   const models::EngineInput& in = *lv.Input;
-  const float applied = static_cast<float>(double{step.Repetitions} * probability *
-                                           step.Climate.Days * step.Climate.Share);
+  const float applied = static_cast<float>(step.Repetitions * probability * step.Days * step.Share);
   // Most intervals bear too little stress to come near the cap, which is told first.
   double allowable = lv.Cap;
   double damage = 0.0;
@@ -182,7 +197,7 @@ Interval EvaluateInterval(const Level& lv, const IntervalPlace& place, StepState
   const float curl = JointCurlStress(step.Curl, lv.Input->JointStiffness, place.Last, lv.Ratios,
                                      lv.Tires.Geometry);
   return AddInterval(lv, place.P, place.Probability, place.Last.U2, place.Factor, place.Load, curl,
-                     step, step.Sum, trace);
+                     StepLevelOf(step), step.Sum, trace);
 }
 
 // PositionLanes intervals that follow one another, as PlaceOf places each.
@@ -281,6 +296,7 @@ void ExtendShifts(LateralShifts::Direction& shifts, float dp, float sigma, size_
 void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
                     std::vector<StepState>& steps, std::vector<TraceRecord>* trace) {
   const float sigma = lv.Input->WheelPathDeviation;
+  const float farOut = MaxPathDeviations * sigma;
   const float a = lv.Radius;
   for (StepState& step : steps) {
     step.Nmin = StartingNmin;
@@ -314,12 +330,13 @@ void IntegrateLevel(const Level& lv, LateralShifts::Level& levelShifts,
                           lv.Tires.Geometry, curls);
         // The sum is kept in a register over the block, not stored after every interval.
         double sum = step.Sum;
+        const StepLevel stepLevel = StepLevelOf(step);
         for (size_t b = 0; b < PositionLanes && step.Active; ++b) {
           const float at = places.P[b];
           const Interval interval =
               AddInterval(lv, at, places.Probability[b], places.Last.U2[b], places.Factor[b],
-                          places.Load[b], curls[b], step, sum, trace);
-          if (e * at > MaxPathDeviations * sigma) {
+                          places.Load[b], curls[b], stepLevel, sum, trace);
+          if (e * at > farOut) {
             // Far out on this side the position regressions grow without bound while the
             // probability vanishes; nothing there may keep the integration going.
             step.Active = false;
