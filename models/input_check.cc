@@ -107,8 +107,9 @@ std::vector<Foundation> FoundationsOfRun(const models::EngineInput& input,
 // The radius of relative stiffness as single-precision steps give it, each product rounded.
 // The engine evaluates l in double and rounds it once, which reaches radii far beyond what
 // the stresses and regressions can take: they raise x / l and y / l to powers and
-// exponentials in single precision. So a radius is held defined only where these steps
-// give a finite number above 0 as well, which refuses the same inputs as the steps did.
+// exponentials whose results are stored in single precision. So a radius is held defined
+// only where these steps give a finite number above 0 as well, which refuses the same inputs
+// as the steps did.
 float GuardRadius(float E, float t, float mu, float k) {
   return std::pow(E * t * t * t / (12.0f * (1.0f - mu * mu) * k), 0.25f);
 }
