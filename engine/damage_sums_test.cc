@@ -44,7 +44,9 @@ float StepAlone(const SumCase& c, size_t step) {
   return sum;
 }
 
-std::vector<float> Summed(const SumCase& c) {
+// The sums of the steps of `c` for each slab case's N in `allowables`, all at once.
+std::vector<std::vector<float>> Summed(const SumCase& c,
+                                       const std::vector<std::vector<float>>& allowables) {
   const size_t stride = (c.count + DamageSumBlock - 1) / DamageSumBlock * DamageSumBlock;
   std::vector<float> repetitions(c.levels * stride, 0.0f);
   for (size_t e = 0; e < c.levels; ++e) {
@@ -61,8 +63,14 @@ std::vector<float> Summed(const SumCase& c) {
   steps.Share = c.share;
   DamageSums sums;
   sums.SetSteps(steps);
-  std::vector<float> damages(c.count, -1.0f);
-  sums.Sum(c.allowable.data(), damages.data());
+  std::vector<std::vector<float>> damages(allowables.size(), std::vector<float>(c.count, -1.0f));
+  std::vector<const float*> cases;
+  std::vector<float*> out;
+  for (size_t k = 0; k < allowables.size(); ++k) {
+    cases.push_back(allowables[k].data());
+    out.push_back(damages[k].data());
+  }
+  sums.Sum(cases.data(), cases.size(), out.data());
   return damages;
 }
 
@@ -177,15 +185,35 @@ std::vector<SumCase> Cases() {
   return cases;
 }
 
+void ExpectSumsOfStepsAlone(const SumCase& c, const std::vector<float>& damages) {
+  for (size_t s = 0; s < c.count; ++s) {
+    const float alone = StepAlone(c, s);
+    ASSERT_EQ(std::bit_cast<uint32_t>(alone), std::bit_cast<uint32_t>(damages[s]))
+        << "step " << s << " of " << c.count << ": " << alone << " alone, " << damages[s];
+  }
+}
+
 TEST(DamageSums, EachStepsSumIsTheOneOfTheStepAlone) {
   for (const SumCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    const std::vector<float> damages = Summed(c);
-    for (size_t s = 0; s < c.count; ++s) {
-      const float alone = StepAlone(c, s);
-      ASSERT_EQ(std::bit_cast<uint32_t>(alone), std::bit_cast<uint32_t>(damages[s]))
-          << "step " << s << " of " << c.count << ": " << alone << " alone, " << damages[s];
+    ExpectSumsOfStepsAlone(c, Summed(c, {c.allowable}).front());
+  }
+}
+
+// Slab cases summed together on the same steps: a case that must be summed again with the
+// divisions leaves the sums of the others as they are, and takes none of theirs.
+TEST(DamageSums, SlabCasesSummedTogetherAreEachAsAlone) {
+  for (const SumCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    SumCase ordinary = c;
+    for (size_t x = 0; x < ordinary.allowable.size(); ++x) {
+      ordinary.allowable[x] = 1.0E20f * (1.0f + static_cast<float>(x % 97) / 50.0f);
     }
+    const std::vector<std::vector<float>> damages =
+        Summed(c, {ordinary.allowable, c.allowable, ordinary.allowable});
+    ExpectSumsOfStepsAlone(ordinary, damages[0]);
+    ExpectSumsOfStepsAlone(c, damages[1]);
+    ExpectSumsOfStepsAlone(ordinary, damages[2]);
   }
 }
 

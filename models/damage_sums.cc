@@ -148,7 +148,7 @@ static_assert(alignof(WideCase) == 64);
 // there.
 template <size_t Vectors>
 __attribute__((target(VORLANE_WIDE))) bool WideBlock(const StepRepetitions& steps,
-                                                     const double* const* reciprocals, size_t cases,
+                                                     const double* reciprocals, size_t cases,
                                                      size_t first, WideCase* state, uint8_t* quick,
                                                      float* const* damages) {
   constexpr size_t BlockLanes = Vectors * Lanes;
@@ -195,7 +195,7 @@ __attribute__((target(VORLANE_WIDE))) bool WideBlock(const StepRepetitions& step
         sums[v] = state[c].Sums[v];
         maybeSmall |= _mm512_cmp_pd_mask(sums[v], smallest, _CMP_LT_OQ);
       }
-      const double* r = reciprocals[c] + e * LateralClasses;
+      const double* r = reciprocals + (c * steps.Levels + e) * LateralClasses;
       if (maybeSmall != 0) {
         WideLevel<Vectors, true>(applied, BlockLanes, r, sums, halfway, small);
       } else {
@@ -247,7 +247,7 @@ __attribute__((target(VORLANE_WIDE))) bool WideBlock(const StepRepetitions& step
 // The quick sums of every step of the cases whose `quick` is set, up to 8 registers of steps
 // side by side; as WideBlock clears `quick` of a case that may not be exact, and false where
 // some n is below 0.
-bool WideSums(const StepRepetitions& steps, const double* const* reciprocals, size_t cases,
+bool WideSums(const StepRepetitions& steps, const double* reciprocals, size_t cases,
               WideCase* state, uint8_t* quick, float* const* damages) {
   constexpr size_t MostVectors = 8;
   const size_t vectors = (steps.Count + Lanes - 1) / Lanes;
@@ -289,16 +289,14 @@ void DamageSums::Sum(const float* const* allowables, size_t cases, float* const*
   quick_.assign(cases, 0);
   if (WideRegisters() && steps_.Count > 0) {
     reciprocals_.resize(cases * classes);
-    caseReciprocals_.resize(cases);
     bool any = false;
     for (size_t c = 0; c < cases; ++c) {
-      caseReciprocals_[c] = &reciprocals_[c * classes];
       quick_[c] = WideReciprocals(allowables[c], classes, &reciprocals_[c * classes]) ? 1 : 0;
       any |= quick_[c] != 0;
     }
     std::vector<WideCase> state(any ? cases : 0);
     if (any &&
-        !WideSums(steps_, caseReciprocals_.data(), cases, state.data(), quick_.data(), damages)) {
+        !WideSums(steps_, reciprocals_.data(), cases, state.data(), quick_.data(), damages)) {
       std::fill(quick_.begin(), quick_.end(), 0);
     }
   }

@@ -67,7 +67,6 @@ class DamageSums {
   StepRepetitions steps_;
   std::vector<uint8_t> quick_;       // of each case: summed the quick way, where AVX-512 serves
   std::vector<double> reciprocals_;  // 1 / N of each case, level and class
-  std::vector<const double*> caseReciprocals_;
   std::vector<float> sums_;
 };
 

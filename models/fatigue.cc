@@ -185,10 +185,6 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void FieldSl
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Calls `alone(i)` for each of the `count` lanes that `asked` marks, eight marks at a time:
 // most chunks have none.
 template <typename Alone>

@@ -183,16 +183,11 @@ const float* TransverseDamageTable::AllowableOf(int32_t J, int32_t q, float rupt
   return ClimateOf(J, q, ruptureOfStep).Allowable.data();
 }
 
-void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, DamageSums& sums,
-                                    float* damages) {
-  sums.Sum(AllowableOf(J, q, ruptureOfStep), damages);
-}
-
 void TransverseDamageTable::Damages(int32_t J, int32_t q, float ruptureOfStep, float axleFactor,
                                     const float* stepTraffics, size_t count, float* damages) {
   DamageSums sums;
   sums.SetSteps(RepetitionsOf(J, q, axleFactor, stepTraffics, count, repetitions_));
-  Damages(J, q, ruptureOfStep, sums, damages);
+  sums.Sum(AllowableOf(J, q, ruptureOfStep), damages);
 }
 
 // The stresses depend on the foundation k alone: the months of one k share them.

@@ -49,10 +49,6 @@ class TransverseDamageTable {
   // until J and q are released.
   const float* AllowableOf(int32_t J, int32_t q, float ruptureOfStep);
 
-  // The damages of the steps set in `sums` (from RepetitionsOf), which share J, q and the
-  // modulus of rupture.
-  void Damages(int32_t J, int32_t q, float ruptureOfStep, DamageSums& sums, float* damages);
-
   // Lets go of what is kept for J and q, or of the stresses of every foundation (worked out
   // again if asked for).
   void Release(int32_t J, int32_t q);
